@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/content/catalogue.h"
+#include "platform/core/node.h"
+
+namespace content {
+
+/// The baked form of a document: JSON that keeps the source file and each value's line.
+std::string WriteDocument(const Node& root);
+Node ParseDocument(std::string_view json, std::string_view fileName);
+
+/// The document in a baked file, as it was written. Read once and kept.
+Node ReadDocument(const AssetFile& file);
+
+/// The document at the address, with what it `extends` (another of the same kind) merged in and its `params` filled.
+Node LoadDocument(const AssetKind& kind, std::string_view address);
+
+/// Maps are merged key by key; anything else in `over` replaces what `base` has.
+Node Merge(const Node& base, const Node& over);
+
+/// Replaces each value `$name` in the document by the entry of `arguments`, or else by the default in the document's
+/// `params`, and drops `params`. A parameter that the document does not declare is an error.
+Node FillParameters(const Node& document, const Node& arguments);
+
+}  // namespace content
