@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
+
+namespace gl {
+class RenderTarget;
+}
+
+namespace render {
+
+/// Draws into the target, which is bound and cleared (black, depth 1). It finds blending, the depth test, culling and
+/// the scissor off, and may leave any state behind.
+using Pass = void (*)(const gl::RenderTarget& target);
+
+/// What is drawn beneath the interface, until the process state is reset.
+void SetWorldPass(Pass pass);
+
+/// Draws the world and then the interface, at that size in pixels. A window must be open.
+const gl::RenderTarget& DrawFrame(int width, int height);
+
+/// Opens an offscreen window for the rest of the process, unless a window is open.
+void RequireContext();
+
+/// The present frame as a picture, also with no window and no display: `render::Capture().SavePng("town.png")`.
+Picture Capture(int width = kScreenWidth / 2, int height = kScreenHeight / 2);
+
+}  // namespace render

@@ -1,0 +1,194 @@
+#pragma once
+
+// Thin owners of OpenGL ES 3.0 objects, for this folder only. Make them while drawing, when a window is open. They may
+// be destroyed at any time, also after the window has closed; keep long-lived ones in a `PerContext<T>()`.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/math.h"
+#include "platform/core/process_state.h"
+#include "platform/render/picture.h"
+
+namespace gl {
+
+/// For the window. Everything made in a context dies with it, and so does every `PerContext`.
+void ContextOpened();
+void ContextClosed();
+/// Differs for every context; 0 while there is none.
+int ContextNumber();
+
+/// The one `T` of the open context, made on first use. A cache of GPU objects that is reached through this is never
+/// stale, whether the game is reset or the window reopened.
+template <class T>
+T& PerContext() {
+    struct Slot {
+        std::unique_ptr<T> value;
+        int context = 0;
+    };
+    Slot& slot = Global<Slot>();
+    if (!slot.value || slot.context != ContextNumber()) {
+        slot.value = std::make_unique<T>();
+        slot.context = ContextNumber();
+    }
+    return *slot.value;
+}
+
+/// One GL name, released with its owner unless its context has gone first.
+class Name {
+public:
+    using Release = void (*)(GLuint name);
+
+    Name() = default;
+    Name(GLuint name, Release release) : m_name(name), m_context(ContextNumber()), m_release(release) {}
+    Name(Name&& other) noexcept { Swap(other); }
+    Name& operator=(Name other) noexcept {
+        Swap(other);
+        return *this;
+    }
+    ~Name() {
+        if (m_name != 0 && m_context == ContextNumber()) m_release(m_name);
+    }
+
+    operator GLuint() const { return m_name; }
+
+private:
+    void Swap(Name& other) noexcept {
+        std::swap(m_name, other.m_name);
+        std::swap(m_context, other.m_context);
+        std::swap(m_release, other.m_release);
+    }
+
+    GLuint m_name = 0;
+    int m_context = 0;
+    Release m_release = nullptr;
+};
+
+class Shader {
+public:
+    /// The sources carry no version or precision line. Throws with the compiler's message.
+    Shader(std::string_view label, std::string_view vertexSource, std::string_view fragmentSource);
+
+    void Use() const { glUseProgram(m_program); }
+    GLuint name() const { return m_program; }
+    /// `uniform` must be a string literal: locations are remembered by its address.
+    GLint Location(const char* uniform) const;
+
+    // For the shader in use.
+    void Set(const char* uniform, int value) const;
+    void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, const Vector2& value) const;
+    void Set(const char* uniform, const Vector3& value) const;
+    void Set(const char* uniform, const Vector4& value) const;
+    void Set(const char* uniform, const Color& value) const { Set(uniform, value.vector()); }
+    void Set(const char* uniform, const Matrix4& value) const;
+    void Set(const char* uniform, std::span<const Vector4> values) const;
+    void Set(const char* uniform, std::span<const Matrix4> values) const;
+
+private:
+    Name m_program;
+    mutable std::vector<std::pair<const char*, GLint>> m_locations;
+};
+
+class Buffer {
+public:
+    explicit Buffer(GLenum target = GL_ARRAY_BUFFER);
+
+    void Bind() const { glBindBuffer(m_target, m_buffer); }
+    /// Binds the buffer and replaces its contents.
+    template <class T>
+    void Upload(const std::vector<T>& values, GLenum usage = GL_STATIC_DRAW) const {
+        Bind();
+        glBufferData(m_target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
+    }
+
+private:
+    GLenum m_target;
+    Name m_buffer;
+};
+
+/// Vertices and 32-bit indices with their layout.
+class Geometry {
+public:
+    /// Its position in the list is its `layout(location = ...)`.
+    struct Attribute {
+        int count;
+        GLenum type;
+        size_t offset;
+        bool normalized = false;
+    };
+
+    Geometry(size_t stride, std::initializer_list<Attribute> attributes);
+
+    template <class Vertex>
+    void Upload(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
+                GLenum usage = GL_STATIC_DRAW) {
+        Bind();
+        m_vertices.Upload(vertices, usage);
+        m_indices.Upload(indices, usage);
+        m_indexCount = indices.size();
+    }
+
+    void Bind() const { glBindVertexArray(m_array); }
+    void Draw() const { Draw(0, m_indexCount); }
+    void Draw(size_t firstIndex, size_t indexCount) const;
+
+private:
+    Name m_array;
+    Buffer m_vertices{GL_ARRAY_BUFFER};
+    Buffer m_indices{GL_ELEMENT_ARRAY_BUFFER};
+    size_t m_indexCount = 0;
+};
+
+class Texture {
+public:
+    struct Options {
+        GLenum format = GL_RGBA8;
+        GLint filter = GL_LINEAR;
+        GLint wrap = GL_CLAMP_TO_EDGE;
+    };
+
+    /// Of undefined contents.
+    Texture(int width, int height, const Options& options);
+    Texture(int width, int height) : Texture(width, height, Options()) {}
+    /// The picture's top row lies at v = 0.
+    explicit Texture(const Picture& picture, GLint wrap = GL_CLAMP_TO_EDGE);
+
+    void Write(int x, int y, const Picture& picture) const;
+    void Bind(int unit = 0) const;
+    GLuint name() const { return m_texture; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+private:
+    Name m_texture;
+    int m_width;
+    int m_height;
+};
+
+/// A colour texture to draw into, with a depth and stencil buffer if asked for. Its bottom row lies at v = 0.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height, bool withDepth = true);
+
+    /// Directs drawing to the whole target.
+    void Bind() const;
+    GLuint framebuffer() const { return m_framebuffer; }
+    const Texture& color() const { return m_color; }
+    int width() const { return m_color.width(); }
+    int height() const { return m_color.height(); }
+    Picture Read() const;
+
+private:
+    Texture m_color;
+    Name m_depth;
+    Name m_framebuffer;
+};
+
+}  // namespace gl

@@ -1,0 +1,178 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+
+#include "platform/input/input.h"
+#include "platform/render/frame.h"
+#include "platform/render/gl.h"
+#include "platform/scene/frame_loop.h"
+
+namespace {
+
+constexpr Vector2 kScreenSize{kScreenWidth, kScreenHeight};
+constexpr float kShareOfDisplay = 0.9f;
+constexpr int kSmallestHeight = 480;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + code - SDLK_0);
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + code - SDLK_F1);
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_UP: return Key::UpArrow;
+        case SDLK_DOWN: return Key::DownArrow;
+        case SDLK_LEFT: return Key::LeftArrow;
+        case SDLK_RIGHT: return Key::RightArrow;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_LCTRL: return Key::LeftControl;
+        default: return std::nullopt;
+    }
+}
+
+int OpeningHeight() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kScreenHeight / 2;
+    // Whole steps of 16 keep the width whole too.
+    return std::clamp(static_cast<int>(usable.h * kShareOfDisplay) / 16 * 16, kSmallestHeight, kScreenHeight);
+}
+
+int WidthFor(int height) {
+    return height * kScreenWidth / kScreenHeight;
+}
+
+}  // namespace
+
+Window::Window(const Options& options) {
+    if (IsOpen()) throw std::logic_error("a window is open already");
+    try {
+        Open(options);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    Close();
+}
+
+bool Window::IsOpen() {
+    return gl::ContextNumber() != 0;
+}
+
+void Window::Open(const Options& options) {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+
+    // With no display SDL falls back to a driver that shows nothing.
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    if (!started || (!options.offscreen && (driver == "offscreen" || driver == "dummy"))) {
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const int height = options.offscreen ? kSmallestHeight : OpeningHeight();
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m_window) m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) {
+        throw std::runtime_error(fmt::format("The graphics driver offers no OpenGL ES 3.0 ({}).", SDL_GetError()));
+    }
+    SDL_SetWindowMinimumSize(m_window, WidthFor(kSmallestHeight), kSmallestHeight);
+    SDL_StopTextInput();
+    gl::ContextOpened();
+}
+
+void Window::Close() {
+    gl::ContextClosed();
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}
+
+Rect Window::Letterbox(Vector2 area) {
+    const float scale = std::min(area.x / kScreenSize.x, area.y / kScreenSize.y);
+    const Vector2 picture = glm::max(glm::round(kScreenSize * scale), 1.0f);
+    const Vector2 corner = glm::floor((area - picture) * 0.5f);
+    return {corner, corner + picture};
+}
+
+Vector2 Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return Vector2(width, height);
+}
+
+Vector2 Window::ToScreen(Vector2 fraction) const {
+    const Rect box = Letterbox(size());
+    return (Vector2(fraction.x, 1.0f - fraction.y) * size() - box.min) / box.size() * kScreenSize;
+}
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    const auto mouseAt = [this](int x, int y) { return ToScreen(Vector2(x, y) / size()); };
+    const auto fingerAt = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
+    const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId); };
+
+    switch (event.type) {
+        case SDL_QUIT: frame_loop::RequestQuit(); break;
+        case SDL_FINGERDOWN: input::Press(fingerAt(), finger()); break;
+        case SDL_FINGERMOTION: input::Move(fingerAt(), finger()); break;
+        case SDL_FINGERUP: input::Release(finger()); break;
+        case SDL_MOUSEMOTION: input::MoveMouse(mouseAt(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL: input::TurnWheel(event.wheel.preciseY); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
+            input::MoveMouse(mouseAt(event.button.x, event.button.y));
+            input::SetMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.button.state == SDL_PRESSED);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const std::optional<Key> key = KeyOf(event.key.keysym.sym); key && !event.key.repeat) {
+                input::SetKey(*key, event.key.state == SDL_PRESSED);
+            }
+            break;
+        default: break;
+    }
+}
+
+void Window::Draw() {
+    if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
+    const int swapInterval = frame_loop::pacing().verticalSync ? 1 : 0;
+    if (std::exchange(m_swapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
+
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    const Rect box = Letterbox(Vector2(width, height));
+    const gl::RenderTarget& frame = render::DrawFrame(static_cast<int>(box.size().x), static_cast<int>(box.size().y));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer());
+    const glm::ivec2 min(box.min);
+    const glm::ivec2 max(box.max);
+    glBlitFramebuffer(0, 0, frame.width(), frame.height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(m_window);
+}
