@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/scene_object.h"
+
+/// Outlined text in the world, centred on its object and read from behind it (so turn it like the camera). It is
+/// drawn sharp and over everything else in the world.
+class TextMesh : public SystemComponent {
+public:
+    static void Describe(Schema<TextMesh>& schema);
+
+    /// World units of height for each unit of font size.
+    static constexpr float kUnitsPerFontSize = 0.15f;
+
+    const std::string& text() const { return m_text; }
+    void text(std::string_view value) { m_text = value; }
+    float fontSize() const { return m_fontSize; }
+    void fontSize(float value) { m_fontSize = value; }
+    Color color() const { return m_color; }
+    void color(const Color& value) { m_color = value; }
+    /// A higher one is drawn over a lower one.
+    int sortingOrder() const { return m_sortingOrder; }
+    void sortingOrder(int value) { m_sortingOrder = value; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::string m_text;
+    float m_fontSize = 4.0f;
+    Color m_color;
+    int m_sortingOrder = 0;
+};
