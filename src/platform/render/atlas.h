@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/gl.h"
+#include "platform/ui/font.h"
+#include "platform/ui/sprite.h"
+
+/// Sprites and glyphs packed into a few textures, with premultiplied opacity. Reach it as `gl::PerContext<Atlas>()`.
+/// Looking something up may upload it, which changes the texture bound to unit 0. A region holds for one frame.
+class Atlas {
+public:
+    struct Region {
+        /// From a point of the picture, counted in fractions from its bottom left.
+        Vector2 At(Vector2 fraction) const { return bottomLeft + (topRight - bottomLeft) * fraction; }
+
+        const gl::Texture* texture = nullptr;
+        Vector2 bottomLeft;
+        Vector2 topRight;
+    };
+
+    /// The texture's opacity is the glyph's distance field (see `GlyphField`).
+    struct GlyphRegion : Region {
+        Rect box;  // in ems from the pen
+    };
+
+    /// Starts afresh when the textures have grown too many or the frame's scale has changed.
+    void BeginFrame(float pixelsPerScreenPixel);
+
+    const Region& White();
+    /// Sharp enough to be shown at `magnification` times its own size. A damaged file is logged once and drawn white.
+    const Region& Find(const Sprite& sprite, float magnification = 1.0f);
+    const GlyphRegion& Find(const Glyph& glyph);
+
+private:
+    struct Shelf {
+        gl::Texture* page;
+        int x;
+        int y;
+        int height;
+    };
+
+    Region Add(const Picture& picture);
+    Shelf& ShelfFor(int width, int height);
+    gl::Texture& NewTexture(int width, int height);
+
+    std::vector<std::unique_ptr<gl::Texture>> m_textures;
+    std::vector<Shelf> m_shelves;
+    gl::Texture* m_page = nullptr;
+    int m_pageTop = 0;
+    size_t m_texels = 0;
+    float m_scale = 1.0f;
+    Region m_white;
+    std::unordered_map<std::string, std::map<int, Region>> m_sprites;  // by file, then by doubling of the size
+    std::unordered_map<const Glyph*, GlyphRegion> m_glyphs;
+};
