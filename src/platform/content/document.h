@@ -18,11 +18,16 @@ Node ReadDocument(const AssetFile& file);
 /// The document at the address, with what it `extends` (another of the same kind) merged in and its `params` filled.
 Node LoadDocument(const AssetKind& kind, std::string_view address);
 
-/// Maps are merged key by key; anything else in `over` replaces what `base` has.
+/// The file that an `extends` names. `chain` holds the addresses that led here, to catch a circle.
+AssetFile LocateBase(const AssetKind& kind, const Node& extends, const std::vector<std::string>& chain);
+
+Node Without(const Node& map, std::initializer_list<std::string_view> keys);
+
+/// Maps other than curves are merged key by key; anything else in `over` replaces what `base` has.
 Node Merge(const Node& base, const Node& over);
 
-/// Replaces each value `$name` in the document by the entry of `arguments`, or else by the default in the document's
-/// `params`, and drops `params`. A parameter that the document does not declare is an error.
+/// Replaces each value `$name` and each `${name}` inside a text by the entry of `arguments`, or else by the default in
+/// the document's `params`. An argument that the document does not declare is passed on to what it extends.
 Node FillParameters(const Node& document, const Node& arguments);
 
 }  // namespace content

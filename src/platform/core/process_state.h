@@ -19,3 +19,6 @@ T& Global() {
     }
     return *instance;
 }
+
+/// Runs `hook` at every reset from now on, however often it is added; for plain static fields.
+void AtEveryReset(void (*hook)());

@@ -108,6 +108,7 @@ protected:
 private:
     friend class SceneObject;
     friend class SystemComponent;
+    friend class Transform;
     friend class World;
 
     // Private, because reaching these two tells the loop that the component needs no such call.
@@ -121,6 +122,7 @@ private:
     bool m_isSystem = false;
     bool m_awake = false;
     bool m_live = false;
+    bool m_interrupted = false;  // the object went inactive, and `OnDisable` is still owed
     bool m_started = false;
     bool m_dying = false;
     bool m_wantsUpdate = true;

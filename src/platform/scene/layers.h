@@ -16,6 +16,8 @@ void Define(std::vector<std::string> layerNames, std::vector<std::string> tagNam
 int Find(std::string_view layerName);
 /// Throws for an unknown name.
 int Index(std::string_view layerName);
+/// The layer that content names.
+int Read(const Node& name);
 const std::string& Name(int layer);
 bool IsTag(std::string_view tagName);
 

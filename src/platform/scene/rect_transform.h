@@ -9,8 +9,8 @@ public:
     struct Layout {
         Vector2 anchorMin{0.5f};  // fractions of the parent's rectangle
         Vector2 anchorMax{0.5f};
-        Vector2 pivot{0.5f};       // fraction of this rectangle
-        Vector2 anchoredPosition;  // of the pivot, from the anchors
+        Vector2 pivot{0.5f};        // fraction of this rectangle
+        Vector2 anchoredPosition;   // of the pivot, from the anchors
         Vector2 sizeDelta{100.0f};  // the size beyond the span of the anchors
 
         /// Reads a template's `rect`; docs/content.md lists the keys.
@@ -54,4 +54,5 @@ private:
 
     Layout m_layout;
     Vector2 m_size{100.0f};
+    Rect m_arranged;  // the rectangle that the children were last fitted to
 };

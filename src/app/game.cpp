@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include "foundation/components.h"
+#include "platform/engine.h"
+#include "platform/platform.h"
+
+namespace {
+
+void RegisterGame(ComponentRegistry& registry) {
+    RegisterFoundation(registry);
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) {
+    try {
+        SeedRandom(options.seed);
+        content::Mount(options.contentFolder.empty() ? content::DefaultFolder() : options.contentFolder);
+        for (const std::filesystem::path& overlay : options.overlays) content::Overlay(overlay);
+        InstallPlatform();
+        RegisterGame(Global<ComponentRegistry>());
+    } catch (...) {
+        frame_loop::Shutdown();
+        throw;
+    }
+}
+
+Game::~Game() {
+    frame_loop::Shutdown();
+}
+
+std::filesystem::path TestContentFolder() {
+    return content::DefaultFolder().parent_path() / "test_content";
+}

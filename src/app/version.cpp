@@ -1,0 +1,5 @@
+#include "app/version.h"
+
+std::string_view ApplicationVersion() {
+    return GRAVELIGHT_VERSION;
+}

@@ -1,0 +1,7 @@
+#include "foundation/components.h"
+
+#include "foundation/base/dont_destroy_object.h"
+
+void RegisterFoundation(ComponentRegistry& registry) {
+    registry.Add<DontDestroyObject>();
+}

@@ -1,0 +1,101 @@
+#include "platform/content/scenes.h"
+
+#include "platform/content/assets.h"
+#include "platform/content/document.h"
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+
+int Scene::buildIndex() const {
+    const std::span<const Node> names = content::Project()["scenes"].items();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].text() == name()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+namespace scene {
+namespace {
+
+struct PendingLoad {
+    std::string name;
+    LoadMode mode;
+    Operation<Scene> operation;
+};
+
+struct PendingUnload {
+    Scene scene;
+    Operation<bool> operation;
+};
+
+struct Pending {
+    std::vector<PendingLoad> loads;
+    std::vector<PendingUnload> unloads;
+};
+
+void CarryOut(const PendingLoad& load) {
+    Ref<SceneObject> root;
+    try {
+        root = content::BuildDormant(content::ReadDocument(content::Require(content::kSceneKind, load.name)),
+                                     content::kSceneKind);
+        if (root->components().size() > 1) throw ContentError(root->source(), "a scene itself has no components");
+    } catch (const std::exception& error) {
+        DestroyImmediate(root);
+        Log::Error("{}", error.what());
+        return load.operation.Fail(error.what());
+    }
+    root->name(load.name);
+    World::Get().OpenScene(*root, load.mode == LoadMode::Single);
+    content::UnloadUnused();
+    load.operation.Succeed({root});
+}
+
+void CarryOutPending() {
+    const Pending pending = std::exchange(Global<Pending>(), {});
+    for (const PendingUnload& unload : pending.unloads) {
+        const bool loaded = static_cast<bool>(unload.scene);
+        if (loaded) World::Get().CloseScene(*unload.scene.root);
+        unload.operation.Succeed(loaded);
+    }
+    size_t first = 0;
+    for (size_t i = 0; i < pending.loads.size(); ++i) {
+        if (pending.loads[i].mode == LoadMode::Single) first = i;
+    }
+    for (size_t i = 0; i < pending.loads.size(); ++i) {
+        if (i < first) {
+            pending.loads[i].operation.Fail("a later load took its place");
+        } else {
+            CarryOut(pending.loads[i]);
+        }
+    }
+}
+
+}  // namespace
+
+Operation<Scene> Load(std::string name, LoadMode mode) {
+    return Global<Pending>().loads.emplace_back(PendingLoad{std::move(name), mode}).operation;
+}
+
+Operation<Scene> Load(int buildIndex) {
+    const Node& names = content::Project().Require("scenes");
+    if (buildIndex < 0 || buildIndex >= std::ssize(names.items()))
+        names.Fail(fmt::format("there is no scene {}", buildIndex));
+    return Load(names.items()[buildIndex].text());
+}
+
+Operation<bool> Unload(Scene scene) {
+    return Global<Pending>().unloads.emplace_back(PendingUnload{scene}).operation;
+}
+
+Scene Active() {
+    return {&World::Get().activeScene()};
+}
+
+bool IsLoadPending() {
+    return !Global<Pending>().loads.empty();
+}
+
+void InstallSceneLoading() {
+    frame_loop::AddSystem(Phase::SceneLoad, &CarryOutPending);
+}
+
+}  // namespace scene

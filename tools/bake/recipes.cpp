@@ -1,0 +1,26 @@
+#include "bake/bake.h"
+
+namespace bake {
+namespace {
+
+void Copy(Job& job) {
+    job.Write(job.name(), job.ReadBytes(job.name()));
+}
+
+void Document(Job& job) {
+    job.WriteDocument(job.NameWith(".json"), job.ReadYaml(job.name()));
+}
+
+}  // namespace
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {"project", ".yaml", &Document},    {"settings", ".yaml", &Document},   {"scenes/", ".yaml", &Document},
+        {"templates/", ".yaml", &Document}, {"animators/", ".yaml", &Document}, {"tables/", ".csv", &Copy},
+        {"strings/", ".csv", &Copy},        {"pictures/", ".svg", &Copy},       {"pictures/", ".png", &Copy},
+        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},
+    };
+    return recipes;
+}
+
+}  // namespace bake

@@ -1,0 +1,46 @@
+#include "bake/yaml.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+namespace bake {
+namespace {
+
+constexpr int kDeepest = 100;  // an alias can make a document contain itself
+
+Node Convert(const YAML::Node& yaml, SourceLocation where, int depth) {
+    if (depth > kDeepest) throw ContentError(where, "the document is nested too deeply");
+    // An empty value is marked at whatever follows it, so it keeps the line of its key.
+    if (yaml.IsNull()) return Node::Null(where);
+    where.line = yaml.Mark().line + 1;
+    if (yaml.IsScalar()) return Node::Scalar(yaml.Scalar(), where);
+    if (yaml.IsSequence()) {
+        std::vector<Node> items;
+        for (const YAML::Node& item : yaml) items.push_back(Convert(item, where, depth + 1));
+        return Node::List(std::move(items), where);
+    }
+    std::vector<Node::Entry> entries;
+    for (const auto& entry : yaml) {
+        SourceLocation keyPlace = where;
+        keyPlace.line = entry.first.Mark().line + 1;
+        if (!entry.first.IsScalar()) throw ContentError(keyPlace, "a key must be a plain name");
+        const std::string key = entry.first.Scalar();
+        for (const Node::Entry& earlier : entries) {
+            if (earlier.first == key) throw ContentError(keyPlace, fmt::format("the key '{}' stands twice", key));
+        }
+        entries.emplace_back(key, Convert(entry.second, keyPlace, depth + 1));
+    }
+    return Node::Map(std::move(entries), where);
+}
+
+}  // namespace
+
+Node ParseYaml(std::string_view text, std::string_view fileName) {
+    try {
+        return Convert(YAML::Load(std::string(text)), SourceLocation(fileName, 1), 0);
+    } catch (const YAML::Exception& error) {
+        throw ContentError({fileName, error.mark.line + 1}, error.msg);
+    }
+}
+
+}  // namespace bake

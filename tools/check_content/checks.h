@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+
+namespace check {
+
+/// What is wrong with the content, each line beginning with a file and a line.
+class Findings {
+public:
+    void Add(const SourceLocation& where, std::string_view message);
+    /// Runs one check; an exception that it throws, and any error that it logs, becomes a finding.
+    void Try(const std::function<void()>& check);
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    void AddLine(std::string line);
+
+    std::vector<std::string> m_lines;
+};
+
+/// Builds every scene and every template that is not `abstract`, and has each component validate itself.
+void CheckTrees(Findings& findings);
+
+/// Every check, on the content of the running game.
+Findings CheckAll();
+
+}  // namespace check
