@@ -37,6 +37,7 @@ private:
     Ref<RectTransform> m_thumb;  // optional; spans the visible share of its parent
     bool m_horizontal = false;
     bool m_dragging = false;
+    bool m_springing = false;
     float m_grip = 0.0f;
     float m_lastOffset = 0.0f;
     float m_velocity = 0.0f;

@@ -1,0 +1,116 @@
+#include "platform/render/atlas.h"
+
+#include "platform/core/log.h"
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kLargestPacked = 512;
+constexpr size_t kTexelBudget = 6 * kPageSize * kPageSize;
+constexpr int kShelfStep = 16;
+constexpr int kFewestDoublings = -4;
+constexpr int kMostDoublings = 3;
+constexpr float kAcceptedBlur = 0.15f;  // doublings by which a picture may be enlarged before it is made anew
+
+/// The picture with its outermost pixels repeated once more, so that filtering never reaches a neighbour.
+Picture Bordered(const Picture& picture) {
+    Picture bordered(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < bordered.height; ++y) {
+        for (int x = 0; x < bordered.width; ++x) {
+            bordered.at(x, y) = picture.at(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
+        }
+    }
+    return bordered;
+}
+
+Picture Halved(const Picture& picture) {
+    Picture half(picture.width / 2, picture.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int dx, int dy) { return picture.at(2 * x + dx, 2 * y + dy)[channel]; };
+                half.at(x, y)[channel] = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
+Picture Rasterise(const Sprite& sprite, float scale) {
+    scale = std::min(scale, kPageSize / std::max(sprite.size.x, sprite.size.y));
+    const glm::ivec2 size(glm::max(glm::round(sprite.size * scale), 1.0f));
+    Picture picture = Picture::Load(sprite.file.path, size.x, size.y);
+    picture.Premultiply();
+    while (picture.width >= 2 * size.x && picture.height >= 2 * size.y) picture = Halved(picture);
+    return picture;
+}
+
+}  // namespace
+
+void Atlas::BeginFrame(float pixelsPerScreenPixel) {
+    if (m_texels <= kTexelBudget && m_scale == pixelsPerScreenPixel) return;
+    *this = Atlas();
+    m_scale = pixelsPerScreenPixel;
+}
+
+const Atlas::Region& Atlas::White() {
+    if (!m_white.texture) m_white = Add(Picture(1, 1, {255, 255, 255, 255}));
+    return m_white;
+}
+
+const Atlas::Region& Atlas::Find(const Sprite& sprite, float magnification) {
+    const float wanted = std::ceil(std::log2(std::max(magnification, 1e-3f)) - kAcceptedBlur);
+    const int doublings = static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, kMostDoublings));
+    Region& region = m_sprites[sprite.file.path.native()][doublings];
+    if (region.texture) return region;
+    try {
+        region = Add(Rasterise(sprite, std::ldexp(m_scale, doublings)));
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        region = White();
+    }
+    return region;
+}
+
+const Atlas::GlyphRegion& Atlas::Find(const Glyph& glyph) {
+    GlyphRegion& region = m_glyphs[&glyph];
+    if (!region.texture) {
+        const GlyphField field = ui::RenderGlyph(glyph);
+        region = {Add(field.picture), field.box};
+    }
+    return region;
+}
+
+Atlas::Region Atlas::Add(const Picture& picture) {
+    if (std::max(picture.width, picture.height) > kLargestPacked) {
+        const gl::Texture& own = NewTexture(picture.width, picture.height);
+        own.Write(0, 0, picture);
+        return {&own, {0, 1}, {1, 0}};
+    }
+    const Picture bordered = Bordered(picture);
+    Shelf& shelf = ShelfFor(bordered.width, bordered.height);
+    shelf.page->Write(shelf.x, shelf.y, bordered);
+    const Vector2 topLeft(shelf.x + 1, shelf.y + 1);
+    shelf.x += bordered.width;
+    constexpr float kTexel = 1.0f / kPageSize;
+    return {shelf.page, (topLeft + Vector2(0, picture.height)) * kTexel, (topLeft + Vector2(picture.width, 0)) * kTexel};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.height == height && shelf.x + width <= kPageSize) return shelf;
+    }
+    if (!m_page || m_pageTop + height > kPageSize) {
+        m_page = &NewTexture(kPageSize, kPageSize);
+        m_pageTop = 0;
+    }
+    m_shelves.push_back({m_page, 0, m_pageTop, height});
+    m_pageTop += height;
+    return m_shelves.back();
+}
+
+gl::Texture& Atlas::NewTexture(int width, int height) {
+    m_texels += static_cast<size_t>(width) * height;
+    return *m_textures.emplace_back(std::make_unique<gl::Texture>(width, height));
+}

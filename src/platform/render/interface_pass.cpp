@@ -1,0 +1,217 @@
+#include "platform/render/interface_pass.h"
+
+#include "platform/render/atlas.h"
+#include "platform/render/interface_shaders.h"
+#include "platform/ui/effects.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_layout.h"
+
+namespace render {
+namespace {
+
+constexpr float kFieldPerEm = 0.5f / GlyphField::kReach;
+constexpr float kWidestOutline = 0.125f;  // ems
+constexpr float kExtraWeight = 0.12f;     // pixels; light letters on a dark ground look thinner than they are
+constexpr float kShadeFrom = 0.6f;        // ems above the base line
+
+struct Vertex {
+    Vector2 position;
+    Vector2 uv;
+    Vector4 color;
+    Vector3 style;
+};
+
+/// Neighbouring triangles that are drawn in one call.
+struct Batch {
+    const gl::Texture* texture;
+    Rect clip;
+    EffectValues effects;
+    Rect area;  // of the graphic, where it has effects
+    size_t firstIndex;
+};
+
+class InterfacePainter final : public Painter {
+public:
+    void Draw(const gl::RenderTarget& target) {
+        m_pixelScale = static_cast<float>(target.width()) / kScreenWidth;
+        m_atlas = &gl::PerContext<Atlas>();
+        m_vertices.clear();
+        m_indices.clear();
+        m_batches.clear();
+        ui::CollectElements(m_elements);
+        for (const ui::Element& element : m_elements) {
+            Graphic* graphic = element.object->FindComponent<Graphic>();
+            if (graphic && Begin(*graphic, element.appearance)) Guarded(graphic, [&] { graphic->Paint(*this); });
+        }
+        Submit(target);
+    }
+
+    int batchCount() const { return static_cast<int>(m_batches.size()); }
+
+    void DrawMesh(const VertexBuilder& mesh, const Sprite* sprite, Vector2 spriteSize) override {
+        if (mesh.indices.empty()) return;
+        const Vector2 magnification = sprite ? spriteSize / sprite->size * m_scale : Vector2();
+        const Atlas::Region& region =
+            sprite ? m_atlas->Find(*sprite, std::max(magnification.x, magnification.y)) : m_atlas->White();
+        const uint32_t first = Continue(region.texture);
+        for (const VertexBuilder::Vertex& vertex : mesh.vertices) {
+            Add(vertex.position, region.At(glm::clamp(vertex.uv, 0.0f, 1.0f)), vertex.color * m_color, {});
+        }
+        for (const uint32_t index : mesh.indices) m_indices.push_back(first + index);
+    }
+
+    void DrawText(const TextLayout& layout, const TextLook& look, Vector2 origin) override {
+        // All outlines first, so that none covers the letter before it.
+        for (const bool outline : {true, false}) {
+            if (outline && look.outline <= 0.0f) continue;
+            for (const TextLayout::Placed& placed : layout.glyphs) {
+                Color color = placed.color.value_or(look.color.WithAlpha(1.0f));
+                if (outline) color = look.outlineColor.WithAlpha(look.outlineColor.a * color.a);
+                color.a *= look.color.a;
+                const float swell = outline ? std::min(look.outline / placed.size, kWidestOutline) : 0.0f;
+                DrawGlyph(placed, origin, color, outline ? Color() : look.shade, swell);
+            }
+        }
+    }
+
+private:
+    /// False for a graphic of which nothing would show.
+    bool Begin(const Graphic& graphic, const Appearance& appearance) {
+        if (!graphic.isActiveAndEnabled() || appearance.tint.a * graphic.color().a <= 0.0f) return false;
+        const RectTransform& transform = *graphic.rectTransform();
+        const Rect area = transform.screenRect();
+        const Rect& clip = appearance.clip;
+        // Text and custom meshes may reach beyond their rectangle.
+        const Vector2 margin = glm::max(area.size(), 100.0f);
+        if (glm::any(glm::greaterThanEqual(glm::max(area.min - margin, clip.min), glm::min(area.max + margin, clip.max)))) {
+            return false;
+        }
+
+        m_effects = {};
+        for (const Component* component : graphic.object()->components()) {
+            const auto* effect = dynamic_cast<const GraphicEffect*>(component);
+            if (effect && effect->isActiveAndEnabled()) effect->Apply(m_effects);
+        }
+        // These two need no shader of their own.
+        m_tint = appearance.tint.WithAlpha(appearance.tint.a * std::exchange(m_effects.opacity, 1.0f));
+        m_grey = std::max(appearance.grey, std::exchange(m_effects.grey, 0.0f));
+
+        m_area = m_effects == EffectValues() ? Rect() : area;
+        m_clip = clip;
+        m_color = graphic.color();
+        m_additive = graphic.additive();
+        m_axes = glm::mat2(transform.localToWorld()) * appearance.zoom;
+        m_origin = Vector2(transform.position()) * appearance.zoom + appearance.shift;
+        m_scale = std::max(glm::length(m_axes[0]), glm::length(m_axes[1]));
+        return m_tint.a > 0.0f && m_scale > 0.0f;
+    }
+
+    void DrawGlyph(const TextLayout::Placed& placed, Vector2 origin, Color color, Color shade, float swell) {
+        if (color.a <= 0.0f) return;
+        const Atlas::GlyphRegion& region = m_atlas->Find(*placed.glyph);
+        const float pixelsPerEm = placed.size * m_scale * m_pixelScale;
+        const float sharpness = pixelsPerEm / kFieldPerEm;
+        // Too low a contour would let the whole quad show faintly.
+        const float contour = std::max(0.5f - swell * kFieldPerEm - kExtraWeight / sharpness, 0.5f / sharpness);
+
+        const uint32_t first = Continue(region.texture);
+        for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+            const Vector2 ems = region.box.min + region.box.size() * corner;
+            const Color shaded = Color::From(glm::mix(shade.vector(), Vector4(1.0f), ems.y / kShadeFrom));
+            Add(origin + placed.pen + ems * placed.size, region.At(corner), color * shaded, {sharpness, contour});
+        }
+        for (const uint32_t index : {0, 1, 2, 0, 2, 3}) m_indices.push_back(first + index);
+    }
+
+    /// Opens a new batch unless the last one fits, and returns the index of the next vertex.
+    uint32_t Continue(const gl::Texture* texture) {
+        const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+        if (!last || last->texture != texture || last->clip != m_clip || last->area != m_area ||
+            last->effects != m_effects) {
+            m_batches.push_back({texture, m_clip, m_effects, m_area, m_indices.size()});
+        }
+        return static_cast<uint32_t>(m_vertices.size());
+    }
+
+    void Add(Vector2 local, Vector2 uv, Color color, Vector2 glyphStyle) {
+        color = color * m_tint;
+        const float opacity = math::Clamp01(color.a);
+        const Vector4 premultiplied(Vector3(color.vector()) * opacity, m_additive ? 0.0f : opacity);
+        m_vertices.push_back({m_origin + m_axes * local, uv, premultiplied, {glyphStyle, m_grey}});
+    }
+
+    void Submit(const gl::RenderTarget& target) {
+        if (m_indices.empty()) return;
+        m_geometry.Upload(m_vertices, m_indices, GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        const Vector2 screenSize(kScreenWidth, kScreenHeight);
+        const Vector2 toPixels = Vector2(target.width(), target.height()) / screenSize;
+        for (size_t i = 0; i < m_batches.size(); ++i) {
+            const Batch& batch = m_batches[i];
+            UseShader(batch).Set("screenSize", screenSize);
+            batch.texture->Bind();
+            const glm::ivec2 min(glm::round(batch.clip.min * toPixels));
+            const glm::ivec2 max(glm::round(batch.clip.max * toPixels));
+            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            const size_t end = i + 1 < m_batches.size() ? m_batches[i + 1].firstIndex : m_indices.size();
+            m_geometry.Draw(batch.firstIndex, end - batch.firstIndex);
+        }
+    }
+
+    const gl::Shader& UseShader(const Batch& batch) const {
+        const EffectValues& effects = batch.effects;
+        const gl::Shader& shader = effects == EffectValues() ? m_plainShader : m_effectShader;
+        shader.Use();
+        if (&shader == &m_effectShader) {
+            shader.Set("area", Vector4(batch.area.center(), batch.area.size()));
+            shader.Set("fill", effects.fill);
+            shader.Set("dissolve", effects.dissolve);
+            shader.Set("dissolveEdge", effects.dissolveEdge);
+            shader.Set("iris", effects.iris);
+            shader.Set("shine", Vector3(effects.shine, effects.shineWidth, effects.shineBrightness));
+        }
+        return shader;
+    }
+
+    gl::Shader m_plainShader{"interface", interface_shaders::kVertex, interface_shaders::kFragment};
+    gl::Shader m_effectShader{"interface effects", interface_shaders::kVertex,
+                              fmt::format("#define EFFECTS\n{}", interface_shaders::kFragment)};
+    gl::Geometry m_geometry{sizeof(Vertex),
+                            {{2, GL_FLOAT, offsetof(Vertex, position)},
+                             {2, GL_FLOAT, offsetof(Vertex, uv)},
+                             {4, GL_FLOAT, offsetof(Vertex, color)},
+                             {3, GL_FLOAT, offsetof(Vertex, style)}}};
+    Atlas* m_atlas = nullptr;
+    float m_pixelScale = 1.0f;
+    std::vector<ui::Element> m_elements;
+    std::vector<Vertex> m_vertices;
+    std::vector<uint32_t> m_indices;
+    std::vector<Batch> m_batches;
+
+    // The graphic that is being painted.
+    glm::mat2 m_axes;
+    Vector2 m_origin;
+    float m_scale = 1.0f;
+    Color m_color;
+    Color m_tint;
+    float m_grey = 0.0f;
+    bool m_additive = false;
+    Rect m_clip;
+    Rect m_area;
+    EffectValues m_effects;
+};
+
+}  // namespace
+
+void DrawInterface(const gl::RenderTarget& target) {
+    gl::PerContext<InterfacePainter>().Draw(target);
+}
+
+int InterfaceBatches() {
+    return gl::PerContext<InterfacePainter>().batchCount();
+}
+
+}  // namespace render

@@ -1,0 +1,158 @@
+#include "platform/ui/pointer.h"
+
+#include "platform/core/process_state.h"
+#include "platform/input/input.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/scroll_view.h"
+
+void PointerRelay::Describe(Schema<PointerRelay>& schema) {
+    schema.Optional("onDown", &PointerRelay::m_onDown);
+    schema.Optional("onUp", &PointerRelay::m_onUp);
+    schema.Optional("onClick", &PointerRelay::m_onClick);
+    schema.Optional("onExit", &PointerRelay::m_onExit);
+    schema.Optional("onBeginDrag", &PointerRelay::m_onBeginDrag);
+    schema.Optional("onDrag", &PointerRelay::m_onDrag);
+    schema.Optional("onEndDrag", &PointerRelay::m_onEndDrag);
+}
+
+namespace ui {
+namespace {
+
+constexpr float kPixelsPerWheelNotch = 140.0f;
+
+/// A finger that is down.
+struct Grip {
+    Vector2 pressPosition;
+    Ref<SceneObject> pressed;
+    Ref<SceneObject> dragged;
+    bool inside = true;
+    bool dragging = false;
+};
+
+struct Pointers {
+    std::map<int, Grip> grips;
+    PointerEvent current;
+};
+
+template <class Handler>
+bool Handles(const SceneObject& object) {
+    return std::ranges::any_of(object.components(), [](const Component* component) {
+        const auto* handler = dynamic_cast<const Handler*>(component);
+        if (!handler || !component->isActiveAndEnabled()) return false;
+        if constexpr (std::same_as<Handler, DragHandler>) return handler->WantsDrag();
+        return true;
+    });
+}
+
+template <class Handler>
+Ref<SceneObject> NearestHandler(Ref<SceneObject> hit) {
+    for (Ref<Transform> at = hit ? hit->transform() : nullptr; at; at = at->parent()) {
+        if (Handles<Handler>(*at->object())) return at->object();
+    }
+    return nullptr;
+}
+
+template <class Handler>
+void Send(Ref<SceneObject> object, void (Handler::*message)(const PointerEvent&)) {
+    if (!object) return;
+    object->Send([message](Component& component) {
+        auto* handler = dynamic_cast<Handler*>(&component);
+        if (handler && component.isActiveAndEnabled()) (handler->*message)(CurrentPointer());
+    });
+}
+
+bool CatchesTouches(const SceneObject& object) {
+    const Graphic* graphic = object.FindComponent<Graphic>();
+    return (graphic && graphic->isActiveAndEnabled() && graphic->blocksTouches()) || Handles<PointerHandler>(object) ||
+           Handles<DragHandler>(object);
+}
+
+bool Covers(const RectTransform& transform, Vector2 point) {
+    const Vector3 scale = transform.worldScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    // Undone in the plane, because interface objects are often scaled to no depth.
+    const Matrix4& matrix = transform.localToWorld();
+    return transform.rect().Contains(glm::inverse(glm::mat2(matrix)) * (point - Vector2(matrix[3])));
+}
+
+Grip Press(Vector2 position) {
+    const Ref<SceneObject> hit = HitTest(position);
+    Grip grip{position};
+    if (!hit || !AppearanceOf(hit)->interactable) return grip;
+    grip.pressed = NearestHandler<PointerHandler>(hit);
+    grip.dragged = NearestHandler<DragHandler>(hit);
+    Send(grip.pressed, &PointerHandler::OnPointerDown);
+    return grip;
+}
+
+bool IsOver(const Grip& grip, Vector2 position) {
+    return grip.pressed && NearestHandler<PointerHandler>(HitTest(position)) == grip.pressed;
+}
+
+void Move(Grip& grip, Vector2 position) {
+    if (grip.dragged && !grip.dragging && glm::distance(position, grip.pressPosition) > kDragThreshold) {
+        grip.dragging = true;
+        if (grip.pressed != grip.dragged) Send(std::exchange(grip.pressed, nullptr), &PointerHandler::OnPointerUp);
+        Send(grip.dragged, &DragHandler::OnBeginDrag);
+    }
+    if (grip.dragging) Send(grip.dragged, &DragHandler::OnDrag);
+    if (IsOver(grip, position) != grip.inside) {
+        grip.inside = !grip.inside;
+        Send(grip.pressed, grip.inside ? &PointerHandler::OnPointerEnter : &PointerHandler::OnPointerExit);
+    }
+}
+
+void Release(const Grip& grip, Vector2 position) {
+    const bool clicks = !grip.dragging && IsOver(grip, position);
+    Send(grip.pressed, &PointerHandler::OnPointerUp);
+    if (clicks) Send(grip.pressed, &PointerHandler::OnPointerClick);
+    if (grip.dragging) Send(grip.dragged, &DragHandler::OnEndDrag);
+}
+
+void ScrollByWheel() {
+    const Ref<SceneObject> hit = HitTest(input::mousePosition());
+    if (const Ref<ScrollView> view = hit ? hit->GetComponentInParent<ScrollView>() : nullptr) {
+        view->offset(view->offset() - input::wheel() * kPixelsPerWheelNotch);
+    }
+}
+
+}  // namespace
+
+const PointerEvent& CurrentPointer() {
+    return Global<Pointers>().current;
+}
+
+Ref<SceneObject> HitTest(Vector2 screenPoint) {
+    std::vector<Element> elements;
+    CollectElements(elements);
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        if (element->appearance.takesTouches && element->appearance.clip.Contains(screenPoint) &&
+            Covers(*element->object->rectTransform(), screenPoint) && CatchesTouches(*element->object)) {
+            return element->object;
+        }
+    }
+    return nullptr;
+}
+
+void DispatchTouches() {
+    Pointers& pointers = Global<Pointers>();
+    for (const Touch& touch : input::touches()) {
+        Grip& grip = pointers.grips[touch.finger];
+        // An object that was hidden under the finger is done with it, even if it comes back.
+        if (grip.pressed && !grip.pressed->activeInHierarchy()) grip.pressed = nullptr;
+        if (grip.dragged && !grip.dragged->activeInHierarchy()) grip.dragged = nullptr;
+        if (touch.phase == TouchPhase::Stationary) continue;
+
+        const bool began = touch.phase == TouchPhase::Began;
+        pointers.current = {touch.finger, touch.position, touch.delta, began ? touch.position : grip.pressPosition};
+        if (began) grip = Press(touch.position);
+        if (touch.delta != Vector2()) Move(grip, touch.position);
+        if (touch.phase == TouchPhase::Ended) {
+            Release(grip, touch.position);
+            pointers.grips.erase(touch.finger);
+        }
+    }
+    if (input::wheel() != 0.0f) ScrollByWheel();
+}
+
+}  // namespace ui
