@@ -2,8 +2,10 @@
 
 #include "platform/content/scenes.h"
 #include "platform/core/process_state.h"
+#include "platform/ui/widget.h"
 
 void InstallPlatform() {
-    [[maybe_unused]] ComponentRegistry& registry = Global<ComponentRegistry>();
+    ComponentRegistry& registry = Global<ComponentRegistry>();
     scene::InstallSceneLoading();
+    ui::Install(registry);
 }

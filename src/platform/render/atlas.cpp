@@ -17,7 +17,8 @@ Picture Bordered(const Picture& picture) {
     Picture bordered(picture.width + 2, picture.height + 2);
     for (int y = 0; y < bordered.height; ++y) {
         for (int x = 0; x < bordered.width; ++x) {
-            bordered.at(x, y) = picture.at(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
+            bordered.at(x, y) =
+                picture.at(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
         }
     }
     return bordered;
@@ -93,7 +94,8 @@ Atlas::Region Atlas::Add(const Picture& picture) {
     const Vector2 topLeft(shelf.x + 1, shelf.y + 1);
     shelf.x += bordered.width;
     constexpr float kTexel = 1.0f / kPageSize;
-    return {shelf.page, (topLeft + Vector2(0, picture.height)) * kTexel, (topLeft + Vector2(picture.width, 0)) * kTexel};
+    return {shelf.page, (topLeft + Vector2(0, picture.height)) * kTexel,
+            (topLeft + Vector2(picture.width, 0)) * kTexel};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

@@ -1,6 +1,7 @@
 #include "platform/render/frame.h"
 
-#include "platform/render/gl.h"
+#include "platform/render/atlas.h"
+#include "platform/render/interface_pass.h"
 #include "platform/render/window.h"
 #include "platform/scene/scene_object.h"
 
@@ -42,7 +43,9 @@ const gl::RenderTarget& DrawFrame(int width, int height) {
     RestoreState(*target);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gl::PerContext<Atlas>().BeginFrame(static_cast<float>(width) / kScreenWidth);
     Run(Global<Passes>().world, *target);
+    Run(DrawInterface, *target);
     return *target;
 }
 

@@ -83,7 +83,8 @@ private:
         const Rect& clip = appearance.clip;
         // Text and custom meshes may reach beyond their rectangle.
         const Vector2 margin = glm::max(area.size(), 100.0f);
-        if (glm::any(glm::greaterThanEqual(glm::max(area.min - margin, clip.min), glm::min(area.max + margin, clip.max)))) {
+        if (glm::any(
+                glm::greaterThanEqual(glm::max(area.min - margin, clip.min), glm::min(area.max + margin, clip.max)))) {
             return false;
         }
 
@@ -115,7 +116,7 @@ private:
         const float contour = std::max(0.5f - swell * kFieldPerEm - kExtraWeight / sharpness, 0.5f / sharpness);
 
         const uint32_t first = Continue(region.texture);
-        for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
             const Vector2 ems = region.box.min + region.box.size() * corner;
             const Color shaded = Color::From(glm::mix(shade.vector(), Vector4(1.0f), ems.y / kShadeFrom));
             Add(origin + placed.pen + ems * placed.size, region.At(corner), color * shaded, {sharpness, contour});

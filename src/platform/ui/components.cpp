@@ -19,5 +19,6 @@ void ui::Install(ComponentRegistry& registry) {
     frame_loop::AddSystem(Phase::Touches, input::Advance);
     frame_loop::AddSystem(Phase::Touches, DispatchTouches);
     frame_loop::AddSystem(Phase::Layout, UpdateLayouts);
-    frame_loop::AddSystem(Phase::Layout, [] { Global<LiveList<ScrollView>>().ForEach(std::mem_fn(&ScrollView::Settle)); });
+    frame_loop::AddSystem(Phase::Layout,
+                          [] { Global<LiveList<ScrollView>>().ForEach(std::mem_fn(&ScrollView::Settle)); });
 }

@@ -122,7 +122,8 @@ const Glyph& FindGlyph(FontFace face, char32_t character) {
 float Kerning(const Glyph& left, const Glyph& right) {
     if (left.font != kHeadingFont || right.font != kHeadingFont) return 0.0f;
     TTF_Font* font = FontLibrary::Get().Open(left.font, kMetricPixelsPerEm);
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left.character, right.character)) / kMetricPixelsPerEm;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left.character, right.character)) /
+           kMetricPixelsPerEm;
 }
 
 GlyphField RenderGlyph(const Glyph& glyph) {

@@ -123,14 +123,15 @@ void Image::OnPopulateMesh(VertexBuilder& builder) {
         const float from = box.min[axis];
         const float to = box.max[axis];
         const float size = m_sprite ? m_sprite->size[axis] : 1.0f;
-        Cuts cuts{{from, from + low * BorderScale(), to - high * BorderScale(), to}, {0, low / size, 1 - high / size, 1}};
+        Cuts cuts{{from, from + low * BorderScale(), to - high * BorderScale(), to},
+                  {0, low / size, 1 - high / size, 1}};
         if (m_fill == rising) cuts.Crop(from, math::Lerp(from, to, amount));
         if (m_fill == falling) cuts.Crop(math::Lerp(to, from, amount), to);
         for (float& uv : cuts.uv) uv = flip ? 1.0f - uv : uv;
         return cuts;
     };
     const Cuts x = cut(0, border.x, border.z, m_flipX, Fill::Right, Fill::Left);
-    const Cuts y = cut(1, border.w, border.y, m_flipY, Fill::Up, Fill::Down);
+    const Cuts y = cut(1, border.y, border.w, m_flipY, Fill::Up, Fill::Down);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (x.place[column] >= x.place[column + 1] || y.place[row] >= y.place[row + 1]) continue;

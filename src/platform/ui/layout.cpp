@@ -95,7 +95,7 @@ const std::vector<RectTransform*>& LayoutGroup::Items() {
 
 Rect LayoutGroup::Inner() const {
     const Rect rect = rectTransform()->rect();
-    return {rect.min + Vector2(m_padding.x, m_padding.w), rect.max - Vector2(m_padding.z, m_padding.y)};
+    return {rect.min + Vector2(m_padding.x, m_padding.y), rect.max - Vector2(m_padding.z, m_padding.w)};
 }
 
 Rect LayoutGroup::PlaceContents(Vector2 contents) {

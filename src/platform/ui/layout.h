@@ -57,7 +57,7 @@ protected:
     Align m_align = Align::Center;
 
 private:
-    Vector4 m_padding;                    // left, top, right, bottom
+    Vector4 m_padding;                    // left, bottom, right, top
     std::vector<RectTransform*> m_items;  // valid within one call; kept for its memory
 };
 

@@ -44,5 +44,6 @@ void Slider::Follow(const PointerEvent& event) {
 void Slider::Show() {
     const float share = math::InverseLerp(m_min, m_max, m_value);
     if (m_fill) m_fill->SetAnchors({0.0f, m_fill->layout().anchorMin.y}, {share, m_fill->layout().anchorMax.y});
-    if (m_handle) m_handle->SetAnchors({share, m_handle->layout().anchorMin.y}, {share, m_handle->layout().anchorMax.y});
+    if (m_handle)
+        m_handle->SetAnchors({share, m_handle->layout().anchorMin.y}, {share, m_handle->layout().anchorMax.y});
 }

@@ -12,7 +12,8 @@ std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
     std::vector<float> numbers;
     for (size_t at = tag.find(attribute); at != std::string_view::npos; at = tag.find(attribute, at + 1)) {
         const size_t after = at + attribute.size();
-        if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || after + 2 > tag.size() || tag[after] != '=') continue;
+        if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || after + 2 > tag.size() || tag[after] != '=')
+            continue;
         std::string value(tag.substr(after + 2, tag.find(tag[after + 1], after + 2) - after - 2));
         std::replace(value.begin(), value.end(), ',', ' ');
         std::istringstream stream(value);
@@ -42,7 +43,7 @@ void MeasureSvg(Sprite& sprite, std::string_view text) {
     } else if (slice.size() == 4) {
         sprite.border = {slice[0], slice[1], slice[2], slice[3]};
     } else if (!slice.empty()) {
-        throw ContentError({sprite.file.name}, "data-slice takes one number, or four: left, top, right, bottom");
+        throw ContentError({sprite.file.name}, "data-slice takes one number, or four: left, bottom, right, top");
     }
 }
 

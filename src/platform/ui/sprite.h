@@ -13,5 +13,5 @@ struct Sprite {
 
     AssetFile file;
     Vector2 size;    // in screen pixels
-    Vector4 border;  // left, top, right, bottom: the part that is not stretched; an SVG gives it as `data-slice`
+    Vector4 border;  // left, bottom, right, top: the part that is not stretched; an SVG gives it as `data-slice`
 };

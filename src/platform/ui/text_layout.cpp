@@ -38,7 +38,8 @@ bool IsSpace(char32_t code) {
 
 // Korean is left out: it has spaces, and reads best with its words kept whole.
 bool IsWrittenWithoutSpaces(char32_t code) {
-    return (code >= 0x3000 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+    return (code >= 0x3000 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
 }
 
 bool MayBreakBetween(char32_t left, char32_t right) {
