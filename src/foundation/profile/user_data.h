@@ -10,6 +10,7 @@
 #include "foundation/account/account_data.h"
 #include "platform/core/callback.h"
 
+class RestoredAtReset;
 struct ItemPassiveEntity;
 struct SpecialSkillEntity;
 
@@ -279,7 +280,6 @@ public:
     static constexpr uint32_t s_DefaultGloves = 73;
     static constexpr int WindForceCountMax = 10;
 
-    // user_data.cpp gives these their values, at the start and at every reset.
     static int s_SelectChapter;        // the story chapter's index, or the wave chapter's id
     static int s_CurStageIndex;        // story stages count from 0, wave floors from 1
     static uint32_t s_StageID;         // the stage row of the current wave floor
@@ -307,18 +307,19 @@ public:
     static float s_AishaSkillDamage;
 
 private:
-    static void Reset();
+    static std::shared_ptr<AccountData> ReadStoredRecord();
     static void SetUpProfile();
     static void AddSpecialSkill(std::vector<std::shared_ptr<SpecialSkill>>& skills, const SpecialSkillEntity& row);
 
-    static std::unique_ptr<AccountData> s_AccountData;
+    static std::shared_ptr<AccountData> s_AccountData;
     static bool s_bInit;
-    static bool s_RecordSetAside;
+    static bool s_RecordSetAside;    // the player has yet to be told
+    static bool s_StoredTextToKeep;  // the store holds an unusable record that has no copy yet
     static bool s_IsRecoveryAishaHp;
     static int s_ComboCount;
     static float s_AishaSpecialDamage;
     static Dictionary<uint32_t, std::shared_ptr<SpecialSkill>> m_dicSpecialSkill;  // of both heroes
     static Dictionary<eStatUp, int> m_dicSetEffect;
     static Dictionary<uint32_t, int> m_dicAishaEquipBuff;  // id -> level times value
-    static const bool s_ResetRegistered;
+    static const RestoredAtReset s_restored;
 };
