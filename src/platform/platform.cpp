@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/content/scenes.h"
 #include "platform/core/process_state.h"
 #include "platform/ui/widget.h"
@@ -8,4 +9,5 @@ void InstallPlatform() {
     ComponentRegistry& registry = Global<ComponentRegistry>();
     scene::InstallSceneLoading();
     ui::Install(registry);
+    audio::Install(registry);
 }

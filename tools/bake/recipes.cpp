@@ -1,3 +1,4 @@
+#include "bake/audio/audio_recipes.h"
 #include "bake/bake.h"
 
 namespace bake {
@@ -18,7 +19,8 @@ const std::vector<Recipe>& Recipes() {
         {"project", ".yaml", &Document},    {"settings", ".yaml", &Document},   {"scenes/", ".yaml", &Document},
         {"templates/", ".yaml", &Document}, {"animators/", ".yaml", &Document}, {"tables/", ".csv", &Copy},
         {"strings/", ".csv", &Copy},        {"pictures/", ".svg", &Copy},       {"pictures/", ".png", &Copy},
-        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},
+        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},          {"sounds/", ".yaml", &BakeSound},
+        {"music/", ".yaml", &BakeMusic},
     };
     return recipes;
 }

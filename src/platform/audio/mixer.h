@@ -9,6 +9,7 @@
 #include "platform/audio/audio_clip.h"
 
 class AudioSource;
+class ComponentRegistry;
 
 namespace audio {
 
@@ -74,7 +75,7 @@ private:
 
 Mixer& mixer();
 
-/// Adds the mixer's step to the frame.
-void Install();
+/// Registers `AudioSource` and adds the mixer's step to the frame.
+void Install(ComponentRegistry& registry);
 
 }  // namespace audio

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/content/catalogue.h"
+
+struct sf_private_tag;
+
+/// Reads a mono or stereo sound file from front to back.
+class AudioDecoder {
+public:
+    /// Throws a `ContentError` when the file is not one.
+    explicit AudioDecoder(const AssetFile& file);
+
+    int rate() const { return m_rate; }
+    int channels() const { return m_channels; }
+    int64_t frames() const { return m_frames; }
+
+    /// Up to `count` more frames, channels interleaved; empty at the end.
+    std::vector<float> Read(int64_t count);
+    void Rewind();
+
+private:
+    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> m_file;
+    int m_rate = 0;
+    int m_channels = 0;
+    int64_t m_frames = 0;
+};

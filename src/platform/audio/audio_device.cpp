@@ -1,0 +1,206 @@
+#include "platform/audio/audio_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "platform/audio/audio_decoder.h"
+#include "platform/core/log.h"
+
+namespace {
+
+// Together 1.5 s, which carries the music over a scene load.
+constexpr int kStreamBuffers = 6;
+constexpr int kStreamBuffersPerSecond = 4;
+constexpr float kMaxGain = 2.0f;
+
+AudioDevice* currentDevice = nullptr;
+
+class Buffer {
+public:
+    Buffer() { alGenBuffers(1, &m_id); }
+    Buffer(const Buffer&) = delete;
+    ~Buffer() { alDeleteBuffers(1, &m_id); }
+
+    ALuint id() const { return m_id; }
+
+private:
+    ALuint m_id = 0;
+};
+
+void Fill(ALuint buffer, const std::vector<float>& samples, const AudioDecoder& from) {
+    alBufferData(buffer, from.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), from.rate());
+}
+
+/// The device's side of one voice.
+class Channel {
+public:
+    /// Plays a clip that is decoded already.
+    Channel(const audio::Voice& voice, const Buffer& whole) {
+        CreateSource(voice);
+        alSourcei(m_source, AL_BUFFER, static_cast<ALint>(whole.id()));
+        alSourcePlay(m_source);
+    }
+
+    /// Streams the voice's clip.
+    explicit Channel(const audio::Voice& voice) : m_stream(voice.clip->file()), m_streamBuffers(kStreamBuffers) {
+        CreateSource(voice);
+        for (const Buffer& buffer : m_streamBuffers) m_idleBuffers.push_back(buffer.id());
+        Step();
+    }
+
+    Channel(const Channel&) = delete;
+    ~Channel() { alDeleteSources(1, &m_source); }
+
+    void Change(const audio::Voice& voice) {
+        m_loop = voice.loop;
+        alSourcef(m_source, AL_GAIN, voice.gain());
+        alSourcei(m_source, AL_LOOPING, voice.loop && !m_stream);
+    }
+
+    /// False once everything has been heard.
+    bool Step() {
+        const bool playing = Ask(AL_SOURCE_STATE) == AL_PLAYING;
+        if (!m_stream) return playing;
+
+        for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            alSourceUnqueueBuffers(m_source, 1, &m_idleBuffers.emplace_back());
+        }
+        while (!m_idleBuffers.empty() && Queue(m_idleBuffers.back())) m_idleBuffers.pop_back();
+        if (Ask(AL_BUFFERS_QUEUED) == 0) return false;
+        if (!playing) alSourcePlay(m_source);  // at the start, and after running dry
+        return true;
+    }
+
+private:
+    void CreateSource(const audio::Voice& voice) {
+        alGenSources(1, &m_source);
+        alSourcef(m_source, AL_MAX_GAIN, kMaxGain);
+        alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        Change(voice);
+    }
+
+    int Ask(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(m_source, property, &value);
+        return value;
+    }
+
+    bool Queue(ALuint buffer) {
+        const int frames = std::max(m_stream->rate() / kStreamBuffersPerSecond, 1);
+        std::vector<float> samples = m_stream->Read(frames);
+        if (samples.empty() && m_loop) {
+            m_stream->Rewind();
+            samples = m_stream->Read(frames);
+        }
+        if (samples.empty()) return false;
+        Fill(buffer, samples, *m_stream);
+        alSourceQueueBuffers(m_source, 1, &buffer);
+        return true;
+    }
+
+    std::optional<AudioDecoder> m_stream;
+    std::vector<Buffer> m_streamBuffers;
+    std::vector<ALuint> m_idleBuffers;
+    ALuint m_source = 0;
+    bool m_loop = false;
+};
+
+struct DestroyContext {
+    void operator()(ALCcontext* context) const {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+};
+
+}  // namespace
+
+struct AudioDevice::State {
+    /// Takes over the device. Empty when there is none, or it cannot be used.
+    static std::unique_ptr<State> On(ALCdevice* opened, std::vector<ALCint> attributes) {
+        if (!opened) return nullptr;
+        auto state = std::make_unique<State>();
+        state->device.reset(opened);
+        // The limiter keeps a crowded fight from clipping.
+        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        state->context.reset(alcCreateContext(opened, attributes.data()));
+        if (!state->context || !alcMakeContextCurrent(state->context.get())) return nullptr;
+        return state;
+    }
+
+    const Buffer& Decoded(const AudioClip& clip) {
+        const std::filesystem::path& path = clip.file().path;
+        if (!decoded.contains(path)) {
+            AudioDecoder decoder(clip.file());
+            Fill(decoded[path].id(), decoder.Read(decoder.frames()), decoder);
+        }
+        return decoded.at(path);
+    }
+
+    // Each needs the ones above it.
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, DestroyContext> context;
+    std::map<std::filesystem::path, Buffer> decoded;
+    std::map<audio::VoiceId, Channel> channels;
+};
+
+AudioDevice::AudioDevice(std::unique_ptr<State> state) : m_state(std::move(state)) {
+    currentDevice = this;
+}
+
+AudioDevice::~AudioDevice() {
+    currentDevice = nullptr;
+}
+
+AudioDevice* AudioDevice::Current() {
+    return currentDevice;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    std::unique_ptr<State> state = State::On(alcOpenDevice(nullptr), {});
+    if (!state) {
+        Log::Info("There is no sound device; the game runs silent.");
+        return nullptr;
+    }
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    std::unique_ptr<State> state =
+        State::On(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                       ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
+    if (!state) throw std::runtime_error("the loopback sound device cannot be opened");
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
+}
+
+std::vector<float> AudioDevice::Render(int frames) {
+    std::vector<float> samples(2 * static_cast<size_t>(frames));
+    alcRenderSamplesSOFT(m_state->device.get(), samples.data(), frames);
+    return samples;
+}
+
+void AudioDevice::Start(const audio::Voice& voice) {
+    if (voice.clip->streamed()) {
+        m_state->channels.try_emplace(voice.id, voice);
+    } else {
+        m_state->channels.try_emplace(voice.id, voice, m_state->Decoded(*voice.clip));
+    }
+}
+
+void AudioDevice::Change(const audio::Voice& voice) {
+    const auto channel = m_state->channels.find(voice.id);
+    if (channel != m_state->channels.end()) channel->second.Change(voice);
+}
+
+void AudioDevice::Stop(audio::VoiceId id) {
+    m_state->channels.erase(id);
+}
+
+void AudioDevice::Step() {
+    auto& channels = m_state->channels;
+    for (auto channel = channels.begin(); channel != channels.end();) {
+        channel = channel->second.Step() ? std::next(channel) : channels.erase(channel);
+    }
+}

@@ -1,0 +1,143 @@
+#include <numbers>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/files.h"
+#include "support/game_test.h"
+
+namespace {
+
+class AudioTest : public GameTest {
+protected:
+    static Ref<AudioSource> NewSource() { return Build("components: {AudioSource: {}}")->GetComponent<AudioSource>(); }
+
+    /// A steady tone of one second.
+    Asset<AudioClip> Tone(int hertz) {
+        AddContent(fmt::format("sounds/tone{}.yaml", hertz),
+                   fmt::format("layers: [{{wave: Sine, pitch: {}, length: 1, decay: 0.1}}]", hertz));
+        return content::Load<AudioClip>(fmt::format("tone{}", hertz));
+    }
+
+    /// The same tone as a stream.
+    Asset<AudioClip> Stream(int hertz) { return MusicClip::Load(Tone(hertz)->file()); }
+
+    /// Runs the game beside the device, and returns the left channel.
+    static std::vector<float> Listen(AudioDevice& device, float seconds) {
+        std::vector<float> left;
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            Step();
+            const std::vector<float> both = device.Render(AudioDevice::kLoopbackRate / 60);
+            for (size_t i = 0; i < both.size(); i += 2) left.push_back(both[i]);
+        }
+        return left;
+    }
+
+    static double Amplitude(const std::vector<float>& samples, int hertz) {
+        Vector2 sum;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const double angle = 2 * std::numbers::pi * hertz * i / AudioDevice::kLoopbackRate;
+            sum += samples[i] * Vector2(std::cos(angle), std::sin(angle));
+        }
+        return 2.0 * glm::length(sum) / samples.size();
+    }
+};
+
+constexpr double kHeard = 0.05;
+constexpr double kSilent = 0.005;
+
+TEST_F(AudioTest, ClipsRunOutInRealTimeWithOrWithoutADevice) {
+    const Asset<AudioClip> tone = Tone(440);
+    Clock::timeScale(0.0f);
+    for (const bool withDevice : {false, true}) {
+        const auto device = withDevice ? AudioDevice::OpenLoopback() : nullptr;
+        const Ref<AudioSource> source = NewSource();
+        source->clip(tone);
+        source->loop(true);
+        source->Play();
+        StepSeconds(2.5f);
+        source->loop(false);
+        StepSeconds(0.4f);
+        EXPECT_TRUE(source->isPlaying());
+        StepSeconds(0.2f);
+        EXPECT_FALSE(source->isPlaying());
+    }
+    EXPECT_EQ(audio::mixer().TimesPlayed("tone440"), 2);
+}
+
+TEST_F(AudioTest, OneShotsOverlapAtTheirVolumesAndEndWithTheirSource) {
+    const auto device = AudioDevice::OpenLoopback();
+    const Ref<AudioSource> source = NewSource();
+    source->volume(0.5f);
+    source->PlayOneShot(Tone(600), 2.0f);
+    source->PlayOneShot(Tone(900));
+    EXPECT_FALSE(source->isPlaying());
+    const std::vector<float> both = Listen(*device, 0.3f);
+    EXPECT_GT(Amplitude(both, 600), kHeard);
+    EXPECT_NEAR(Amplitude(both, 900) / Amplitude(both, 600), 0.5, 0.05);
+
+    source->object()->SetActive(false);
+    source->PlayOneShot(Tone(300));
+    Listen(*device, 0.05f);
+    EXPECT_LT(Amplitude(Listen(*device, 0.2f), 600), kSilent);
+    EXPECT_TRUE(audio::mixer().voices().empty());
+}
+
+TEST_F(AudioTest, TwoStreamsPlayAtOnceAndOnlyTheLoopingOneGoesOn) {
+    const auto device = AudioDevice::OpenLoopback();
+    const Ref<AudioSource> looping = NewSource();
+    const Ref<AudioSource> once = NewSource();
+    looping->clip(Stream(600));
+    looping->loop(true);
+    looping->Play();
+    once->clip(Stream(900));
+    once->Play();
+    const std::vector<float> start = Listen(*device, 0.5f);
+    EXPECT_GT(Amplitude(start, 600), kHeard);
+    EXPECT_GT(Amplitude(start, 900), kHeard);
+
+    device->Render(3 * AudioDevice::kLoopbackRate);  // the game stalls, and the stream runs dry
+    Listen(*device, 2.1f);
+    const std::vector<float> later = Listen(*device, 0.1f);
+    EXPECT_GT(Amplitude(later, 600), kHeard);
+    EXPECT_LT(Amplitude(later, 900), kSilent);
+
+    looping->volume(0.0f);
+    Listen(*device, 0.05f);
+    EXPECT_LT(Amplitude(Listen(*device, 0.1f), 600), kSilent);
+    EXPECT_TRUE(looping->isPlaying());
+}
+
+TEST_F(AudioTest, AFloodOfOneShotsIsThinnedAndLeavesTheMusicAlone) {
+    const Ref<AudioSource> source = NewSource();
+    source->clip(content::Load<MusicClip>("BGM/Village"));
+    source->Play();
+    const auto oneShots = [] { return std::ranges::count(audio::mixer().voices(), true, &audio::Voice::oneShot); };
+
+    const Asset<AudioClip> tone = Tone(440);
+    for (int i = 0; i < 7; ++i) source->PlayOneShot(tone);
+    EXPECT_EQ(oneShots(), 1);
+    for (int i = 0; i < 7; ++i) {
+        Step();
+        source->PlayOneShot(tone);
+    }
+    EXPECT_EQ(oneShots(), audio::Mixer::kMaxOneShotsOfOneClip);
+    for (const std::string& address : content::Addresses(AudioClip::kKind, "Sound/")) {
+        source->PlayOneShot(content::Load<AudioClip>(address));
+    }
+    EXPECT_EQ(oneShots(), audio::Mixer::kMaxOneShots);
+    EXPECT_FALSE(audio::mixer().IsPlaying("tone440"));
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioTest, DamagedFilesAreNamed) {
+    AddContent("sounds/text.ogg", "not a sound");
+    EXPECT_THAT(ErrorOf([] { content::Load<AudioClip>("text"); }), testing::HasSubstr("sounds/text.ogg"));
+
+    const std::string whole = files::Read(Tone(440)->file().path);
+    AddContent("sounds/cut.ogg", whole.substr(0, whole.size() / 2));
+    EXPECT_THAT(ErrorOf([] { NewSource()->PlayOneShot(content::Load<AudioClip>("cut")); }),
+                testing::HasSubstr("sounds/cut.ogg"));
+    Step();
+}
+
+}  // namespace
