@@ -46,7 +46,8 @@ public:
 
     template <class T>
     const T& At(const std::vector<T>& items, int index, std::string_view what) const {
-        if (index < 0 || static_cast<size_t>(index) >= items.size()) Fail(fmt::format("there is no {} {}", what, index));
+        if (index < 0 || static_cast<size_t>(index) >= items.size())
+            Fail(fmt::format("there is no {} {}", what, index));
         return items[index];
     }
 
@@ -158,7 +159,8 @@ private:
             const tinygltf::Mesh& mesh = m_file.At(m_file.data.meshes, node.mesh, "mesh");
             for (const tinygltf::Primitive& primitive : mesh.primitives) {
                 // The joints alone place a skinned mesh.
-                if (primitive.mode == TINYGLTF_MODE_TRIANGLES) Add(mesh, primitive, node.skin < 0 ? matrix : Matrix4(1));
+                if (primitive.mode == TINYGLTF_MODE_TRIANGLES)
+                    Add(mesh, primitive, node.skin < 0 ? matrix : Matrix4(1));
             }
         }
         for (const int child : node.children) Visit(child, parent, matrix);
@@ -213,7 +215,8 @@ private:
     void Bind(Mesh::Vertex& vertex, const Vector4& joints, const Vector4& weights) const {
         int sum = 0;
         for (int i = 0; i < 4; ++i) {
-            if (joints[i] < 0 || joints[i] >= m_model.mesh.joints.size()) m_file.Fail("a vertex names an unknown joint");
+            if (joints[i] < 0 || joints[i] >= m_model.mesh.joints.size())
+                m_file.Fail("a vertex names an unknown joint");
             vertex.joints[i] = static_cast<uint8_t>(joints[i]);
             vertex.weights[i] = ToByte(weights[i]);
             sum += vertex.weights[i];
@@ -236,7 +239,8 @@ private:
         }
         std::vector<uint32_t>& indices = m_model.mesh.indices;
         for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-            indices.insert(indices.end(), {corners[i], corners[i + (mirrored ? 1 : 2)], corners[i + (mirrored ? 2 : 1)]});
+            indices.insert(indices.end(),
+                           {corners[i], corners[i + (mirrored ? 1 : 2)], corners[i + (mirrored ? 2 : 1)]});
         }
     }
 

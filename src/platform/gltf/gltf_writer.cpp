@@ -122,7 +122,8 @@ tinygltf::Mesh StoreMesh(Writer& writer, const Mesh& mesh) {
         primitive.targets.push_back({{"POSITION", writer.StorePositions(shape.offsets, std::identity())}});
         names.emplace_back(shape.name);
     }
-    if (!names.empty()) stored.extras = tinygltf::Value(tinygltf::Value::Object{{"targetNames", tinygltf::Value(names)}});
+    if (!names.empty())
+        stored.extras = tinygltf::Value(tinygltf::Value::Object{{"targetNames", tinygltf::Value(names)}});
     return stored;
 }
 

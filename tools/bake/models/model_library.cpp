@@ -33,8 +33,8 @@ Color ReadColor(const Node& node, const Node& palette, const Library& library, i
     const size_t star = node.text().find('*');
     const std::string name = node.text().substr(0, star);
     const Node* named = palette[name] ? &palette[name] : library.Find("palette", name);
-    const std::optional<Color> color =
-        named ? ReadColor(*named, palette, library, depth + 1) : Color::Parse(name.starts_with('#') ? name : '#' + name);
+    const std::optional<Color> color = named ? ReadColor(*named, palette, library, depth + 1)
+                                             : Color::Parse(name.starts_with('#') ? name : '#' + name);
     if (!color) node.Fail(fmt::format("there is no colour '{}'", name));
     if (star == std::string::npos) return *color;
     const auto brightness = Node::Scalar(node.text().substr(star + 1), node.source()).As<float>();
@@ -55,7 +55,10 @@ struct Setting {
 class Assembler {
 public:
     Assembler(const ModelLibrary& library, const Node& model)
-        : m_library(library), m_model(model), m_rig(Rig::Read(model["bones"], model.Get("scale", math::kOne))), m_rest(gltf::ModelMatrices(m_rig.bones)) {}
+        : m_library(library),
+          m_model(model),
+          m_rig(Rig::Read(model["bones"], model.Get("scale", math::kOne))),
+          m_rest(gltf::ModelMatrices(m_rig.bones)) {}
 
     gltf::Model Build() {
         const Vector3 scale = m_model.Get("scale", math::kOne);
@@ -65,7 +68,8 @@ public:
 
         gltf::Model model{m_builder.Finish(), m_rig.bones};
         if (model.mesh.vertices.empty()) m_model.Fail("the model has no parts");
-        for (size_t i = 0; i < m_rest.size(); ++i) model.mesh.joints.push_back({m_rig.bones[i].name, glm::inverse(m_rest[i])});
+        for (size_t i = 0; i < m_rest.size(); ++i)
+            model.mesh.joints.push_back({m_rig.bones[i].name, glm::inverse(m_rest[i])});
         for (const auto& [name, offsets] : m_blendShapes) {
             model.mesh.blendShapes.push_back({name, offsets});
             model.mesh.blendShapes.back().offsets.resize(model.mesh.vertices.size());
@@ -103,8 +107,8 @@ private:
     }
 
     void AddCopies(const Node& part, Setting setting) {
-        part.AllowOnly({"box",   "ball",  "rock",  "cone",  "cylinder", "lathe", "loft",   "plate",  "use",     "parts",
-                        "sides", "arc",   "taper", "bevel", "depth",    "rough", "seed",   "at",     "turn",    "scale",
+        part.AllowOnly({"box",   "ball",  "rock",  "cone",  "cylinder", "lathe", "loft",   "plate",  "use",  "parts",
+                        "sides", "arc",   "taper", "bevel", "depth",    "rough", "seed",   "at",     "turn", "scale",
                         "color", "along", "shade", "glow",  "palette",  "bend",  "mirror", "repeat", "morph"});
         if (++setting.depth > kMaxNesting) part.Fail("the kit uses itself");
         if (part["color"]) setting.colors = part["color"];
@@ -125,7 +129,8 @@ private:
                 const auto n = static_cast<float>(i);
                 const Matrix4 step = math::Compose(repeat.Get("move", math::kZero) * n,
                                                    math::Euler(repeat.Get("turn", math::kZero) * n), math::kOne);
-                setting.matrix = side * step * PlacementOf(part) * Scaling(glm::pow(repeat.Get("scale", math::kOne), Vector3(n)));
+                setting.matrix =
+                    side * step * PlacementOf(part) * Scaling(glm::pow(repeat.Get("scale", math::kOne), Vector3(n)));
                 AddPart(part, setting, i);
             }
         }
@@ -139,7 +144,8 @@ private:
             const Node kit = m_library.Resolve(name);
             Setting inner = setting;
             inner.matrix *= Scaling(kit.Get("scale", math::kOne));
-            if (kit["palette"]) inner.palette = setting.palette ? content::Merge(kit["palette"], setting.palette) : kit["palette"];
+            if (kit["palette"])
+                inner.palette = setting.palette ? content::Merge(kit["palette"], setting.palette) : kit["palette"];
             AddLayers(kit, inner);
         }
         AddParts(part["parts"], setting);
@@ -148,7 +154,8 @@ private:
     void AddShape(const Shape& shape, const Node& part, const Setting& setting) {
         Paint paint = setting.paint;
         if (!OneOrMany(setting.colors).empty()) paint.colors.clear();
-        for (const Node& color : OneOrMany(setting.colors)) paint.colors.push_back(ReadColor(color, setting.palette, m_library));
+        for (const Node& color : OneOrMany(setting.colors))
+            paint.colors.push_back(ReadColor(color, setting.palette, m_library));
 
         const Vector2 height = Extent(shape, math::kUp);
         m_builder.Add(shape, setting.matrix, paint, [&](Mesh::Vertex& vertex, size_t index, const Vector3& local) {
@@ -161,7 +168,8 @@ private:
                 change.AllowOnly({"at", "turn", "scale"});
                 std::vector<Vector3>& offsets = m_blendShapes[name];
                 offsets.resize(index);
-                offsets.push_back(Vector3(setting.matrix * PlacementOf(change) * Vector4(local, 1.0f)) - vertex.position);
+                offsets.push_back(Vector3(setting.matrix * PlacementOf(change) * Vector4(local, 1.0f)) -
+                                  vertex.position);
             }
         });
     }
@@ -171,7 +179,8 @@ private:
         const auto weight = static_cast<int>(share * 255.0f);
         const float leftness = math::InverseLerp(kSkirtBlendWidth, -kSkirtBlendWidth, vertex.position.x);
         const int leftWeight = m_rig.IsPair(bone.text()) ? static_cast<int>(weight * leftness) : 0;
-        vertex.weights = {static_cast<uint8_t>(255 - weight), static_cast<uint8_t>(weight - leftWeight), static_cast<uint8_t>(leftWeight)};
+        vertex.weights = {static_cast<uint8_t>(255 - weight), static_cast<uint8_t>(weight - leftWeight),
+                          static_cast<uint8_t>(leftWeight)};
         for (const int slot : {1, 2}) {
             const int joint = m_rig.Require(bone.text(), slot == 2, bone);
             if (vertex.weights[slot] > 0) vertex.joints[slot] = static_cast<uint8_t>(joint);

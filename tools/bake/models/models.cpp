@@ -29,10 +29,11 @@ void WriteTemplate(Job& job, const std::string& address, const gltf::Model& mode
     const SourceLocation where(job.name());
     const bool rigid = model.mesh.joints.empty() && model.mesh.blendShapes.empty();
     const Node renderer = Node::Map({{"mesh", Node::Scalar(address, where)}}, where);
-    job.WriteDocument(fmt::format("templates/models/{}.json", address),
-                      Node::Map({{"components", Node::Map({{rigid ? "MeshRenderer" : "SkinnedMeshRenderer", renderer}}, where)},
-                                 {"children", Children(model.bones, -1, where)}},
-                                where));
+    job.WriteDocument(
+        fmt::format("templates/models/{}.json", address),
+        Node::Map({{"components", Node::Map({{rigid ? "MeshRenderer" : "SkinnedMeshRenderer", renderer}}, where)},
+                   {"children", Children(model.bones, -1, where)}},
+                  where));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ Shape Turned(const Node& part, const std::vector<Ring>& rings) {
 
 Shape Upright(const Node& part, const Node& size, float topScale) {
     const auto [radius, height] = size.As<std::array<float, 2>>();
-    return Turned(part, {{math::kZero, Vector2(radius)}, {math::kUp * height, radius * part.Get("taper", Vector2(topScale))}});
+    return Turned(
+        part, {{math::kZero, Vector2(radius)}, {math::kUp * height, radius * part.Get("taper", Vector2(topScale))}});
 }
 
 std::optional<Shape> PlainShape(const Node& part, int salt) {
@@ -49,13 +50,16 @@ std::optional<Shape> PlainShape(const Node& part, int salt) {
     if (const Node& size = part["cone"]) return Upright(part, size, 0.0f);
     if (const Node& size = part["cylinder"]) return Upright(part, size, 1.0f);
     if (const Node& rings = part["lathe"]) {
-        return Turned(part, ReadRings(rings, 2, 4, "[radius, y], [x radius, y, z radius] or that with a z", [](auto& n) {
+        return Turned(part,
+                      ReadRings(rings, 2, 4, "[radius, y], [x radius, y, z radius] or that with a z", [](auto& n) {
                           return Ring{{0.0f, n[1], n.size() > 3 ? n[3] : 0.0f}, {n[0], n[n.size() > 2 ? 2 : 0]}};
                       }));
     }
     if (const Node& rings = part["loft"]) {
         return shapes::Loft(ReadRings(rings, 4, 5, "[x, y, z, radius] or [x, y, z, radius, radius]",
-                                      [](auto& n) { return Ring{{n[0], n[1], n[2]}, {n[3], n.back()}}; }),
+                                      [](auto& n) {
+                                          return Ring{{n[0], n[1], n[2]}, {n[3], n.back()}};
+                                      }),
                             Sides(part, 6));
     }
     if (const Node& outline = part["plate"]) {

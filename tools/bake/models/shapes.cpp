@@ -92,14 +92,15 @@ std::vector<Vector2> Inset(const std::vector<Vector2>& outline, float distance) 
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vector2 in = math::Normalized(outline[i] - outline[(i + outline.size() - 1) % outline.size()]);
         const Vector2 along = math::Normalized(in + math::Normalized(outline[(i + 1) % outline.size()] - outline[i]));
-        inset.push_back(outline[i] + Vector2(-along.y, along.x) * distance / std::max(glm::dot(along, in), kSharpestMitre));
+        inset.push_back(outline[i] +
+                        Vector2(-along.y, along.x) * distance / std::max(glm::dot(along, in), kSharpestMitre));
     }
     return inset;
 }
 
 Loop AtDepth(const std::vector<Vector2>& outline, float z) {
     Loop loop;
-    for (const Vector2 point : outline) loop.emplace_back(point, z);
+    for (const Vector2& point : outline) loop.emplace_back(point, z);
     return loop;
 }
 
@@ -130,14 +131,21 @@ Shape Box(const Vector3& size, float bevel, Vector2 taper) {
         const Vector2 scale = math::Lerp(Vector2(1.0f), taper, math::InverseLerp(-half.y, half.y, y));
         const Vector2 outer = (Vector2(half.x, half.z) - inset) * scale;
         const Vector2 inner = (Vector2(half.x, half.z) - bevel) * scale;
-        loops.push_back({{inner.x, y, outer.y}, {outer.x, y, inner.y}, {outer.x, y, -inner.y}, {inner.x, y, -outer.y},
-                         {-inner.x, y, -outer.y}, {-outer.x, y, -inner.y}, {-outer.x, y, inner.y}, {-inner.x, y, outer.y}});
+        loops.push_back({{inner.x, y, outer.y},
+                         {outer.x, y, inner.y},
+                         {outer.x, y, -inner.y},
+                         {inner.x, y, -outer.y},
+                         {-inner.x, y, -outer.y},
+                         {-outer.x, y, -inner.y},
+                         {-outer.x, y, inner.y},
+                         {-inner.x, y, outer.y}});
     };
     addLoop(-half.y, bevel);
     addLoop(bevel - half.y, 0.0f);
     addLoop(half.y - bevel, 0.0f);
     addLoop(half.y, bevel);
-    std::erase_if(loops, [&, previous = Loop()](const Loop& loop) mutable { return std::exchange(previous, loop) == loop; });
+    std::erase_if(loops,
+                  [&, previous = Loop()](const Loop& loop) mutable { return std::exchange(previous, loop) == loop; });
     return Solid(loops);
 }
 
@@ -171,8 +179,9 @@ Shape Loft(const std::vector<Ring>& rings, int sides) {
     Vector3 across = math::kRight;
     for (size_t r = 0; r < rings.size(); ++r) {
         const Vector3 here = rings[r].center;
-        const Vector3 along = math::Normalized(math::Normalized(here - rings[r == 0 ? 0 : r - 1].center) +
-                                               math::Normalized(rings[std::min(r + 1, rings.size() - 1)].center - here));
+        const Vector3 along =
+            math::Normalized(math::Normalized(here - rings[r == 0 ? 0 : r - 1].center) +
+                             math::Normalized(rings[std::min(r + 1, rings.size() - 1)].center - here));
         if (r == 0 && std::abs(along.x) > 0.9f) across = math::kUp;
         // Each ring takes its bearing from the one before, so that the tube does not twist.
         across = math::Normalized(across - along * glm::dot(across, along));
@@ -205,7 +214,8 @@ Shape Roughened(const Shape& shape, float amount, int salt) {
     };
     Shape rough;
     for (const Facet& facet : shape) {
-        for (size_t i = 2; i < facet.size(); ++i) rough.push_back({moved(facet[0]), moved(facet[i - 1]), moved(facet[i])});
+        for (size_t i = 2; i < facet.size(); ++i)
+            rough.push_back({moved(facet[0]), moved(facet[i - 1]), moved(facet[i])});
     }
     return rough;
 }
