@@ -1,5 +1,6 @@
 #include "bake/audio/audio_recipes.h"
 #include "bake/bake.h"
+#include "bake/pictures/composed_pictures.h"
 
 namespace bake {
 namespace {
@@ -21,6 +22,9 @@ const std::vector<Recipe>& Recipes() {
         {"strings/", ".csv", &Copy},        {"pictures/", ".svg", &Copy},       {"pictures/", ".png", &Copy},
         {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},          {"sounds/", ".yaml", &BakeSound},
         {"music/", ".yaml", &BakeMusic},
+        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},
+        {"pictures/parts/palettes", ".yaml", &CheckPalettes},
+        {"pictures/", ".yaml", &BakeComposedPictures},
     };
     return recipes;
 }
