@@ -54,7 +54,8 @@ TEST_F(ComposedPictures, MistakesNameTheirLine) {
         {"[]", "at least one part"},
     };
     for (const auto& [layers, message] : cases) {
-        EXPECT_THAT(Bake("good: [flag]\nbad: " + layers).errors, ElementsAre(AllOf(HasSubstr("flags.yaml:2"), HasSubstr(message))));
+        EXPECT_THAT(Bake("good: [flag]\nbad: " + layers).errors,
+                    ElementsAre(AllOf(HasSubstr("flags.yaml:2"), HasSubstr(message))));
     }
 }
 

@@ -17,12 +17,21 @@ void Document(Job& job) {
 
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = {
-        {"project", ".yaml", &Document},    {"settings", ".yaml", &Document},   {"scenes/", ".yaml", &Document},
-        {"templates/", ".yaml", &Document}, {"animators/", ".yaml", &Document}, {"tables/", ".csv", &Copy},
-        {"strings/", ".csv", &Copy},        {"pictures/", ".svg", &Copy},       {"pictures/", ".png", &Copy},
-        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},          {"sounds/", ".yaml", &BakeSound},
+        {"project", ".yaml", &Document},
+        {"settings", ".yaml", &Document},
+        {"scenes/", ".yaml", &Document},
+        {"templates/", ".yaml", &Document},
+        {"animators/", ".yaml", &Document},
+        {"tables/", ".csv", &Copy},
+        {"strings/", ".csv", &Copy},
+        {"pictures/", ".svg", &Copy},
+        {"pictures/", ".png", &Copy},
+        {"sounds/", ".ogg", &Copy},
+        {"music/", ".ogg", &Copy},
+        {"sounds/", ".yaml", &BakeSound},
         {"music/", ".yaml", &BakeMusic},
-        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},
+        {"sounds/", ".ogg", &Copy},
+        {"music/", ".ogg", &Copy},
         {"pictures/parts/palettes", ".yaml", &CheckPalettes},
         {"pictures/", ".yaml", &BakeComposedPictures},
     };

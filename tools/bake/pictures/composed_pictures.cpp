@@ -50,7 +50,8 @@ std::string Replace(std::string_view text, const Replacements& replacements) {
     return result;
 }
 
-void AddSwap(Replacements& replacements, const Node& palettes, const std::string& from, const Node& to, const Part& part) {
+void AddSwap(Replacements& replacements, const Node& palettes, const std::string& from, const Node& to,
+             const Part& part) {
     for (const std::string& name : {from, to.text()}) {
         if (!palettes[name]) to.Fail(fmt::format("there is no palette \"{}\"", name));
     }
@@ -66,7 +67,8 @@ void AddSwap(Replacements& replacements, const Node& palettes, const std::string
 
 std::string DrawLayer(const Node& layer, const Part& part, const Node& palettes, int index) {
     // Two layers may define a gradient of one name in different colours.
-    Replacements replacements = {{" id=\"", fmt::format(" id=\"layer{}-", index)}, {"url(#", fmt::format("url(#layer{}-", index)}};
+    Replacements replacements = {{" id=\"", fmt::format(" id=\"layer{}-", index)},
+                                 {"url(#", fmt::format("url(#layer{}-", index)}};
     std::array<float, 2> at = {kCentre, kCentre};
     float scale = 1.0f;
     float turn = 0.0f;
@@ -83,8 +85,8 @@ std::string DrawLayer(const Node& layer, const Part& part, const Node& palettes,
             }
         }
     }
-    return fmt::format("<g transform=\"translate({} {}) rotate({}) scale({}) translate({} {})\">{}</g>\n", at[0], at[1], turn, scale,
-                       -kCentre, -kCentre, Replace(part.body, replacements));
+    return fmt::format("<g transform=\"translate({} {}) rotate({}) scale({}) translate({} {})\">{}</g>\n", at[0], at[1],
+                       turn, scale, -kCentre, -kCentre, Replace(part.body, replacements));
 }
 
 std::string Compose(Job& job, const Node& layers, const Node& palettes) {
@@ -115,8 +117,10 @@ void CheckPalettes(Job& job) {
     std::set<std::string> seen;
     for (const auto& [name, tones] : palettes.entries()) {
         for (const Node& tone : tones.items()) {
-            if (tone.text().size() != kColourLength || !tone.text().starts_with('#')) tone.Fail("a tone is written \"#rrggbb\"");
-            if (!seen.insert(tone.text()).second) tone.Fail(fmt::format("{} stands in the palettes twice", tone.text()));
+            if (tone.text().size() != kColourLength || !tone.text().starts_with('#'))
+                tone.Fail("a tone is written \"#rrggbb\"");
+            if (!seen.insert(tone.text()).second)
+                tone.Fail(fmt::format("{} stands in the palettes twice", tone.text()));
         }
     }
 }
