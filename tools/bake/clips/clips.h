@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/bake.h"
+
+namespace bake {
+
+/// clips/*.yaml
+void BakeClips(Job& job);
+/// clips/*.glb
+void BakeClipFile(Job& job);
+
+}  // namespace bake
