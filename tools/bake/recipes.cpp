@@ -1,6 +1,9 @@
 #include "bake/audio/audio_recipes.h"
 #include "bake/bake.h"
 #include "bake/pictures/composed_pictures.h"
+#include "bake/clips/clips.h"
+#include "bake/models/models.h"
+#include "bake/portraits/portraits.h"
 
 namespace bake {
 namespace {
@@ -34,6 +37,12 @@ const std::vector<Recipe>& Recipes() {
         {"music/", ".ogg", &Copy},
         {"pictures/parts/palettes", ".yaml", &CheckPalettes},
         {"pictures/", ".yaml", &BakeComposedPictures},
+        {"project", ".yaml", &Document},    {"settings", ".yaml", &Document},   {"scenes/", ".yaml", &Document},
+        {"templates/", ".yaml", &Document}, {"animators/", ".yaml", &Document}, {"tables/", ".csv", &Copy},
+        {"strings/", ".csv", &Copy},        {"pictures/", ".svg", &Copy},       {"pictures/", ".png", &Copy},
+        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},          {"sounds/", ".yaml", &BakeSound},
+        {"music/", ".yaml", &BakeMusic},    {"models/", ".yaml", &BakeModels},  {"models/", ".glb", &BakeModelFile},
+        {"clips/", ".yaml", &BakeClips},    {"clips/", ".glb", &BakeClipFile},  {"portraits/", ".yaml", &BakePortraits},
     };
     return recipes;
 }

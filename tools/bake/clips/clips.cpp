@@ -26,7 +26,8 @@ Track Thinned(const Track& track) {
         bool straight = end < track.times.size();
         for (size_t i = kept + 1; straight && i < end; ++i) {
             const float factor = math::InverseLerp(track.times[kept], track.times[end], track.times[i]);
-            straight = glm::distance(math::Lerp(track.values[kept], track.values[end], factor), track.values[i]) < kTolerance;
+            straight =
+                glm::distance(math::Lerp(track.values[kept], track.values[end], factor), track.values[i]) < kTolerance;
         }
         if (straight) continue;
         kept = end - 1;
@@ -44,7 +45,8 @@ public:
         Track& track = m_tracks[{target, property}];
         if (track.times.empty()) track = {target, property, m_times, std::vector(m_times.size(), RestValue(property))};
         // Blending takes the short way only between quaternions of the same sign.
-        if (property == Property::Rotation && glm::dot(value, track.values[frame == 0 ? 0 : frame - 1]) < 0.0f) value = -value;
+        if (property == Property::Rotation && glm::dot(value, track.values[frame == 0 ? 0 : frame - 1]) < 0.0f)
+            value = -value;
         track.values[frame] = value;
     }
 
@@ -68,8 +70,10 @@ void RecordFigure(Recorder& recorder, size_t frame, const Rig& rig, const Pose& 
     for (size_t i = 0; i < bones.size(); ++i) {
         const gltf::Bone& bone = bones[i];
         const gltf::Bone& rest = rig.bones[i];
-        if (bone.rotation != rest.rotation) recorder.Record(frame, bone.name, glm::inverse(rest.rotation) * bone.rotation);
-        if (bone.position != rest.position) recorder.Record(frame, bone.name, Property::Position, {bone.position - rest.position, 0});
+        if (bone.rotation != rest.rotation)
+            recorder.Record(frame, bone.name, glm::inverse(rest.rotation) * bone.rotation);
+        if (bone.position != rest.position)
+            recorder.Record(frame, bone.name, Property::Position, {bone.position - rest.position, 0});
         if (bone.scale != rest.scale) recorder.Record(frame, bone.name, Property::Scale, {bone.scale / rest.scale, 0});
     }
 }

@@ -3,7 +3,7 @@
 namespace bake {
 namespace {
 
-constexpr float kLongestLimb = 0.995f;  // a fully straight limb has no side to bend to
+constexpr float kLongestLimb = 0.995f;      // a fully straight limb has no side to bend to
 constexpr float kSecondHandBehind = 0.15f;  // along the hilt
 
 // An elbow points down and out while the arm reaches this way, and turns with the arm from there.
@@ -15,7 +15,9 @@ struct Side {
     float sign;
 
     Vector3 Point(const Vector3& point) const { return {point.x * sign, point.y, point.z}; }
-    Quaternion Heading(float yaw, float pitch, float roll) const { return math::Euler(-pitch, yaw * sign, roll * sign); }
+    Quaternion Heading(float yaw, float pitch, float roll) const {
+        return math::Euler(-pitch, yaw * sign, roll * sign);
+    }
 };
 
 /// Works in the space of the root bone, where the rig's own distances hold whatever the figure's scale.
@@ -93,7 +95,8 @@ private:
     float OutOfReach(const Side& side, const Vector3& goal) const {
         const float length = LimbLength(Index("Foot" + side.suffix)) * kLongestLimb;
         const Vector3 offset = PositionOf(Index("Thigh" + side.suffix)) - goal;
-        return std::max(0.0f, offset.y - std::sqrt(std::max(0.0f, length * length - math::SqrLength(math::Flat(offset)))));
+        return std::max(0.0f,
+                        offset.y - std::sqrt(std::max(0.0f, length * length - math::SqrLength(math::Flat(offset)))));
     }
 
     void PlaceLeg(const Side& side, const Vector3& goal) {

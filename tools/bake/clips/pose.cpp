@@ -44,7 +44,8 @@ Vector3 ReadNumbers(const Control& control, const Node& node) {
     }
     Vector3 value(0.0f, 0.0f, control.name == "arm" ? kHangingArm.z : 0.0f);
     for (size_t i = 0; i < numbers.size(); ++i) value[i] = numbers[i].As<float>();
-    if (control.name == "arm" && (value.z <= 0.0f || value.z > 1.0f)) node.Fail("an arm's reach is above 0 and at most 1");
+    if (control.name == "arm" && (value.z <= 0.0f || value.z > 1.0f))
+        node.Fail("an arm's reach is above 0 and at most 1");
     return value;
 }
 
@@ -63,7 +64,8 @@ Vector3 Pose::operator[](const std::string& control) const {
 Pose Pose::Blend(const Pose& from, const Pose& to, float factor) {
     Pose blend;
     for (const Pose* pose : {&from, &to}) {
-        for (const auto& [control, _] : pose->m_values) blend.Set(control, from[control] + (to[control] - from[control]) * factor);
+        for (const auto& [control, _] : pose->m_values)
+            blend.Set(control, from[control] + (to[control] - from[control]) * factor);
     }
     return blend;
 }

@@ -57,12 +57,14 @@ void Timeline::ReadKeys(const Node& clip) {
     for (const auto& [time, node] : byTime) {
         Key key{time, m_reader.Read(node, m_keys.back().pose), node.IsMap() ? node.Get("ease", usual) : usual};
         // Root motion belongs to no pose: falling back to none would drag the figure back.
-        if (!key.pose.Has("travel") && m_keys.back().pose.Has("travel")) key.pose.Set("travel", m_keys.back().pose["travel"]);
+        if (!key.pose.Has("travel") && m_keys.back().pose.Has("travel"))
+            key.pose.Set("travel", m_keys.back().pose["travel"]);
         if (time == 0.0f) m_keys.clear();
         m_keys.push_back(std::move(key));
     }
     if (const Node& loop = clip["loop"]) {
-        if (loop.As<float>() <= m_keys.back().time) loop.Fail("'loop' is the clip's length, and lies after its last key");
+        if (loop.As<float>() <= m_keys.back().time)
+            loop.Fail("'loop' is the clip's length, and lies after its last key");
         m_keys.push_back({loop.As<float>(), m_keys.front().pose, m_keys.front().ease});
     }
 }

@@ -19,7 +19,8 @@ Mesh Skinned(Mesh mesh, const std::vector<Matrix4>& bones) {
     for (Mesh::Vertex& vertex : mesh.vertices) {
         Matrix4 matrix(0.0f);
         for (int i = 0; i < 4; ++i) {
-            matrix += bones[vertex.joints[i]] * mesh.joints[vertex.joints[i]].inverseBind * (vertex.weights[i] / 255.0f);
+            matrix +=
+                bones[vertex.joints[i]] * mesh.joints[vertex.joints[i]].inverseBind * (vertex.weights[i] / 255.0f);
         }
         vertex.position = matrix * Vector4(vertex.position, 1.0f);
         vertex.normal = glm::mat3(matrix) * vertex.normal;
@@ -43,18 +44,21 @@ public:
     Picture Paint(const Node& portrait) const {
         portrait.AllowOnly({"model", "pose", "clip", "time", "hold", "size", "view", "bust"});
         const auto size = portrait.Get("size", Vector2(256.0f));
-        if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide) portrait["size"].Fail("a side is 1 to 2048 pixels");
+        if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide)
+            portrait["size"].Fail("a side is 1 to 2048 pixels");
 
         Vector3 face;
         const auto view = portrait.Get("view", Vector3(25.0f, 10.0f, 0.0f));
-        const Quaternion turn = math::Euler(0, 0, view.z) * math::Euler(-view.y, 0, 0) * math::Euler(0, 180.0f - view.x, 0);
+        const Quaternion turn =
+            math::Euler(0, 0, view.z) * math::Euler(-view.y, 0, 0) * math::Euler(0, 180.0f - view.x, 0);
         const Mesh mesh = Transformed(Posed(portrait, face), glm::mat4_cast(turn));
 
         const Vector2 room = size / Vector2(mesh.bounds.size());
         const Node& bust = portrait["bust"];
         const float zoom = bust ? size.y / bust.As<float>() : std::min(room.x, room.y) * kFilledShare;
         const Vector3 middle = bust ? turn * face : mesh.bounds.center();
-        const Matrix4 toPixels = math::Compose(Vector3(size * 0.5f, 0.0f) - middle * zoom, math::kIdentity, Vector3(zoom));
+        const Matrix4 toPixels =
+            math::Compose(Vector3(size * 0.5f, 0.0f) - middle * zoom, math::kIdentity, Vector3(zoom));
         return Rasterize(Transformed(mesh, toPixels), static_cast<int>(size.x), static_cast<int>(size.y));
     }
 

@@ -95,7 +95,8 @@ private:
 Picture Rasterize(const Mesh& mesh, int width, int height) {
     Canvas canvas(width, height);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        canvas.Fill(mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]], mesh.vertices[mesh.indices[i + 2]]);
+        canvas.Fill(mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+                    mesh.vertices[mesh.indices[i + 2]]);
     }
     Picture picture(width, height);
     for (int y = 0; y < height; ++y) {
