@@ -13,7 +13,7 @@ struct ServiceSettings {
 
     std::string remoteConfig;
     std::string downloadManifest;
-    float networkTimeout = 10.0f;  // seconds
+    int networkTimeout = 10;  // seconds
     std::string storePage;
     std::string cloudFolder;
     std::string interstitialPlacement;
