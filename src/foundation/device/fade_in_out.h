@@ -19,6 +19,7 @@ public:
 
 private:
     void BringToFront();
+    void BlockTouches(bool blocks);
 
     Ref<TransitionEffect> UITransiton;
 };

@@ -46,14 +46,16 @@ protected:
     void OnAwake() override;
 
 private:
-    using Clips = std::map<std::string, Asset<AudioClip>, std::less<>>;
+    template <class Clip>
+    using Clips = std::map<std::string, Asset<Clip>, std::less<>>;
 
     void Start() override;
 
-    Asset<AudioClip> TryGetSound(std::string_view trackName);
+    Asset<MusicClip> TryGetSound(std::string_view trackName);
     Asset<AudioClip> FindLoadedTrack(std::string_view trackName) const;
-    Ref<AudioSource> MakeMusicSource(std::string objectName, Asset<AudioClip> clip, float volume);
+    Ref<AudioSource> PlayingSource() const;
     void ChangeMusic(std::string_view trackName, Asset<AudioClip> clip, bool loop);
+    void FinishFade();
     Routine CrossFadeAudio(Ref<AudioSource> out, Ref<AudioSource> in, float time, float target);
 
     float masterVolumeSFX = 0.7f;
@@ -62,7 +64,7 @@ private:
     Asset<MusicClip> BattleBGMClip;
     Asset<MusicClip> VictoryClip;
     std::vector<Asset<AudioClip>> audioClip;
-    Clips audioClipsDic;  // music, by name
+    Clips<MusicClip> audioClipsDic;  // music, by name
     Ref<AudioSource> sfxPlayer;
     Ref<AudioSource> bgmPlayer;
     Ref<AudioSource> bgmCrossFade;
@@ -72,5 +74,7 @@ private:
     std::string DungeonBattle;
     std::string DungeonBoss;
     std::string curBgmName;
-    Clips m_dicAudio;  // effects, by key
+    Clips<AudioClip> m_dicAudio;  // effects, by key
+    RoutineHandle m_fade;
+    Ref<AudioSource> m_fadingOut;
 };

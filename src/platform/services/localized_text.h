@@ -15,11 +15,12 @@ public:
     void Validate() const override;
 
 private:
-    void Awake() override;
+    void Awake() override { Refresh(); }
 
     const std::string* Find() const;
     void Refresh();
 
     std::string m_key;
     std::string m_table;  // empty: the default table
+    bool m_follows = false;
 };

@@ -1,0 +1,43 @@
+#include "platform/services/settings.h"
+
+#include "platform/content/document.h"
+#include "platform/core/files.h"
+#include "platform/services/yaml.h"
+
+namespace {
+
+constexpr AssetKind kDefaultsKind{"", ".json"};
+
+void RequirePageAddress(const Node& node) {
+    // The system would hand any other kind of address to some program of its own choice.
+    const std::string address = node ? node.text() : std::string();
+    if (!address.empty() && !address.starts_with("https://") && !address.starts_with("http://")) {
+        node.Fail("storePage must begin with https:// or http://");
+    }
+}
+
+}  // namespace
+
+void ServiceSettings::Describe(Schema<ServiceSettings>& schema) {
+    schema.Optional("remoteConfig", &ServiceSettings::remoteConfig);
+    schema.Optional("downloadManifest", &ServiceSettings::downloadManifest);
+    schema.Optional("networkTimeout", &ServiceSettings::networkTimeout);
+    schema.Optional("storePage", &ServiceSettings::storePage);
+    schema.Optional("cloudFolder", &ServiceSettings::cloudFolder);
+    schema.Optional("interstitialPlacement", &ServiceSettings::interstitialPlacement);
+    schema.Optional("rewardedPlacement", &ServiceSettings::rewardedPlacement);
+}
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& userFile) {
+    std::vector<Node> layers{content::ReadDocument(content::Require(kDefaultsKind, "settings", content::Search::BuiltIn))};
+    std::error_code ignored;
+    if (std::filesystem::exists(userFile, ignored)) layers.push_back(ParseYaml(files::Read(userFile), userFile.string()));
+
+    ServiceSettings settings;
+    for (const Node& layer : layers) {
+        Codec<ServiceSettings>::Read(settings, layer, ReadContext());
+        RequirePageAddress(layer["storePage"]);
+        if (settings.networkTimeout < 1) layer["networkTimeout"].Fail("networkTimeout must be at least 1");
+    }
+    return settings;
+}
