@@ -18,4 +18,4 @@ find_path(SDL_INCLUDE_DIR SDL.h PATH_SUFFIXES SDL2 REQUIRED)
 include_directories(SYSTEM ${SDL_INCLUDE_DIR} ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 set(PLATFORM_LIBRARIES
     ${DEVICES_LIBRARIES} ${SERVICES_LIBRARIES} BulletCollision LinearMath
-    Recast Detour DetourCrowd DetourTileCache tinygltf spdlog::spdlog Threads::Threads)
+    Recast Detour DetourCrowd DetourTileCache tinygltf yaml-cpp spdlog::spdlog Threads::Threads)

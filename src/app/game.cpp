@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/service_choice.h"
 #include "foundation/components.h"
 #include "platform/engine.h"
 #include "platform/platform.h"
@@ -19,6 +20,7 @@ Game::Game(const GameOptions& options) {
         for (const std::filesystem::path& overlay : options.overlays) content::Overlay(overlay);
         InstallPlatform();
         RegisterGame(Global<ComponentRegistry>());
+        InstallServices(options.dataFolder.empty() ? ServiceOptions::ForUser() : ServiceOptions::Inside(options.dataFolder));
     } catch (...) {
         frame_loop::Shutdown();
         throw;

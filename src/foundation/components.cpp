@@ -1,7 +1,14 @@
 #include "foundation/components.h"
 
 #include "foundation/base/dont_destroy_object.h"
+#include "foundation/device/ads_manager.h"
+#include "foundation/device/fade_in_out.h"
+#include "foundation/device/local_data.h"
+#include "foundation/device/localize_manager.h"
+#include "foundation/device/sound_manager.h"
+#include "foundation/title/version_check.h"
 
 void RegisterFoundation(ComponentRegistry& registry) {
     registry.Add<DontDestroyObject>();
+    registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SoundManager, VersionCheck>();
 }

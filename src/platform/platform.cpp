@@ -3,11 +3,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/scenes.h"
 #include "platform/core/process_state.h"
+#include "platform/services/services.h"
 #include "platform/ui/widget.h"
 
 void InstallPlatform() {
     ComponentRegistry& registry = Global<ComponentRegistry>();
     scene::InstallSceneLoading();
     ui::Install(registry);
+    services::Install(registry);
     audio::Install(registry);
 }

@@ -1,7 +1,7 @@
 #include "support/game_test.h"
 
 #include "bake/bake.h"
-#include "bake/yaml.h"
+#include "platform/services/yaml.h"
 #include "platform/core/files.h"
 
 namespace {
@@ -51,7 +51,7 @@ void GameTest::LoadScene(const std::string& name) {
 }
 
 Ref<SceneObject> GameTest::Build(std::string_view yaml) {
-    return Instantiate(content::BuildDormant(bake::ParseYaml(yaml, "test.yaml")));
+    return Instantiate(content::BuildDormant(ParseYaml(yaml, "test.yaml")));
 }
 
 Ref<SceneObject> GameTest::Spawn(std::string_view address, const Placement& placement) {

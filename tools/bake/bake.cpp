@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "bake/yaml.h"
+#include "platform/services/yaml.h"
 #include "platform/content/document.h"
 #include "platform/core/codec.h"
 #include "platform/core/files.h"

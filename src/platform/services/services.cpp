@@ -40,8 +40,8 @@ CloudSave& cloud() { return Chosen(All().cloud); }
 
 GameServices& games() { return Chosen(All().games); }
 
-void Install() {
-    Global<ComponentRegistry>().Add<LocalizedText, AdPlacard, RecordsOverlay, RecordRow>();
+void Install(ComponentRegistry& registry) {
+    registry.Add<LocalizedText, AdPlacard, RecordsOverlay, RecordRow>();
 }
 
 }  // namespace services

@@ -12,6 +12,8 @@
 #include "platform/services/remote_config.h"
 #include "platform/services/settings.h"
 
+class ComponentRegistry;
+
 /// What the game uses of the world outside it. The application fills `Global<ServiceSet>()` before the first scene.
 /// Main thread only: every result arrives early in a later frame.
 struct ServiceSet {
@@ -41,6 +43,6 @@ CloudSave& cloud();
 GameServices& games();
 
 /// Registers the services' components.
-void Install();
+void Install(ComponentRegistry& registry);
 
 }  // namespace services

@@ -1,7 +1,7 @@
 #include "bake/audio/audio_recipes.h"
 #include "bake/audio/ogg_writer.h"
 #include "bake/audio/score.h"
-#include "bake/yaml.h"
+#include "platform/services/yaml.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_decoder.h"
 #include "support/game_test.h"
@@ -14,7 +14,7 @@ using testing::HasSubstr;
 using testing::Le;
 
 Node Yaml(std::string_view text) {
-    return bake::ParseYaml(text, "test.yaml");
+    return ParseYaml(text, "test.yaml");
 }
 
 Node Piece(std::string_view chords, std::string_view pattern) {

@@ -1,9 +1,8 @@
-#include "bake/yaml.h"
+#include "platform/services/yaml.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
-namespace bake {
 namespace {
 
 constexpr int kDeepest = 100;  // an alias can make a document contain itself
@@ -43,4 +42,3 @@ Node ParseYaml(std::string_view text, std::string_view fileName) {
     }
 }
 
-}  // namespace bake

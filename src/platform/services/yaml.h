@@ -4,9 +4,7 @@
 
 #include "platform/core/node.h"
 
-namespace bake {
 
 /// Throws a `ContentError` for bad syntax and for a key that stands twice in one map.
 Node ParseYaml(std::string_view text, std::string_view fileName);
 
-}  // namespace bake
