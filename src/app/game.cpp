@@ -20,7 +20,8 @@ Game::Game(const GameOptions& options) {
         for (const std::filesystem::path& overlay : options.overlays) content::Overlay(overlay);
         InstallPlatform();
         RegisterGame(Global<ComponentRegistry>());
-        InstallServices(options.dataFolder.empty() ? ServiceOptions::ForUser() : ServiceOptions::Inside(options.dataFolder));
+        InstallServices(options.dataFolder.empty() ? ServiceOptions::ForUser()
+                                                   : ServiceOptions::Inside(options.dataFolder));
     } catch (...) {
         frame_loop::Shutdown();
         throw;

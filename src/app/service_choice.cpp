@@ -48,8 +48,8 @@ void InstallServices(const ServiceOptions& options) {
     chosen.store = std::make_unique<SqliteStore>(options.dataFolder / "store.db");
     chosen.remoteConfig = std::make_unique<HttpRemoteConfig>(settings.remoteConfig, settings.networkTimeout);
     // A cache for each version, so that an old download never hides newer shipped content.
-    chosen.downloads = std::make_unique<HttpDownloads>(settings.downloadManifest,
-                                                       options.dataFolder / "downloads" / version, settings.networkTimeout);
+    chosen.downloads = std::make_unique<HttpDownloads>(
+        settings.downloadManifest, options.dataFolder / "downloads" / version, settings.networkTimeout);
     chosen.analytics = std::make_unique<FileAnalytics>(options.dataFolder / "analytics.jsonl");
     chosen.ads = std::make_unique<PlacardAds>();
     chosen.cloud = std::make_unique<FolderCloud>(settings.cloudFolder);

@@ -1,8 +1,8 @@
 #include "support/game_test.h"
 
 #include "bake/bake.h"
-#include "platform/services/yaml.h"
 #include "platform/core/files.h"
+#include "platform/services/yaml.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <fmt/format.h>
 
-#include "platform/services/yaml.h"
 #include "platform/content/document.h"
 #include "platform/core/codec.h"
 #include "platform/core/files.h"
+#include "platform/services/yaml.h"
 
 namespace fs = std::filesystem;
 

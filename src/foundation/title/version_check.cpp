@@ -13,10 +13,11 @@ void VersionCheck::Describe(Schema<VersionCheck>& schema) {
 }
 
 void VersionCheck::AppVersionCheck() {
-    services::remoteConfig().CheckDependencies().OnCompleted(Bind(this, [this](const Operation<RemoteConfig::Status>& check) {
-        if (check.Succeeded() && check.result() == RemoteConfig::Status::Available) return Init();
-        Utility::SafeInvoke(eventCallback, false);
-    }));
+    services::remoteConfig().CheckDependencies().OnCompleted(
+        Bind(this, [this](const Operation<RemoteConfig::Status>& check) {
+            if (check.Succeeded() && check.result() == RemoteConfig::Status::Available) return Init();
+            Utility::SafeInvoke(eventCallback, false);
+        }));
 }
 
 void VersionCheck::Init() {

@@ -92,7 +92,8 @@ private:
 
     void Finish(CURL* handle, CURLcode outcome) {
         curl_multi_remove_handle(m_multi, handle);
-        const auto found = std::ranges::find_if(m_transfers, [&](const Transfer& t) { return t.handle.get() == handle; });
+        const auto found =
+            std::ranges::find_if(m_transfers, [&](const Transfer& t) { return t.handle.get() == handle; });
         Transfer transfer = std::move(*found);
         m_transfers.erase(found);
 
@@ -116,7 +117,8 @@ std::string Beside(std::string_view base, std::string_view relativePath) {
     base = base.substr(0, base.find_first_of("?#"));
     std::string address(base.substr(0, base.rfind('/') + 1));
     for (const unsigned char c : relativePath) {
-        const bool plain = std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+        const bool plain =
+            std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
         address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return address;

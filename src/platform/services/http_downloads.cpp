@@ -80,7 +80,8 @@ Operation<T> HttpDownloads::WithManifest(Work work) {
 }
 
 Operation<int64_t> HttpDownloads::DownloadSize(std::string key) {
-    return WithManifest<int64_t>([this, key](const Operation<int64_t>& size) { size.Succeed(TotalSize(Missing(key))); });
+    return WithManifest<int64_t>(
+        [this, key](const Operation<int64_t>& size) { size.Succeed(TotalSize(Missing(key))); });
 }
 
 Operation<bool> HttpDownloads::Download(std::string key) {

@@ -86,7 +86,7 @@ void Localization::Select(int index) {
     if (index < 0 || index >= std::ssize(m_languages)) {
         throw std::out_of_range(fmt::format("There is no language at position {}", index));
     }
-    SetTextLanguage(m_languages[index]);
+    ui::SetTextLanguage(m_languages[index]);
     if (std::exchange(m_selected, index) != index) languageChanged();
 }
 

@@ -20,25 +20,45 @@ ServiceSet& All() {
 
 }  // namespace
 
-const ServiceSettings& settings() { return All().settings; }
+const ServiceSettings& settings() {
+    return All().settings;
+}
 
-Device& device() { return Chosen(All().device); }
+Device& device() {
+    return Chosen(All().device);
+}
 
-KeyValueStore& store() { return Chosen(All().store); }
+KeyValueStore& store() {
+    return Chosen(All().store);
+}
 
-Localization& strings() { return Global<Localization>(); }
+Localization& strings() {
+    return Global<Localization>();
+}
 
-RemoteConfig& remoteConfig() { return Chosen(All().remoteConfig); }
+RemoteConfig& remoteConfig() {
+    return Chosen(All().remoteConfig);
+}
 
-Downloads& downloads() { return Chosen(All().downloads); }
+Downloads& downloads() {
+    return Chosen(All().downloads);
+}
 
-Analytics& analytics() { return Chosen(All().analytics); }
+Analytics& analytics() {
+    return Chosen(All().analytics);
+}
 
-AdNetwork& ads() { return Chosen(All().ads); }
+AdNetwork& ads() {
+    return Chosen(All().ads);
+}
 
-CloudSave& cloud() { return Chosen(All().cloud); }
+CloudSave& cloud() {
+    return Chosen(All().cloud);
+}
 
-GameServices& games() { return Chosen(All().games); }
+GameServices& games() {
+    return Chosen(All().games);
+}
 
 void Install(ComponentRegistry& registry) {
     registry.Add<LocalizedText, AdPlacard, RecordsOverlay, RecordRow>();

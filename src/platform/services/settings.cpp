@@ -29,9 +29,11 @@ void ServiceSettings::Describe(Schema<ServiceSettings>& schema) {
 }
 
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& userFile) {
-    std::vector<Node> layers{content::ReadDocument(content::Require(kDefaultsKind, "settings", content::Search::BuiltIn))};
+    std::vector<Node> layers{
+        content::ReadDocument(content::Require(kDefaultsKind, "settings", content::Search::BuiltIn))};
     std::error_code ignored;
-    if (std::filesystem::exists(userFile, ignored)) layers.push_back(ParseYaml(files::Read(userFile), userFile.string()));
+    if (std::filesystem::exists(userFile, ignored))
+        layers.push_back(ParseYaml(files::Read(userFile), userFile.string()));
 
     ServiceSettings settings;
     for (const Node& layer : layers) {

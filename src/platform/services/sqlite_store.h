@@ -11,8 +11,8 @@ struct sqlite3;
 /// The store as an SQLite file with one table, `entries(key, value)`.
 class SqliteStore final : public KeyValueStore {
 public:
-    /// A damaged file is renamed and an empty one begun. Where no file can be made, the store reads as empty and refuses
-    /// writes. Throws a `StoreError` when a file is there and cannot be read, since it may hold a good record.
+    /// A damaged file is renamed and an empty one begun. Where no file can be made, the store reads as empty and
+    /// refuses writes. Throws a `StoreError` when a file is there and cannot be read, since it may hold a good record.
     explicit SqliteStore(std::filesystem::path file);
 
     std::optional<std::string> Get(std::string_view key) const override;

@@ -41,4 +41,3 @@ Node ParseYaml(std::string_view text, std::string_view fileName) {
         throw ContentError({fileName, error.mark.line + 1}, error.msg);
     }
 }
-

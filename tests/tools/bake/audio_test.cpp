@@ -1,9 +1,9 @@
 #include "bake/audio/audio_recipes.h"
 #include "bake/audio/ogg_writer.h"
 #include "bake/audio/score.h"
-#include "platform/services/yaml.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_decoder.h"
+#include "platform/services/yaml.h"
 #include "support/game_test.h"
 
 namespace {
