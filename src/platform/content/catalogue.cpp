@@ -61,7 +61,7 @@ void Mount(const fs::path& folder) {
         throw ContentError({}, fmt::format("there is no baked content in {}", folder.string()));
     }
     const Node project = ParseDocument(files::Read(folder / kProjectFile), kProjectFile);
-    project.AllowOnly({"scenes", "layers", "tags", "labels"});
+    project.AllowOnly({"scenes", "layers", "tags", "labels", "languages", "defaultStringTable"});
     layers::Define(project.Require("layers").As<std::vector<std::string>>(),
                    project["tags"].As<std::vector<std::string>>());
     Global<Mounts>() = {{folder}, project};
