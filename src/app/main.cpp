@@ -1,5 +1,44 @@
-#include "app/game.h"
+#include <cstdio>
+#include <random>
 
-int main() {
-    const Game game({});
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "app/real_time_loop.h"
+#include "app/version.h"
+#include "platform/content/scenes.h"
+#include "platform/scene/frame_loop.h"
+
+namespace {
+
+int Play(const GameOptions& options) {
+    const Game game(options);
+    RealTimeLoop loop;
+    const Operation<Scene> firstScene = scene::Load(0);
+    while (!frame_loop::QuitRequested()) {
+        loop.Step();
+        // The log has said why.
+        if (firstScene.status() == OperationStatus::Failed) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options{.seed = std::random_device()()};
+    CLI::App app("Gravelight: an action role-playing game. The mouse is your finger, and Escape goes back.");
+    app.set_version_flag("--version", fmt::format("Gravelight {}", ApplicationVersion()));
+    app.add_option("--data-dir", options.dataFolder, "Where the game is saved; by default $XDG_DATA_HOME/gravelight");
+    app.add_option("--content-dir", options.contentFolder, "The baked content; by default the one beside this program");
+    app.add_option("--seed", options.seed, "The same seed and the same touches give the same game");
+    app.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
 }

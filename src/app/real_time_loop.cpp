@@ -1,0 +1,42 @@
+#include "app/real_time_loop.h"
+
+#include <thread>
+
+#include "platform/scene/frame_loop.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / kFramesPerSecond);
+constexpr int kMostSkippedDrawings = 5;
+// Time lost beyond this, to a load or a suspended machine, is not made up.
+constexpr std::chrono::nanoseconds kLongestCatchUp = 12 * kFrame;
+
+int DrawInterval() {
+    const frame_loop::Pacing& pacing = frame_loop::pacing();
+    return std::max(
+        {1, pacing.drawInterval, pacing.targetFrameRate > 0 ? kFramesPerSecond / pacing.targetFrameRate : 1});
+}
+
+}  // namespace
+
+FramePacer::Turn FramePacer::Next(Time now) {
+    if (now - m_due > kLongestCatchUp) m_due = now;
+    const Time start = std::exchange(m_due, m_due + kFrame);
+
+    const bool behind = now >= m_due;
+    const bool draw = ++m_undrawn >= DrawInterval() + (behind ? kMostSkippedDrawings : 0);
+    if (draw) m_undrawn = 0;
+    return {start, draw};
+}
+
+RealTimeLoop::RealTimeLoop() : m_window({.title = "Gravelight"}), m_speakers(AudioDevice::Open()) {}
+
+void RealTimeLoop::Step() {
+    const FramePacer::Turn turn = m_pacer.Next(std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(turn.start);
+    m_window.PollEvents();
+    frame_loop::Step([&] {
+        if (turn.draw) m_window.Draw();
+    });
+}

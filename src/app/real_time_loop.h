@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "platform/audio/audio_device.h"
+#include "platform/render/window.h"
+
+/// Decides when frames are stepped and which of them are drawn. A slow machine steps several frames for one drawing.
+class FramePacer {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    struct Turn {
+        Time start;
+        bool draw;
+    };
+
+    Turn Next(Time now);
+
+private:
+    Time m_due;
+    int m_undrawn = 0;
+};
+
+/// Runs the game before a player: in a window, with sound, sixty frames a second.
+class RealTimeLoop {
+public:
+    /// Throws when there is no display.
+    RealTimeLoop();
+
+    /// Waits until the next frame is due, and steps it.
+    void Step();
+
+private:
+    Window m_window;
+    std::unique_ptr<AudioDevice> m_speakers;
+    FramePacer m_pacer;
+};
