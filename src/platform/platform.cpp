@@ -3,12 +3,14 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/scenes.h"
 #include "platform/core/process_state.h"
+#include "platform/physics/physics.h"
 #include "platform/services/services.h"
 #include "platform/ui/widget.h"
 
 void InstallPlatform() {
     ComponentRegistry& registry = Global<ComponentRegistry>();
     scene::InstallSceneLoading();
+    physics::Install(registry);
     ui::Install(registry);
     services::Install(registry);
     audio::Install(registry);

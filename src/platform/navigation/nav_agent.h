@@ -5,7 +5,7 @@
 #include "platform/navigation/navigation.h"
 
 class Crowd;
-struct Walker;
+class Walker;
 
 /// How far ahead an agent looks for others. With `None` it neither swerves nor gives way.
 enum class AvoidanceQuality { None, Low, Medium, High };
@@ -63,7 +63,7 @@ public:
 
 private:
     friend class Crowd;
-    friend struct Walker;
+    friend class Walker;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -13,6 +13,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Publish();
 
     int m_agentType = 0;
     LayerMask m_layers = LayerMask::Everything();

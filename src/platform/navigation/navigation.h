@@ -54,7 +54,7 @@ struct NavPath {
     enum class Status {
         Complete,
         Partial,  // it ends as near to the goal as one can get
-        Invalid,  // there is no mesh near the start
+        Invalid,  // there is no mesh near the start, or none near the goal
     };
 
     float Length() const;

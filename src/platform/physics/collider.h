@@ -21,6 +21,8 @@ public:
 
         Bounds bounds() const;
         Vector3 ClosestPoint(const Vector3& point) const;
+        /// The shortest way to the point from the box at the shape's core.
+        Vector3 FromCore(const Vector3& point) const;
     };
 
     static void Describe(Schema<Collider>& schema);
