@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "check_content/table_checks.h"
 #include "platform/core/log.h"
 
 namespace check {
@@ -26,6 +27,7 @@ void Findings::Try(const std::function<void()>& check) {
 
 Findings CheckAll() {
     constexpr void (*kChecks[])(Findings&) = {
+        &CheckTables,
         &CheckTrees,
     };
     Findings findings;

@@ -70,6 +70,8 @@ void CheckHeroes(const AccountData& account, const TableIndex& table) {
 void CheckProgress(const AccountData& account, const TableIndex& table) {
     Require(!EnumName(account.sceneType()).empty(), "the scene marker is unknown");
     Require(account.SelectChapter >= 0, "the selected chapter is negative");
+    for (const auto& [chapter, stages] : account.dicStageData)
+        Require(!stages.empty(), "a story chapter has no stages");
     RequireRowForEachKey(account.dicQuest, table.m_dicQuest);
     RequireRowForEachKey(account.dicLibray, table.m_dicItemLibrary);
     if (!account.dicBattleStageData) return;

@@ -1,5 +1,6 @@
 #include <bit>
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -18,9 +18,12 @@ void IndexById(TableIndex::ById<Row>& lookup, const std::vector<Row>& rows) {
 
 }  // namespace
 
+std::string TableFileName(std::string_view list) {
+    return fmt::format("{}/{}{}", DataTable::kKind.folder, list, DataTable::kKind.extension);
+}
+
 void ThrowMissingRow(std::string_view list, std::string_view keyName, int64_t key) {
-    const std::string file = fmt::format("{}/{}{}", DataTable::kKind.folder, list, DataTable::kKind.extension);
-    throw ContentError(SourceLocation(file), fmt::format("no row has {} {}", keyName, key));
+    throw ContentError(SourceLocation(TableFileName(list)), fmt::format("no row has {} {}", keyName, key));
 }
 
 TableIndex::TableIndex(DataTable table) : data(std::move(table)) {

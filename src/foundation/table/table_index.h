@@ -6,6 +6,8 @@
 #include "foundation/table/data_table.h"
 #include "platform/core/codec.h"
 
+/// "tables/equip.csv"
+std::string TableFileName(std::string_view list);
 [[noreturn]] void ThrowMissingRow(std::string_view list, std::string_view keyName, int64_t key);
 
 /// What one list of the table holds under each key. A key that it lacks is an error that names the list's file.

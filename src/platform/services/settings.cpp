@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr AssetKind kDefaultsKind{"", ".json"};
+constexpr AssetKind kDefaultsKind{".", ".json"};
 
 void RequirePageAddress(const Node& node) {
     // The system would hand any other kind of address to some program of its own choice.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "check_content/checks.h"
+
+struct TableIndex;
+
+namespace check {
+
+/// What the game's code assumes of the data table's rows.
+void CheckTableRules(const TableIndex& table, Findings& findings);
+/// Every row's icon and text keys exist.
+void CheckTableAssets(const TableIndex& table, Findings& findings);
+
+/// Loads the data table, which components may then consult in `Validate`, and runs both checks.
+void CheckTables(Findings& findings);
+
+}  // namespace check
