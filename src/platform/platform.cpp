@@ -3,7 +3,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/scenes.h"
 #include "platform/core/process_state.h"
+#include "platform/effects/components.h"
 #include "platform/physics/physics.h"
+#include "platform/render/world/world_pass.h"
 #include "platform/services/services.h"
 #include "platform/ui/widget.h"
 
@@ -14,4 +16,6 @@ void InstallPlatform() {
     ui::Install(registry);
     services::Install(registry);
     audio::Install(registry);
+    render::InstallWorld(registry);
+    effects::Install(registry);
 }

@@ -73,6 +73,7 @@ private:
     float m_pulseSeconds = 0.5f;
     float m_swell = 0.25f;
     Ref<SkinnedMeshRenderer> m_figure;
+    Ref<MeshRenderer> m_shell;
 };
 
 /// Makes a figure play one state of its animator.

@@ -13,9 +13,10 @@ public:
     Ref<Transform> Target() const { return m_target; }
     void Target(Ref<Transform> target) { m_target = target; }
 
+    void Validate() const override;
+
 private:
     void Update() override;
-    Ref<ParticleSystem> Particles() const;
 
     Ref<Transform> m_target;
     Vector3 m_targetOffset{0.0f, 1.0f, 0.0f};

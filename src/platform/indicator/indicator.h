@@ -21,6 +21,8 @@ public:
     void Place(const Vector3& screenPoint);
     /// Anticlockwise.
     void Turn(float degrees);
+
+    void Validate() const override;
 };
 
 namespace indicator {

@@ -67,7 +67,7 @@ enum class FloorRule { Pass, Bounce, Stop, Die };
 enum class ParticleSource {
     Self,
     Trail,  // each particle of the system above, at `rate` and `rateOverDistance`
-    Death,  // each particle of the system above, one `burst` where it ends
+    Death,  // each particle of the system above, one `burst` where it ends; the systems below this one burst there too
 };
 
 /// What follows `OnParticleSystemStopped`. With any but `None`, looping systems below stop when this one has ended.
@@ -76,7 +76,7 @@ enum class StopAction { None, Callback, Disable, Destroy };
 /// Everything that content says about a particle system; docs/content.md explains the keys.
 struct ParticleSettings {
     // Timing
-    float duration = 1.0f;  // of emission at a rate, and of one loop
+    float duration = 0.0f;  // of the emission or of one loop; 0: until the last burst, or a second with a rate or loop
     float delay = 0.0f;
     bool loop = false;
     bool prewarm = false;
@@ -107,6 +107,7 @@ struct ParticleSettings {
     Spread<float> size{1.0f};
     Vector3 size3{1.0f};          // multiplies `size`: a sprite's width and height, or a mesh's axes
     bool sizeFromParent = false;  // follows `startSize3D` of the system above
+    bool heightFromZ = false;     // a sprite takes its height from the third value of `size3`
     Spread<float> rotation{0.0f};
     Spread<float> spin{0.0f};  // degrees a second, clockwise
     Spread<Color> color;

@@ -5,6 +5,10 @@
 
 #include "platform/particles/particle_settings.h"
 
+namespace physics {
+class SphereSweeper;
+}
+
 /// Position and velocity are in the world, or in the emitter's space for a `local` system.
 struct Particle {
     Vector3 position;
@@ -15,9 +19,9 @@ struct Particle {
     float rotation = 0.0f;
     float spin = 0.0f;
     Color color;
-    Quaternion frame;     // the emitter's rotation at birth; the identity in a `local` system
-    float seed = 0.0f;    // in [0, 1]
-    int lastContact = 0;  // the id of the object that it is passing through
+    Quaternion frame;              // the emitter's rotation at birth; the identity in a `local` system
+    float seed = 0.0f;             // in [0, 1]
+    std::array<int, 4> touched{};  // the ids of the last objects that it has pierced
 };
 
 struct ParticleCollisionEvent {
@@ -48,6 +52,8 @@ public:
     bool isPlaying() const { return m_playing; }
     bool isStopped() const { return !m_playing; }
     bool isEmitting() const { return m_emitting; }
+    /// `duration`, or what stands for it where that is 0.
+    float EmissionSeconds() const;
 
     /// Sets `size3`, also of the systems below that have `sizeFromParent`.
     void startSize3D(const Vector3& value);
@@ -82,8 +88,9 @@ private:
     void OnDisable() override;
 
     void FindChildren(const Transform& below);
-    bool MayPlayOnAwake() const;
-    void Begin();
+    /// Whether this system or one above it is such.
+    bool AnyUpwards(bool (*test)(const ParticleSystem&)) const;
+    void StopLoops();
     void Step(float seconds);
     void Finish();
 
@@ -91,12 +98,14 @@ private:
     void EmitOverTime(float seconds);
     void EmitAlong(const Vector3& from, const Vector3& to, float seconds);
     void EmitBurst(const Origin& origin, int count);
-    Particle* Spawn(const Origin& origin, std::optional<float> place);
+    void Spawn(const Origin& origin, std::optional<float> place = {});
+    std::pair<Vector3, Vector3> DrawPlaceAndHeading(std::optional<float> place);
 
     void Move(float seconds);
-    void MeetFloor(Particle& particle, const Vector3& from) const;
-    void Sweep(Particle& particle, const Vector3& from);
+    void MeetFloor(Particle& particle) const;
+    void Sweep(const physics::SphereSweeper& sweeper, Particle& particle, const Vector3& from);
     void FeedChildren(const Particle& particle, const Vector3& from, float seconds);
+    void BurstAt(const Vector3& point);
     void SendContacts();
     Vector3 ToWorld(const Vector3& point) const { return local ? transform()->TransformPoint(point) : point; }
 

@@ -34,6 +34,7 @@ public:
     void orthographicSize(float value) { m_orthographicSize = value; }
     float nearClipPlane() const { return m_near; }
     float farClipPlane() const { return m_far; }
+    void farClipPlane(float distance) { m_far = distance; }
     /// The part of the screen that is drawn, in fractions from its bottom left.
     Rect rect() const {
         return {{m_viewport.x, m_viewport.y}, {m_viewport.x + m_viewport.z, m_viewport.y + m_viewport.w}};

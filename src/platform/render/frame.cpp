@@ -40,6 +40,7 @@ const gl::RenderTarget& DrawFrame(int width, int height) {
     std::optional<gl::RenderTarget>& target = gl::PerContext<FrameTarget>().target;
     if (!target || target->width() != width || target->height() != height) target.emplace(width, height);
 
+    frameCost() = {};
     RestoreState(*target);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -47,6 +48,10 @@ const gl::RenderTarget& DrawFrame(int width, int height) {
     Run(Global<Passes>().world, *target);
     Run(DrawInterface, *target);
     return *target;
+}
+
+FrameCost& frameCost() {
+    return Global<FrameCost>();
 }
 
 void RequireContext() {

@@ -19,6 +19,13 @@ void SetWorldPass(Pass pass);
 /// Draws the world and then the interface, at that size in pixels. A window must be open.
 const gl::RenderTarget& DrawFrame(int width, int height);
 
+struct FrameCost {
+    int drawCalls = 0;
+    size_t triangles = 0;
+};
+/// Of the frame being drawn, or else of the last one.
+FrameCost& frameCost();
+
 /// Opens an offscreen window for the rest of the process, unless a window is open.
 void RequireContext();
 

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/frame.h"
+
 namespace gl {
 namespace {
 
@@ -119,6 +121,8 @@ Geometry::Geometry(size_t stride, std::initializer_list<Attribute> attributes)
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
+    ++render::frameCost().drawCalls;
+    render::frameCost().triangles += indexCount / 3;
     Bind();
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));

@@ -42,8 +42,6 @@ public:
     void SetColor(std::string_view name, const Color& value) { m_surface.Set(Surface::Find(name), value.vector()); }
 
 private:
-    friend class MeshRenderer;
-
     Surface& m_surface;
 };
 

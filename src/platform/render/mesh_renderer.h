@@ -9,7 +9,7 @@
 
 /// Holds a mesh and draws it at its object's place while it is enabled. Unless it is static, its object is told
 /// `OnBecameVisible` and `OnBecameInvisible`, whether or not frames are drawn.
-class MeshRenderer : public SystemComponent, private Surface {
+class MeshRenderer : public SystemComponent, public Surface {
 public:
     static void Describe(Schema<MeshRenderer>& schema);
 
@@ -48,8 +48,6 @@ public:
     static void UpdateVisibility();
 
 protected:
-    explicit MeshRenderer(float rimStrength = 0.0f) { rim = rimStrength; }
-
     virtual Bounds LocalBounds() const { return m_mesh->bounds; }
     void OnEnable() override;
     void OnDisable() override;
@@ -57,8 +55,6 @@ protected:
     std::optional<float> m_shadow;
 
 private:
-    friend struct ComponentType;
-
     void SetVisible(bool visible);
 
     Asset<Mesh> m_mesh;
@@ -71,7 +67,7 @@ private:
 };
 
 /// A mesh that bones and blend shapes deform. Each joint follows the nearest descendant of its name, also after the
-/// mesh is swapped; a renderer without children looks below its parent. It has a rim light and a shadow by default.
+/// mesh is swapped, or else one below the parent. It has a rim light and a shadow by default.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     SkinnedMeshRenderer();

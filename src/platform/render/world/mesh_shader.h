@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/gl.h"
+#include "platform/render/material.h"
+#include "platform/render/world/view.h"
+
+namespace render {
+
+/// Empty geometry with the layout of `Mesh::Vertex`.
+gl::Geometry MakeMeshGeometry();
+
+/// The picture's alpha is not opacity but glow: what the bloom spreads. Additive light also hides as much of what lies
+/// behind it as its alpha says, so that many layers of fire stay yellow instead of adding up to white.
+inline constexpr float kFullGlow = 0.55f;
+
+/// Sets blending and depth writing.
+void UseBlend(Blend blend);
+
+/// Lights meshes. All the work is done for each vertex, because a software rasteriser pays dearly for each pixel.
+class MeshShader {
+public:
+    MeshShader();
+
+    void Begin(const View& view) const;
+    void Draw(const gl::Geometry& geometry, const Surface& surface = {}, const Matrix4& placement = {}) const;
+
+private:
+    gl::Shader m_whole;
+    gl::Shader m_dissolving;
+};
+
+/// The blend that the surface is drawn with.
+Blend EffectiveBlend(const Surface& surface);
+
+}  // namespace render

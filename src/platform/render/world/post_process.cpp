@@ -1,0 +1,101 @@
+#include "platform/render/world/post_process.h"
+
+namespace render {
+namespace {
+
+constexpr int kGlowShrink = 4;
+constexpr int kMostGlowHeight = 240;  // so that the glow spreads as far in a large window as in a small one
+
+constexpr std::string_view kSheetSource = R"(
+layout(location = 0) in vec2 a_corner;
+out vec2 v_uv;
+void main() {
+    v_uv = a_corner;
+    gl_Position = vec4(a_corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kCopySource = "o_color = vec4(texture(u_picture, v_uv).rgb, 1.0);";
+
+constexpr std::string_view kGatherSource = R"(
+    vec4 a = texture(u_picture, v_uv + u_step);
+    vec4 b = texture(u_picture, v_uv - u_step);
+    vec4 c = texture(u_picture, v_uv + vec2(u_step.x, -u_step.y));
+    vec4 d = texture(u_picture, v_uv - vec2(u_step.x, -u_step.y));
+    o_color = (a * a.a + b * b.a + c * c.a + d * d.a) * 0.4;
+)";
+
+constexpr std::string_view kBlurSource = R"(
+    o_color = (texture(u_picture, v_uv + u_step * 0.7) + texture(u_picture, v_uv - u_step * 0.7)) * 0.25
+            + (texture(u_picture, v_uv + u_step * 2.5) + texture(u_picture, v_uv - u_step * 2.5)) * 0.17
+            + (texture(u_picture, v_uv + u_step * 4.4) + texture(u_picture, v_uv - u_step * 4.4)) * 0.08;
+)";
+
+constexpr std::string_view kComposeSource = R"(
+    vec4 own = texture(u_picture, v_uv);
+    vec3 color = own.rgb;
+    vec3 glow = texture(u_glow, v_uv).rgb * max(1.2 - own.a * 1.8, 0.2);  // around what glows, rather than over it
+    vec2 off = v_uv - 0.5;
+    float corner = dot(off, off);
+    o_color = vec4((color + glow * (1.0 - color * 0.75)) * (1.0 - corner * corner * 1.5), 1.0);
+)";
+
+gl::Shader Filter(std::string_view label, std::string_view body) {
+    constexpr std::string_view kHead =
+        "uniform sampler2D u_picture, u_glow;\nuniform vec2 u_step;\nin vec2 v_uv;\nout vec4 o_color;\n";
+    return {label, kSheetSource, fmt::format("{}void main() {{{}}}", kHead, body)};
+}
+
+}  // namespace
+
+const gl::RenderTarget& Fit(std::optional<gl::RenderTarget>& target, glm::ivec2 size, bool withDepth) {
+    size = glm::max(size, 1);
+    if (!target || target->width() != size.x || target->height() != size.y) target.emplace(size.x, size.y, withDepth);
+    return *target;
+}
+
+PostProcess::PostProcess()
+    : m_copy(Filter("copy", kCopySource)),
+      m_gather(Filter("gather glow", kGatherSource)),
+      m_blur(Filter("blur", kBlurSource)),
+      m_compose(Filter("compose", kComposeSource)),
+      m_sheet(sizeof(Vector2), {{2, GL_FLOAT, 0}}) {
+    m_sheet.Upload(std::vector<Vector2>{{0, 0}, {2, 0}, {0, 2}}, {0, 1, 2});
+}
+
+const gl::Texture& PostProcess::Bloom(const gl::RenderTarget& picture, glm::ivec2 size) {
+    const gl::RenderTarget& glow = Fit(m_glow, size, false);
+    const gl::RenderTarget& halfBlurred = Fit(m_halfBlurred, size, false);
+    const Vector2 pixel = 1.0f / Vector2(glow.width(), glow.height());
+    const auto filter = [&](const gl::Shader& shader, const gl::RenderTarget& from, const gl::RenderTarget& to,
+                            Vector2 step) {
+        to.Bind();
+        from.color().Bind();
+        shader.Use();
+        shader.Set("u_step", step);
+        m_sheet.Draw();
+    };
+    filter(m_gather, picture, glow, pixel * 0.25f);
+    filter(m_blur, glow, halfBlurred, {pixel.x, 0.0f});
+    filter(m_blur, halfBlurred, glow, {0.0f, pixel.y});
+    return glow.color();
+}
+
+void PostProcess::Present(const gl::RenderTarget& picture, const gl::RenderTarget& screen, const glm::ivec4& area,
+                          bool effects) {
+    for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
+    if (effects) {
+        const int height = std::min(area.w / kGlowShrink, kMostGlowHeight);
+        Bloom(picture, {area.z * height / area.w, height}).Bind(1);
+        m_compose.Use();
+        m_compose.Set("u_glow", 1);
+    } else {
+        m_copy.Use();
+    }
+    screen.Bind();
+    glViewport(area.x, area.y, area.z, area.w);
+    picture.color().Bind();
+    m_sheet.Draw();
+}
+
+}  // namespace render

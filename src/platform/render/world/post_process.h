@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/gl.h"
+
+namespace render {
+
+/// Makes the target anew unless it has that size already.
+const gl::RenderTarget& Fit(std::optional<gl::RenderTarget>& target, glm::ivec2 size, bool withDepth);
+
+/// Carries a camera's picture to its place on the screen.
+class PostProcess {
+public:
+    PostProcess();
+
+    /// `area` is x, y, width and height in the screen's pixels, and is left as the viewport.
+    void Present(const gl::RenderTarget& picture, const gl::RenderTarget& screen, const glm::ivec4& area, bool effects);
+
+private:
+    /// The picture's glow, small and blurred.
+    const gl::Texture& Bloom(const gl::RenderTarget& picture, glm::ivec2 size);
+
+    gl::Shader m_copy;
+    gl::Shader m_gather;
+    gl::Shader m_blur;
+    gl::Shader m_compose;
+    gl::Geometry m_sheet;
+    std::optional<gl::RenderTarget> m_glow;
+    std::optional<gl::RenderTarget> m_halfBlurred;
+};
+
+}  // namespace render

@@ -1,0 +1,103 @@
+#include "platform/render/world/scene_painter.h"
+
+#include "platform/scene/live_list.h"
+
+namespace render {
+namespace {
+
+constexpr float kShadowOpacity = 0.8f;
+constexpr float kShadowSpread = 1.75f;  // the sprite is faint over its outer half
+constexpr float kShadowHeight = 0.02f;
+constexpr float kShadowFadeHeight = 6.0f;
+constexpr float kShadowFadeDepth = 0.8f;
+
+/// Where the body is, which a leap or a fall carries away from the object's origin.
+Vector3 ShadowCaster(const MeshRenderer& renderer) {
+    const Vector3 origin = renderer.transform()->position();
+    const auto* figure = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    if (!figure || figure->bones().empty()) return origin;
+    Vector3 sum;
+    for (const Ref<Transform>& bone : figure->bones()) sum += bone ? bone->position() : origin;
+    return math::Flat(sum / static_cast<float>(figure->bones().size())) + math::kUp * origin.y;
+}
+
+}  // namespace
+
+void ScenePainter::Paint(const View& view) {
+    std::erase_if(m_uploaded, [](const auto& entry) { return entry.second.mesh.expired(); });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    m_meshShader.Begin(view);
+
+    std::vector<const MeshRenderer*> seeThrough;
+    Global<LiveList<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
+        if (!renderer.sharedMesh()) return;
+        const Surface surface = renderer.surface();
+        const bool merged = m_scenery.Take(renderer, surface);
+        if (!view.Shows(renderer)) return;
+        AddShadow(view, renderer);
+        if (merged || !view.frustum.Touches(renderer.bounds())) return;
+        if (EffectiveBlend(surface) == Blend::Opaque) {
+            Draw(renderer);
+        } else {
+            seeThrough.push_back(&renderer);
+        }
+    });
+    m_scenery.Draw(view, m_meshShader);
+    GatherParticles(view, m_sprites, m_particleMeshes);
+    GatherLinesAndTrails(view, m_sprites);
+    Draw(Blend::Opaque, m_particleMeshes[static_cast<int>(Blend::Opaque)]);
+
+    m_spriteShader.Flush(view, m_sprites.floor);
+    std::ranges::stable_sort(seeThrough, std::greater(), [&](const MeshRenderer* renderer) {
+        return glm::dot(renderer->bounds().center(), view.forward);
+    });
+    for (const MeshRenderer* renderer : seeThrough) Draw(*renderer);
+    for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
+        Draw(blend, m_particleMeshes[static_cast<int>(blend)]);
+        m_spriteShader.Flush(view, m_sprites.For(blend));
+    }
+}
+
+void ScenePainter::Draw(const MeshRenderer& renderer) {
+    if (renderer.Deform(m_deformed)) {
+        m_stream.Upload(m_deformed, renderer.sharedMesh()->indices, GL_STREAM_DRAW);
+        m_meshShader.Draw(m_stream, renderer.surface());
+    } else {
+        m_meshShader.Draw(GeometryOf(renderer.sharedMesh()), renderer.surface(), renderer.transform()->localToWorld());
+    }
+}
+
+void ScenePainter::Draw(Blend blend, Triangles& particles) {
+    if (particles.empty()) return;
+    m_stream.Upload(particles.vertices, particles.indices, GL_STREAM_DRAW);
+    m_meshShader.Draw(m_stream, {.blend = blend, .rim = 1.0f});
+    particles.Clear();
+}
+
+const gl::Geometry& ScenePainter::GeometryOf(const Asset<Mesh>& mesh) {
+    auto found = m_uploaded.find(mesh.get());
+    if (found == m_uploaded.end()) {
+        Triangles triangles{mesh->vertices, mesh->indices};
+        triangles.Refine();
+        found = m_uploaded.emplace(mesh.get(), Uploaded{mesh, MakeMeshGeometry()}).first;
+        found->second.geometry.Upload(triangles.vertices, triangles.indices);
+    }
+    return found->second.geometry;
+}
+
+void ScenePainter::AddShadow(const View& view, const MeshRenderer& renderer) {
+    if (renderer.shadowRadius() <= 0.0f) return;
+    const float radius = renderer.shadowRadius() * std::abs(renderer.transform()->worldScale().x) * kShadowSpread;
+    const Vector3 caster = ShadowCaster(renderer);
+    const Vector3 spot(caster.x, kShadowHeight, caster.z);
+    if (!view.frustum.Touches(spot, radius)) return;
+
+    const Surface surface = renderer.surface();
+    const float away = caster.y >= 0.0f ? caster.y / kShadowFadeHeight : -caster.y / kShadowFadeDepth;
+    const float opacity = kShadowOpacity * surface.tint.a * math::Clamp01(1.0f - away - surface.dissolve * 1.25f);
+    m_sprites.floor.AddQuad(Nearer(view, spot, 0.06f), math::kRight * radius, math::kForward * radius,
+                            SpriteShape::Glow, Color::Black().WithAlpha(opacity));
+}
+
+}  // namespace render

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/world/effects_drawing.h"
+#include "platform/render/world/scenery.h"
+
+namespace render {
+
+/// Draws what a view sees into the bound target, text aside.
+class ScenePainter {
+public:
+    void Paint(const View& view);
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const Mesh> mesh;
+        gl::Geometry geometry;
+    };
+
+    void Draw(const MeshRenderer& renderer);
+    void Draw(Blend blend, Triangles& particles);
+    const gl::Geometry& GeometryOf(const Asset<Mesh>& mesh);
+    void AddShadow(const View& view, const MeshRenderer& renderer);
+
+    MeshShader m_meshShader;
+    SpriteShader m_spriteShader;
+    Scenery m_scenery;
+    std::unordered_map<const Mesh*, Uploaded> m_uploaded;
+    gl::Geometry m_stream = MakeMeshGeometry();
+    std::vector<Mesh::Vertex> m_deformed;
+    SpriteLayers m_sprites;
+    ParticleMeshes m_particleMeshes;
+};
+
+}  // namespace render

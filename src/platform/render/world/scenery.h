@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/world/mesh_shader.h"
+#include "platform/render/world/triangles.h"
+
+namespace render {
+
+/// The static meshes, merged into the squares of a grid. A change rebuilds only the squares that it touches.
+class Scenery {
+public:
+    /// Keeps the renderer's mesh for the next `Draw`. False when it cannot be merged and must be drawn by itself.
+    bool Take(const MeshRenderer& renderer, const Surface& surface);
+    /// Forgets whatever was not taken since the last call.
+    void Draw(const View& view, const MeshShader& shader);
+
+private:
+    using Square = std::array<int, 3>;  // x, z, layer
+
+    /// All that a merged mesh depends on.
+    struct State {
+        bool operator==(const State&) const = default;
+
+        Asset<Mesh> mesh;
+        Matrix4 placement;
+        Surface surface;
+        int layer = 0;
+    };
+
+    struct Member {
+        State state;
+        std::vector<Square> squares;
+        bool taken = false;
+    };
+
+    struct Chunk {
+        std::map<int, Triangles> parts;  // by the renderer's id
+        std::optional<Bounds> bounds;
+        std::optional<gl::Geometry> geometry;  // none while the parts have changed
+    };
+
+    void Add(int id, Member& member);
+    void Remove(int id, Member& member);
+
+    std::unordered_map<int, Member> m_members;
+    std::map<Square, Chunk> m_chunks;
+};
+
+}  // namespace render

@@ -1,0 +1,98 @@
+#include "platform/render/world/sprite_batch.h"
+
+#include "platform/render/world/mesh_shader.h"
+#include "platform/render/world/sprite_atlas.h"
+
+namespace render {
+namespace {
+
+constexpr std::string_view kVertexSource = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_glow;
+uniform mat4 u_worldToClip;
+out vec4 v_color;
+out vec4 v_uvGlowHeat;
+
+void main() {
+    gl_Position = u_worldToClip * vec4(a_position, 1.0);
+    float opacity = a_color.a * (1.0 - FogAt(a_position));
+    v_color = vec4(a_color.rgb, 1.0) * opacity;
+    // A core whitens only as far as the colour is bright and whole, so that a dying ember does not turn grey.
+    v_uvGlowHeat = vec4(a_uv, a_glow, max(v_color.r, max(v_color.g, v_color.b)) * opacity);
+}
+)";
+
+constexpr std::string_view kFragmentSource = R"(
+uniform sampler2D u_atlas;
+in vec4 v_color;
+in vec4 v_uvGlowHeat;
+out vec4 o_color;
+
+void main() {
+    vec3 shape = texture(u_atlas, v_uvGlowHeat.xy).rgb;
+    vec3 color = max(v_color.rgb * shape.b, vec3(shape.g * v_uvGlowHeat.w));
+    o_color = vec4(color, v_color.a * v_uvGlowHeat.z) * shape.r;
+}
+)";
+
+}  // namespace
+
+float SpriteBatch::AlphaFor(float glow) const {
+    return m_blend == Blend::Additive ? math::Clamp01(glow) * kFullGlow : 1.0f;
+}
+
+void SpriteBatch::JoinLastRungs() {
+    const uint32_t first = m_vertices.size() - 4;
+    m_indices.insert(m_indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+}
+
+void SpriteBatch::AddQuad(const Vector3& center, const Vector3& side, const Vector3& top, SpriteShape shape,
+                          const Color& color, float glow) {
+    const Rect uv = sprite_atlas::Region(shape);
+    const std::array<uint8_t, 4> bytes = ToBytes(color.vector());
+    glow = AlphaFor(glow);
+    m_vertices.push_back({center - side - top, uv.min, bytes, glow});
+    m_vertices.push_back({center + side - top, {uv.max.x, uv.min.y}, bytes, glow});
+    m_vertices.push_back({center - side + top, {uv.min.x, uv.max.y}, bytes, glow});
+    m_vertices.push_back({center + side + top, uv.max, bytes, glow});
+    JoinLastRungs();
+}
+
+void SpriteBatch::AddRibbon(std::span<const Rung> rungs, SpriteShape shape, const Rect& part) {
+    if (rungs.size() < 2) return;
+    const Rect whole = sprite_atlas::Region(shape);
+    const Rect uv{whole.min + part.min * whole.size(), whole.min + part.max * whole.size()};
+    for (size_t i = 0; i < rungs.size(); ++i) {
+        const float v = math::Lerp(uv.min.y, uv.max.y, static_cast<float>(i) / (rungs.size() - 1));
+        const std::array<uint8_t, 4> bytes = ToBytes(rungs[i].color.vector());
+        m_vertices.push_back({rungs[i].left, {uv.min.x, v}, bytes, AlphaFor(1.0f)});
+        m_vertices.push_back({rungs[i].right, {uv.max.x, v}, bytes, AlphaFor(1.0f)});
+        if (i > 0) JoinLastRungs();
+    }
+}
+
+SpriteShader::SpriteShader()
+    : m_shader("sprite", fmt::format("{}{}", kFogSource, kVertexSource), kFragmentSource),
+      m_atlas(sprite_atlas::Paint()),
+      m_geometry(sizeof(SpriteBatch::Vertex), {{3, GL_FLOAT, offsetof(SpriteBatch::Vertex, position)},
+                                               {2, GL_FLOAT, offsetof(SpriteBatch::Vertex, uv)},
+                                               {4, GL_UNSIGNED_BYTE, offsetof(SpriteBatch::Vertex, color), true},
+                                               {1, GL_FLOAT, offsetof(SpriteBatch::Vertex, glow)}}) {}
+
+void SpriteShader::Flush(const View& view, SpriteBatch& batch) {
+    if (batch.m_indices.empty()) return;
+    m_shader.Use();
+    m_shader.Set("u_worldToClip", view.worldToClip);
+    m_shader.Set("u_fog", view.fog);
+    m_atlas.Bind();
+    UseBlend(batch.m_blend);
+    glDisable(GL_CULL_FACE);
+    m_geometry.Upload(batch.m_vertices, batch.m_indices, GL_STREAM_DRAW);
+    m_geometry.Draw();
+    batch.m_vertices.clear();
+    batch.m_indices.clear();
+}
+
+}  // namespace render

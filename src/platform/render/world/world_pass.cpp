@@ -1,0 +1,85 @@
+#include "platform/render/world/world_pass.h"
+
+#include "platform/core/clock.h"
+#include "platform/render/frame.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/world/post_process.h"
+#include "platform/render/world/scene_painter.h"
+#include "platform/render/world/text_painter.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/scene/live_list.h"
+
+namespace render {
+namespace {
+
+struct Painters {
+    ScenePainter scene;
+    PostProcess post;
+    TextPainter text;
+    std::vector<std::optional<gl::RenderTarget>> pictures;  // one for each camera, in drawing order
+};
+
+void Clear(const gl::RenderTarget& target, const Color& color) {
+    target.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+/// The world's pixels for each of the screen's.
+float PixelRatio(const gl::RenderTarget& screen) {
+    const float atFullScale =
+        std::min(1.0f / RenderPipeline::kDefaultRenderScale, static_cast<float>(kScreenWidth) / screen.width());
+    return atFullScale * RenderPipeline::Current()->renderScale();
+}
+
+void DrawCamera(const Camera& camera, const gl::RenderTarget& screen, std::optional<gl::RenderTarget>& cached) {
+    const Vector2 screenSize(screen.width(), screen.height());
+    const Vector2 size = glm::round(camera.rect().size() * screenSize);
+    if (size.x < 1.0f || size.y < 1.0f) return;
+
+    Painters& painters = gl::PerContext<Painters>();
+    const View view(camera, size.x / size.y);
+    const gl::RenderTarget& picture = Fit(cached, glm::round(size * PixelRatio(screen)), true);
+    Clear(picture, camera.background().value_or(view.atmosphere.fog).WithAlpha(0.0f));
+    painters.scene.Paint(view);
+    const glm::ivec4 area(glm::round(camera.rect().min * screenSize), size);
+    painters.post.Present(picture, screen, area, camera.postProcessing());
+    painters.text.Paint(view, area.w);
+}
+
+void DrawWorld(const gl::RenderTarget& screen) {
+    std::vector<Ref<Camera>> cameras;
+    Global<LiveList<Camera>>().ForEach([&](const Camera& camera) { cameras.push_back(&camera); });
+    if (cameras.empty()) return;
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order(); });
+
+    RenderPipeline& pipeline = *RenderPipeline::Current();
+    auto& pictures = gl::PerContext<Painters>().pictures;
+    pictures.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        pipeline.beginCameraRendering(cameras[i]);
+        cameras[i]->onPreCull();
+        // Only before the first camera: a later clear would wipe out what the others have drawn.
+        if (const std::optional<Color> color = pipeline.TakeClear(); color && i == 0) Clear(screen, *color);
+        DrawCamera(*cameras[i], screen, pictures[i]);
+    }
+}
+
+void FinishFrame() {
+    Global<LiveList<TrailRenderer>>().ForEach([](TrailRenderer& trail) { trail.Advance(Clock::deltaTime()); });
+    MeshRenderer::UpdateVisibility();
+}
+
+}  // namespace
+
+void InstallWorld(ComponentRegistry& registry) {
+    registry.Add<Camera, MeshRenderer, SkinnedMeshRenderer, Environment, GroundMist, Light, LineRenderer, TrailRenderer,
+                 TextMesh>();
+    RenderPipeline::Current();  // takes its id now, so that the first drawn frame does not shift those of the game
+    frame_loop::AddSystem(Phase::Layout, FinishFrame);
+    SetWorldPass(DrawWorld);
+}
+
+}  // namespace render

@@ -1,0 +1,147 @@
+#include "platform/render/camera.h"
+#include "platform/render/frame.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kWidth = 90;
+constexpr int kHeight = 160;
+
+/// A camera that looks down on the origin, against black.
+class WorldDrawingTest : public GameTest {
+protected:
+    static Picture Shot() {
+        Step();
+        return render::Capture(kWidth, kHeight);
+    }
+
+    static Vector3 ColorAt(const Vector3& world) {
+        const Vector3 at = Camera::Main()->WorldToViewportPoint(world);
+        const Picture::Pixel pixel = Shot().at(at.x * kWidth, (1.0f - at.y) * kHeight);
+        return Vector3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    }
+
+    static Ref<MeshRenderer> Ball(std::string_view fields, const Vector3& position = {}) {
+        const Ref<SceneObject> ball =
+            Build(fmt::format("{{scale: 2, components: {{MeshRenderer: {{mesh: particles/globe, {}}}}}}}", fields));
+        ball->transform()->position(position);
+        return ball->GetComponent<MeshRenderer>();
+    }
+
+    Ref<Camera> camera = Build(R"(
+        {tag: MainCamera, position: [0, 10, 0], rotation: [90, 0, 0],
+         components: {Camera: {background: "#000000", postProcessing: false}}})")
+                             ->GetComponent<Camera>();
+};
+
+TEST_F(WorldDrawingTest, PropertiesFlashAndDissolveOneRendererOnly) {
+    const Ref<MeshRenderer> ball = Ball("tint: '#FF0000'");
+    Ball("tint: '#FF0000'", {0, 0, 3});
+    MaterialPropertyBlock flash;
+    flash.SetColor("_Color", Color::White());
+    ball->SetPropertyBlock(flash);
+    EXPECT_GT(ColorAt({}).g, 0.9f);
+    EXPECT_EQ(ColorAt({0, 0, 3}).g, 0.0f);
+
+    ball->ClearPropertyBlock();
+    EXPECT_VECTOR_NEAR(ColorAt({}), Vector3(0.8f, 0, 0), 0.2);
+    ball->material()->SetFloat("dissolve", 0.8f);
+    EXPECT_EQ(ColorAt({}), Vector3());
+    EXPECT_THAT(ErrorOf([&] { ball->material()->SetFloat("_Gloss", 1); }), testing::HasSubstr("_Gloss"));
+}
+
+TEST_F(WorldDrawingTest, MergedSceneryLooksTheSameAndFollowsChanges) {
+    const Ref<MeshRenderer> ball = Ball("tint: '#40C040'");
+    ball->transform()->localScale({-2, 2, 2});
+    const Vector3 alone = ColorAt({});
+    EXPECT_GT(alone.g, 0.5f);
+    ball->isStatic(true);
+    EXPECT_VECTOR_NEAR(ColorAt({}), alone, 0.02);
+
+    ball->transform()->position({1, 0, 3});
+    EXPECT_EQ(ColorAt({}), Vector3());
+    EXPECT_VECTOR_NEAR(ColorAt({1, 0, 3}), alone, 0.1);
+    Destroy(ball->object());
+    EXPECT_EQ(ColorAt({1, 0, 3}), Vector3());
+}
+
+TEST_F(WorldDrawingTest, TheNearestOfManyLightsShine) {
+    Ball("tint: '#404040'");
+    const Vector3 unlit = ColorAt({});
+    for (int i = 0; i < 40; ++i) Build("{position: [0, 0, 6], components: {Light: {color: '#0000FF', range: 2}}}");
+    Build("{position: [0, 2, 0], components: {Light: {color: '#FF0000', duration: 0.5}}}");
+    EXPECT_GT(ColorAt({}).r, unlit.r + 0.15f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(ColorAt({}), unlit);
+}
+
+TEST_F(WorldDrawingTest, FogBloomAndRenderScaleSwitch) {
+    Build("components: {Environment: {fog: '#0000FF', fogRange: [1, 2]}}");
+    Ball("tint: '#FF0000'", {0, 0, -4});
+    EXPECT_EQ(ColorAt({0, 0, -4}), Vector3(0, 0, 1));
+    camera->depthTexture(false);
+    EXPECT_EQ(ColorAt({0, 0, -4}).b, 0.0f);
+
+    Ball("emission: 6");
+    EXPECT_EQ(ColorAt({0, 0, 1.3f}), Vector3());
+    camera->postProcessing(true);
+    EXPECT_GT(ColorAt({0, 0, 1.3f}).g, 0.1f);
+    EXPECT_EQ(ColorAt({0, 0, -2.6f}).r, 0.0f) << "what does not glow must not bloom";
+
+    const Picture usual = Shot();
+    RenderPipeline::Current()->renderScale(0.5f);
+    EXPECT_NE(Shot().pixels, usual.pixels);
+}
+
+TEST_F(WorldDrawingTest, EverythingElseShowsAtItsPlaceAndObeysTheCullingMask) {
+    for (const char* component : {
+             "ParticleSystem: {burst: 1, life: 9, size: 2}",
+             "ParticleSystem: {burst: 1, life: 9, local: true, facing: Ground, blend: Alpha}",
+             "ParticleSystem: {burst: 1, life: 9, mesh: particles/rock}",
+             "LineRenderer: {points: [[-1, 0, 0], [1, 0, 0]], width: 1, worldSpace: false}",
+             "TextMesh: {text: 'H', fontSize: 9}",
+             "MeshRenderer: {mesh: particles/globe, blend: Additive}",
+         }) {
+        SCOPED_TRACE(component);
+        const Ref<SceneObject> object =
+            Build(fmt::format("{{position: [1, 0, 3], rotation: [90, 0, 0], components: {{{}}}}}", component));
+        camera->cullingMask(LayerMask::Everything());
+        EXPECT_GT(ColorAt({1, 0, 3}).r, 0.05f);
+        EXPECT_EQ(ColorAt({-1, 0, -3}), Vector3());
+        camera->cullingMask(LayerMask::Of({"Minimap"}));
+        EXPECT_EQ(ColorAt({1, 0, 3}), Vector3());
+        DestroyImmediate(object);
+    }
+}
+
+TEST_F(WorldDrawingTest, AHookClearsTheBarsAroundAViewport) {
+    camera->rect({{0.25f, 0}, {0.75f, 1}});
+    RenderPipeline::Current()->beginCameraRendering.Subscribe(Unowned([](Ref<Camera>) {
+        RenderPipeline::Current()->ClearScreen({0, 1, 0});
+    }));
+    const Picture picture = Shot();
+    EXPECT_EQ(picture.at(5, 80)[1], 255);
+    EXPECT_EQ(picture.at(45, 80)[1], 0);
+}
+
+TEST_F(WorldDrawingTest, ASwappedSkinFindsItsBonesByName) {
+    const auto skin = [](std::vector<Mesh::Joint> joints, uint8_t joint) {
+        return std::make_shared<Mesh>(Mesh{.vertices = {{.position = {1, 0, 0}, .joints = {joint}, .weights = {255}}},
+                                           .joints = std::move(joints),
+                                           .blendShapes = {{"Wide", {{2, 0, 0}}}}});
+    };
+    const auto figure = Build(R"(
+        {position: [5, 0, 0], components: {SkinnedMeshRenderer: {}},
+         children: [{name: Arm, children: [{name: Hand, position: [0, 2, 0]}]}]})")
+                            ->GetComponent<SkinnedMeshRenderer>();
+    figure->sharedMesh(skin({{"Arm"}, {"Hand"}}, 1));
+    EXPECT_VECTOR_NEAR(figure->BakeMesh()->vertices[0].position, Vector3(1, 2, 0), 1e-5);
+
+    figure->sharedMesh(skin({{"Hand"}, {"Arm"}}, 0));
+    figure->SetBlendShapeWeight(0, 50);
+    figure->SetBlendShapeWeight(7, 50);
+    EXPECT_VECTOR_NEAR(figure->BakeMesh()->vertices[0].position, Vector3(2, 2, 0), 1e-5);
+}
+
+}  // namespace
