@@ -1,0 +1,114 @@
+#include "platform/render/interface_pass.h"
+
+#include "platform/render/frame.h"
+#include "platform/render/window.h"
+#include "platform/ui/effects.h"
+#include "platform/ui/image.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// Red within a blue border of 10 pixels, whose left side is green.
+constexpr std::string_view kFramed = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-slice="10">
+<path d="M0 0H40V40H0Z" fill="#0000FF"/><path d="M10 10H30V30H10Z" fill="#FF0000"/><path d="M0 0H10V40H0Z" fill="#00FF00"/>
+</svg>)";
+
+class Wedge : public Graphic {
+    void OnPopulateMesh(VertexBuilder& builder) override {
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 200), Vector2(200, 0)}) builder.AddVertex(corner, {1, 0, 0});
+        builder.AddTriangle(0, 1, 2);
+    }
+};
+
+class InterfacePassTest : public GameTest {
+protected:
+    /// An object of 200 by 200 in the bottom left corner.
+    static Ref<SceneObject> Square(std::string_view components) {
+        return Build(fmt::format("{{rect: {{anchor: bottom-left, size: 200}}, components: {{Canvas: {{}}, {}}}}}", components));
+    }
+
+    /// A letter for the colour at each point: black is '.', half white is 'h'.
+    static std::string Colors(std::initializer_list<glm::ivec2> points) {
+        const Picture picture = render::Capture();
+        std::string letters;
+        for (const glm::ivec2& point : points) {
+            const Picture::Pixel pixel = picture.at(point.x / 2, picture.height - 1 - point.y / 2);
+            const bool half = std::abs(pixel[0] - 128) < 4 && pixel[0] == pixel[2];
+            letters += half ? 'h' : ".rgybmcw"[(pixel[0] > 128) + 2 * (pixel[1] > 128) + 4 * (pixel[2] > 128)];
+        }
+        return letters;
+    }
+};
+
+TEST_F(InterfacePassTest, DrawsFillsEffectsAndMeshes) {
+    Register<Wedge>();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Image: {color: '#FFFF00'}", "yyyy"},
+        {"Image: {fill: Right, fillAmount: 0.5}", "ww.."},
+        {"Image: {fill: Down, fillAmount: 0.5}", ".ww."},
+        {"Image: {fill: Clockwise, fillAmount: 0.25}", "..w."},
+        {"Image: {fill: CounterClockwise, fillAmount: 0.75}", "ww.w"},
+        {"Image: {}, CanvasGroup: {alpha: 0.5}", "hhhh"},
+        {"Image: {}, ColorEffect: {color: '#00FF00', colorFactor: 1}", "gggg"},
+        {"Image: {}, DissolveEffect: {effectFactor: 1}", "...."},
+        {"Image: {}, DissolveEffect: {effectFactor: 1, reverse: true}", "wwww"},
+        {"Image: {}, TransitionEffect: {effectFactor: 0.5}", "hhhh"},
+        {"Wedge: {}", "rr.r"},
+    };
+    for (const auto& [components, expected] : cases) {
+        const Ref<SceneObject> square = Square(components);
+        EXPECT_EQ(Colors({{40, 40}, {40, 140}, {140, 140}, {140, 40}}), expected) << components;
+        DestroyImmediate(square);
+    }
+}
+
+TEST_F(InterfacePassTest, KeepsBordersWhenStretchedFlippedAndFilled) {
+    AddContent("pictures/framed.svg", kFramed);
+    const Ref<Image> image = Square("Image: {sprite: framed}")->GetComponent<Image>();
+    const auto across = [] { return Colors({{4, 100}, {16, 100}, {184, 100}, {196, 100}, {60, 196}}); };
+    EXPECT_EQ(across(), "grrbb");
+    image->Flip(true, false);
+    EXPECT_EQ(across(), "brrgb");
+    image->fill(Image::Fill::Right);
+    image->fillAmount(0.5f);
+    EXPECT_EQ(across(), "br..b");
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform()->size(), Vector2(40));
+}
+
+TEST_F(InterfacePassTest, ClipsAndDrawsPicturesAndTextInOneBatchAlsoAfterARestart) {
+    for (int game = 0; game < 2; ++game, Restart()) {
+        const Ref<SceneObject> square = Square("RectClip: {}");
+        for (const std::string_view child : {"Image: {sprite: ui/panel}", "Text: {text: 墓}", "Image: {}"}) {
+            Build(fmt::format("{{rect: {{size: 600}}, components: {{{}}}}}", child))->transform()->SetParent(square->transform(), false);
+        }
+        EXPECT_EQ(Colors({{190, 190}, {210, 190}}), "w.");
+        EXPECT_EQ(render::InterfaceBatches(), 1);
+    }
+}
+
+TEST_F(InterfacePassTest, ADamagedPictureIsNamed) {
+    for (const std::string name : {"empty.svg", "sizeless.svg", "short.png"}) {
+        AddContent("pictures/" + name, name == "sizeless.svg" ? "<svg></svg>" : "");
+        EXPECT_THAT(ErrorOf([&] { content::Load<Sprite>(name); }), testing::HasSubstr("pictures/" + name));
+    }
+}
+
+TEST_F(InterfacePassTest, ATransitionRunsToItsEndsWhilePaused) {
+    const Ref<TransitionEffect> effect = Square("Image: {}, TransitionEffect: {duration: 0.5}")->GetComponent<TransitionEffect>();
+    Clock::timeScale(0.0f);
+    effect->Show();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(effect->effectFactor(), 0.5f, 0.05f);
+    effect->Hide();
+    EXPECT_EQ(effect->effectFactor(), 1.0f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(effect->effectFactor(), 0.0f);
+}
+
+TEST(WindowTest, LetterboxesWideAndTallWindows) {
+    EXPECT_EQ(Window::Letterbox({1000, 960}), (Rect{{230, 0}, {770, 960}}));
+    EXPECT_EQ(Window::Letterbox({540, 1200}), (Rect{{0, 120}, {540, 1080}}));
+}
+
+}  // namespace

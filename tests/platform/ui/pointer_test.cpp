@@ -1,0 +1,165 @@
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr Vector2 kMiddle{540, 960};
+
+class Recorder : public Component, public PointerHandler, public DragHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override { heard += "down "; }
+    void OnPointerUp(const PointerEvent&) override { heard += "up "; }
+    void OnPointerClick(const PointerEvent&) override { heard += "click "; }
+    void OnPointerExit(const PointerEvent&) override { heard += "exit "; }
+    void OnBeginDrag(const PointerEvent&) override { heard += "begin "; }
+    void OnDrag(const PointerEvent&) override { heard += "drag "; }
+    void OnEndDrag(const PointerEvent&) override { heard += "end "; }
+
+    std::string heard;
+};
+
+class PointerTest : public GameTest {
+protected:
+    static Ref<SceneObject> OnCanvas(std::string_view children, int order = 0) {
+        return Build(fmt::format("{{rect: {{anchor: stretch}}, components: {{Canvas: {{sortOrder: {}}}}}, children: [{}]}}",
+                                 order, children));
+    }
+
+    static void Stroke(std::initializer_list<Vector2> points) {
+        input::Press(*points.begin());
+        for (const Vector2& point : points) {
+            input::Move(point);
+            Step(2);
+        }
+        input::Release();
+        Step();
+    }
+
+    Ref<Button> CountedButton() {
+        const Ref<Button> button = scene::FindComponent<Button>();
+        button->onClick.Subscribe(Unowned([this] { ++m_clicks; }));
+        return button;
+    }
+
+    int m_clicks = 0;
+};
+
+TEST_F(PointerTest, TheTopmostObjectThatCatchesTouchesIsHit) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"components: {Image: {}}", "Below"},
+        {"components: {Image: {blocksTouches: true}}", "Above"},
+        {"components: {Button: {interactable: false}}", "Above"},
+        {"components: {Button: {enabled: false}}", "Below"},
+        {"active: false, components: {Button: {}}", "Below"},
+        {"scale: 0, components: {Button: {}}", "Below"},
+        {"scale: [1, 1, 0], components: {Button: {}}", "Above"},
+        {"components: {Button: {}, CanvasGroup: {blocksTouches: false}}", "Below"},
+        {"components: {Button: {}, Canvas: {sortOrder: -1}}", "Below"},
+        {"children: [{name: Window, rect: {size: 20, position: [50, 0]}, components: {RectClip: {}},"
+         " children: [{name: Cut, rect: {size: 400}, components: {Button: {}}}]}]",
+         "Below"},
+    };
+    for (const auto& [above, expected] : cases) {
+        const Ref<SceneObject> canvas = OnCanvas(fmt::format(
+            "{{name: Below, rect: {{size: 200}}, components: {{Button: {{}}}}}}, {{name: Above, rect: {{size: 200}}, {}}}", above));
+        EXPECT_EQ(ui::HitTest(kMiddle)->name(), expected) << above;
+        EXPECT_FALSE(ui::HitTest({10, 10}));
+        DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(PointerTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
+    OnCanvas("{name: Button, rect: {size: 200}, components: {Button: {}}}");
+    const Ref<Button> button = CountedButton();
+    Stroke({kMiddle, {900, 960}});
+    Stroke({{900, 960}, kMiddle});
+    EXPECT_EQ(m_clicks, 0);
+    Stroke({kMiddle, {900, 960}, kMiddle});
+    EXPECT_EQ(m_clicks, 1);
+
+    // Two whole taps between two frames.
+    for (int i = 0; i < 2; ++i) {
+        input::Press(kMiddle);
+        input::Release();
+    }
+    Step(4);
+    EXPECT_EQ(m_clicks, 3);
+
+    button->interactable(false);
+    Stroke({kMiddle});
+    button->interactable(true);
+    button->object()->AddComponent<CanvasGroup>()->interactable(false);
+    Stroke({kMiddle});
+    EXPECT_EQ(m_clicks, 3);
+}
+
+TEST_F(PointerTest, AHandlerMayDestroyItsWholeCanvas) {
+    const Ref<SceneObject> canvas = OnCanvas("{name: Button, rect: {size: 200}, components: {Button: {}}}");
+    scene::FindComponent<Button>()->onClick.Subscribe(Unowned([canvas] { DestroyImmediate(canvas); }));
+    Stroke({kMiddle});
+    EXPECT_FALSE(canvas);
+}
+
+TEST_F(PointerTest, SendsEventsInOrderAndKeepsFingersApart) {
+    Register<Recorder>();
+    OnCanvas("{name: Pad, rect: {size: 200}, components: {Recorder: {}}},"
+             "{name: Button, rect: {anchor: bottom-left, size: 200}, components: {Button: {}}}");
+    CountedButton();
+    const Ref<Recorder> pad = scene::FindComponent<Recorder>();
+    Stroke({kMiddle, kMiddle + 5.0f});
+    EXPECT_EQ(std::exchange(pad->heard, ""), "down up click ");
+
+    input::Press({100, 100}, 7);
+    Stroke({kMiddle, {600, 960}, {900, 960}});
+    input::Release(7);
+    Step();
+    EXPECT_EQ(pad->heard, "down begin drag drag exit up end ");
+    EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(PointerTest, ASliderFollowsTheFingerAndReportsOnlyChanges) {
+    OnCanvas("{name: Slider, rect: {size: [400, 100]}, components: {Slider: {min: 50, max: 100, value: 50, wholeNumbers: true}}}");
+    std::vector<float> values;
+    scene::FindComponent<Slider>()->onValueChanged.Subscribe(Unowned([&](float value) { values.push_back(value); }));
+    Stroke({{541, 960}, {900, 960}, {1000, 960}, {0, 0}});
+    EXPECT_THAT(values, testing::ElementsAre(75.0f, 100.0f, 50.0f));
+}
+
+TEST_F(PointerTest, AListTakesADragFromItsButtonGlidesAndSpringsBackWhilePaused) {
+    OnCanvas("{name: List, rect: {size: 600}, components: {ScrollView: {content: ./Content}}, children: ["
+             "{name: Content, rect: {anchor: stretch-top, size: [0, 5000]}, components: {Button: {}}}]}");
+    const Ref<Button> button = CountedButton();
+    const Ref<ScrollView> view = scene::FindComponent<ScrollView>();
+    Clock::timeScale(0.0f);
+
+    Stroke({kMiddle, {540, 700}});
+    EXPECT_LT(view->offset(), -20.0f);
+    ASSERT_TRUE(StepUntil([&] { return !view->IsMoving(); }));
+    EXPECT_NEAR(view->offset(), 0.0f, 1.0f);
+
+    Stroke({kMiddle, {540, 1060}, {540, 1160}});
+    ASSERT_TRUE(StepUntil([&] { return !view->IsMoving(); }));
+    EXPECT_GT(view->offset(), 400.0f);
+    EXPECT_EQ(m_clicks, 0);
+    EXPECT_FALSE(button->pressed());
+
+    view->content()->size({600, 700});
+    Step();
+    EXPECT_NEAR(view->offset(), 100.0f, 1.0f);
+}
+
+TEST_F(PointerTest, AKeyTappedBetweenTwoFramesIsSeenDownThenUp) {
+    input::SetKey(Key::Escape, true);
+    input::SetKey(Key::Escape, false);
+    Step();
+    EXPECT_TRUE(input::GetKeyDown(Key::Escape));
+    Step();
+    EXPECT_TRUE(input::GetKeyUp(Key::Escape));
+    Step();
+    EXPECT_FALSE(input::GetKey(Key::Escape) || input::GetKeyUp(Key::Escape));
+}
+
+}  // namespace

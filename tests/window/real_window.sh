@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# real_window.sh BIN_FOLDER: the programs as a player meets them, in a real window with a real mouse.
+set -euo pipefail
+bin=$1
+[[ ${2-} == --inside ]] || exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$bin" --inside
+
+work=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+export ALSOFT_DRIVERS=null
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "$1" >&2
+    cat "$work/out" >&2
+    exit 1
+}
+
+refuses() {
+    local message=$1
+    shift
+    if "$@" >"$work/out" 2>&1; then fail "'$*' succeeded"; fi
+    grep -q "$message" "$work/out" || fail "'$*' did not say '$message'"
+}
+
+await() {
+    for _ in {1..600}; do
+        grep -q "$1" "$work/out" && return
+        sleep 0.1
+    done
+    fail "the game never printed '$1'"
+}
+
+refuses 'no display' env -u DISPLAY XDG_RUNTIME_DIR="$work" "$bin/gravelight" --data-dir "$work"
+refuses 'content' "$bin/gravelight" --data-dir "$work" --content-dir "$work/nothing"
+refuses 'Usage' "$bin/gravelight" --no-such-flag
+
+"$bin/playtest" --window "$(dirname "$0")/mouse.play" >"$work/out" 2>&1 &
+game=$!
+await 'slider:Volume'
+window=$(xdotool search --name '^Gravelight$')
+# Too wide for the picture, which is then half size with a bar of 230 pixels on either side.
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 960
+point() { xdotool mousemove --window "$window" $((230 + $1 / 2)) $((960 - $2 / 2)); }
+
+point 200 1580 && xdotool click 1
+await 'Title = Items'
+point 990 1376 && xdotool click 1
+await 'count:Popup'
+point 660 1310 && xdotool mousedown 1 && point 100 1310 && xdotool mouseup 1
+await 'y:First'
+point 540 500 && xdotool click --repeat 3 5
+wait "$game" || fail 'the playthrough failed'
+game=

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "platform/core/temporary_folder.h"
+#include "platform/engine.h"
+
+// Each topic is one file in this folder, with its cases registered by `BENCHMARK`.
+
+/// A fresh game with the real content and the test content, for as long as a case runs.
+class BenchmarkGame {
+public:
+    BenchmarkGame() : m_game({.overlays = {TestContentFolder()}, .dataFolder = m_data.path(), .seed = 1}) {}
+
+    static void Step(int frames);
+    /// Times `frame_loop::Step`, and reports the allocations of a frame beside the time.
+    static void MeasureFrames(benchmark::State& state, const std::function<void()>& draw = nullptr);
+
+private:
+    TemporaryFolder m_data;
+    Game m_game;
+};
+
+/// Calls of `operator new` so far.
+size_t AllocationCount();
+/// Of the whole process.
+double ResidentMegabytes();

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "app/game.h"
+#include "app/real_time_loop.h"
+#include "platform/content/catalogue.h"
+#include "platform/core/temporary_folder.h"
+#include "playtest/language.h"
+
+namespace playtest {
+
+struct Options {
+    std::filesystem::path script;
+    GameOptions game{.seed = 1};  // with no data folder, a temporary one
+    std::filesystem::path shots = content::DefaultFolder().parent_path() / "shots";
+    int shotWidth = 540;
+    bool window = false;
+    bool legible = false;  // look for badly set text at every tap and shot
+};
+
+/// One game under a script's control.
+class Run {
+public:
+    explicit Run(const Options& options);
+
+    const Options& options() const { return m_options; }
+    int64_t frames() const { return m_frames; }
+
+    /// The game's first scene is loaded by the first step, unless the script has asked for another. A logged error is a
+    /// `Failure`.
+    void Step(int frames = 1);
+    /// Real time, so it also passes while the game is paused.
+    void Wait(float seconds);
+    /// Calls `eachFrame`, if there is one, before every step. Running out of time is a `Failure`.
+    void Until(const Condition& condition, float limitSeconds, const std::function<void()>& eachFrame = nullptr);
+    /// Quits, and starts again on the same data folder.
+    void Restart();
+
+    /// Saves the present frame in the shots folder.
+    std::filesystem::path Shot(const std::string& fileName) const;
+    /// Under `Options::legible`, prints and remembers what is wrong with the text on the screen.
+    void InspectText();
+    size_t textProblems() const { return m_textProblems.size(); }
+
+private:
+    Options m_options;
+    TemporaryFolder m_temporaryData;
+    std::optional<Game> m_game;
+    std::optional<RealTimeLoop> m_loop;
+    bool m_begun = false;
+    int64_t m_frames = 0;
+    std::set<std::string> m_textProblems;
+};
+
+/// Of every object's name, state and place, the clock and the random generator.
+uint64_t StateHash();
+
+struct Result {
+    std::string failure;  // empty when the script passed
+    int64_t frames = 0;
+    uint64_t hash = 0;
+};
+
+/// Throws when the script cannot be read or the game cannot start.
+Result Play(const Options& options);
+
+}  // namespace playtest
