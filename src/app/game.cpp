@@ -11,6 +11,12 @@ void RegisterGame(ComponentRegistry& registry) {
     RegisterFoundation(registry);
 }
 
+ServiceOptions ServiceOptionsFor(const GameOptions& options) {
+    ServiceOptions chosen = options.dataFolder.empty() ? ServiceOptions::ForUser() : ServiceOptions::Inside(options.dataFolder);
+    if (!options.systemLanguage.empty()) chosen.systemLanguage = options.systemLanguage;
+    return chosen;
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) {
@@ -20,8 +26,7 @@ Game::Game(const GameOptions& options) {
         for (const std::filesystem::path& overlay : options.overlays) content::Overlay(overlay);
         InstallPlatform();
         RegisterGame(Global<ComponentRegistry>());
-        InstallServices(options.dataFolder.empty() ? ServiceOptions::ForUser()
-                                                   : ServiceOptions::Inside(options.dataFolder));
+        InstallServices(ServiceOptionsFor(options));
     } catch (...) {
         frame_loop::Shutdown();
         throw;

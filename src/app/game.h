@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 struct GameOptions {
@@ -9,6 +10,7 @@ struct GameOptions {
     std::vector<std::filesystem::path> overlays;  // laid over the content, the last on top
     std::filesystem::path dataFolder;             // empty: the user's own
     uint64_t seed = 0;
+    std::string systemLanguage;  // empty: the user's own, or English with a `dataFolder`
 };
 
 /// One game in this process, from set-up to shutdown. Whoever holds it steps `frame_loop`; no scene is loaded yet.

@@ -1,8 +1,6 @@
 #include "playtest/screen.h"
 
-#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
 
@@ -79,14 +77,13 @@ bool IsShown(Ref<SceneObject> object) {
 }
 
 Vector2 ScreenPoint(Ref<SceneObject> object) {
-    if (object->rectTransform()) return object->rectTransform()->screenRect().center();
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? Vector2(camera->WorldToScreenPoint(object->transform()->position())) : Vector2(-1.0f);
+    return object->rectTransform()->screenRect().center();
 }
 
 std::string WhyNotTappable(Ref<SceneObject> object) {
+    if (!object->rectTransform()) return fmt::format("{} is no part of the interface", object->path());
     const Vector2 point = ScreenPoint(object);
-    if (!IsShown(object) || !ui::AppearanceOf(object).value_or(Appearance()).clip.Contains(point)) {
+    if (!IsShown(object) || !ui::AppearanceOf(object)->clip.Contains(point)) {
         return fmt::format("{} is hidden", object->path());
     }
     const Ref<SceneObject> hit = ui::HitTest(point);
@@ -96,7 +93,7 @@ std::string WhyNotTappable(Ref<SceneObject> object) {
     std::vector<ui::Element> elements;
     ui::CollectElements(elements);
     const auto depth = [&](Ref<SceneObject> of) { return std::ranges::find(elements, of.get(), &ui::Element::object); };
-    if (object->rectTransform() && depth(hit) < depth(object)) return {};
+    if (depth(hit) < depth(object)) return {};
     return fmt::format("{} is covered by {}", object->path(), hit->path());
 }
 

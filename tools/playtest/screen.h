@@ -17,7 +17,7 @@ Ref<SceneObject> Find(std::string_view name);
 
 /// Active; in the interface also not transparent, and at least partly in view.
 bool IsShown(Ref<SceneObject> object);
-/// The middle of an interface object, or where the camera shows an object of the world.
+/// The middle of an interface object.
 Vector2 ScreenPoint(Ref<SceneObject> object);
 /// Why a touch on its middle would not reach the object; empty when it would.
 std::string WhyNotTappable(Ref<SceneObject> object);
