@@ -12,7 +12,8 @@ void RegisterGame(ComponentRegistry& registry) {
 }
 
 ServiceOptions ServiceOptionsFor(const GameOptions& options) {
-    ServiceOptions chosen = options.dataFolder.empty() ? ServiceOptions::ForUser() : ServiceOptions::Inside(options.dataFolder);
+    ServiceOptions chosen =
+        options.dataFolder.empty() ? ServiceOptions::ForUser() : ServiceOptions::Inside(options.dataFolder);
     if (!options.systemLanguage.empty()) chosen.systemLanguage = options.systemLanguage;
     return chosen;
 }

@@ -28,7 +28,8 @@ void CrowdedFrame(benchmark::State& state) {
         if (i % kTreeSize == 0) top = object->transform();
         const Ref<Ticker> ticker = object->AddComponent<Ticker>();
         if (i % (kObjects / kRoutines) == 0) ticker->StartRoutine(ticker->Blink(Random().Range(0.5f, 3.0f)));
-        if (i % (kObjects / kTweens) == 0) tween::LocalMoveY(object->transform(), 1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
+        if (i % (kObjects / kTweens) == 0)
+            tween::LocalMoveY(object->transform(), 1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo);
     }
     game.MeasureFrames(state);
 }

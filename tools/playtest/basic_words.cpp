@@ -20,7 +20,8 @@ void AddChecks(Language& language) {
     });
     language.AddCommand("until CONDITION [within SECONDS]", [&language](Words& words) -> Action {
         const Condition condition = language.ReadCondition(words);
-        return [condition, limit = Language::ReadLimit(words, kUntilSeconds)](Run& run) { run.Until(condition, limit); };
+        return
+            [condition, limit = Language::ReadLimit(words, kUntilSeconds)](Run& run) { run.Until(condition, limit); };
     });
     language.AddCommand("expect CONDITION", [&language](Words& words) -> Action {
         return [condition = language.ReadCondition(words)](Run&) {
@@ -60,7 +61,8 @@ void AddBasicWords(Language& language) {
     AddChecks(language);
     AddStaging(language);
     language.AddValue("time", Value::Of(&Clock::time));
-    language.AddValue("timeScale", Value::Of([] { return Clock::timeScale(); }, [](float to) { Clock::timeScale(to); }));
+    language.AddValue("timeScale",
+                      Value::Of([] { return Clock::timeScale(); }, [](float to) { Clock::timeScale(to); }));
     language.AddValue("objects", Value::Of([] { return scene::statistics().objects; }));
     language.AddValue("language",
                       {[] { return services::strings().languages()[services::strings().selected()]; }, SelectLanguage});

@@ -22,7 +22,8 @@ Comparison FindComparison(const std::string& name) {
         {"<=", &Compared<std::less_equal<>>},
         {">", &Compared<std::greater<>>},
         {">=", &Compared<std::greater_equal<>>},
-        {"contains", [](const std::string& actual, const std::string& part) { return actual.find(part) != actual.npos; }},
+        {"contains",
+         [](const std::string& actual, const std::string& part) { return actual.find(part) != actual.npos; }},
     };
     const auto found = comparisons.find(name);
     if (found == comparisons.end()) throw Failure("'{}' is none of == != < <= > >= contains", name);

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     app.add_option("script", options.script, "The playthrough")->required();
     app.add_option("--seed", options.game.seed, "Of the game's random numbers")->capture_default_str();
     app.add_option("--data-dir", options.game.dataFolder, "Where the game is saved; by default a temporary folder");
-    app.add_option("--content-dir", options.game.contentFolder, "The baked content; by default the one beside this program");
+    app.add_option("--content-dir", options.game.contentFolder,
+                   "The baked content; by default the one beside this program");
     app.add_option("--shots", options.shots, "Where pictures go")->capture_default_str();
     app.add_option("--width", options.shotWidth, "Of pictures")->capture_default_str()->check(CLI::Range(90, 2160));
     app.add_option("--language", options.game.systemLanguage, "The device's language: en, ja or ko");

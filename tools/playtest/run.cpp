@@ -45,8 +45,8 @@ std::string Report(const Run& run, const Line& line, std::string_view reason) {
     } catch (const std::exception& error) {
         picture = fmt::format("none ({})", error.what());
     }
-    return fmt::format("{}: {}\n  {}\n  seed {}, scene {}, frame {}, picture {}", line.where.ToString(), line.text, reason,
-                       run.options().game.seed, scene::Active().name(), run.frames(), picture);
+    return fmt::format("{}: {}\n  {}\n  seed {}, scene {}, frame {}, picture {}", line.where.ToString(), line.text,
+                       reason, run.options().game.seed, scene::Active().name(), run.frames(), picture);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ bool AnyShown(const std::string& name) {
 
 template <class Get>
 void AddObjectValues(Language& language, std::string usage, Get get) {
-    language.AddValues(std::move(usage), [get](const std::string& name) { return Value::Of([=] { return get(name); }); });
+    language.AddValues(std::move(usage),
+                       [get](const std::string& name) { return Value::Of([=] { return get(name); }); });
 }
 
 void AddConditions(Language& language) {
@@ -92,7 +93,8 @@ void AddScreenWords(Language& language) {
     AddObjectValues(language, "count:OBJECT", [](Name name) { return FindAll(name).size(); });
     AddObjectValues(language, "slider:OBJECT", [](Name name) { return ComponentOf<Slider>(name)->value(); });
     AddObjectValues(language, "fill:OBJECT", [](Name name) { return ComponentOf<Image>(name)->fillAmount(); });
-    AddObjectValues(language, "interactable:OBJECT", [](Name name) { return ComponentOf<Button>(name)->interactable(); });
+    AddObjectValues(language, "interactable:OBJECT",
+                    [](Name name) { return ComponentOf<Button>(name)->interactable(); });
     for (const int axis : {0, 1, 2}) {
         AddObjectValues(language, fmt::format("{}:OBJECT", "xyz"[axis]),
                         [axis](Name name) { return Find(name)->transform()->position()[axis]; });

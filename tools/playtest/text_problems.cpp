@@ -19,7 +19,8 @@ Rect InkOf(const Text& text) {
     Rect ink{Vector2(INFINITY), Vector2(-INFINITY)};
     for (const TextLayout::Placed& placed : text.layout().glyphs) {
         for (const Vector2& corner : {Vector2(), Vector2(placed.glyph->advance, kInkHeight)}) {
-            const Vector2 point(transform.TransformPoint({transform.rect().min + placed.pen + corner * placed.size, 0.0f}));
+            const Vector2 point(
+                transform.TransformPoint({transform.rect().min + placed.pen + corner * placed.size, 0.0f}));
             ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
         }
     }

@@ -15,7 +15,8 @@ constexpr std::string_view kFramed = R"(<svg xmlns="http://www.w3.org/2000/svg" 
 
 class Wedge : public Graphic {
     void OnPopulateMesh(VertexBuilder& builder) override {
-        for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 200), Vector2(200, 0)}) builder.AddVertex(corner, {1, 0, 0});
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 200), Vector2(200, 0)})
+            builder.AddVertex(corner, {1, 0, 0});
         builder.AddTriangle(0, 1, 2);
     }
 };
@@ -24,7 +25,8 @@ class InterfacePassTest : public GameTest {
 protected:
     /// An object of 200 by 200 in the bottom left corner.
     static Ref<SceneObject> Square(std::string_view components) {
-        return Build(fmt::format("{{rect: {{anchor: bottom-left, size: 200}}, components: {{Canvas: {{}}, {}}}}}", components));
+        return Build(
+            fmt::format("{{rect: {{anchor: bottom-left, size: 200}}, components: {{Canvas: {{}}, {}}}}}", components));
     }
 
     /// A letter for the colour at each point: black is '.', half white is 'h'.
@@ -80,7 +82,9 @@ TEST_F(InterfacePassTest, ClipsAndDrawsPicturesAndTextInOneBatchAlsoAfterARestar
     for (int game = 0; game < 2; ++game, Restart()) {
         const Ref<SceneObject> square = Square("RectClip: {}");
         for (const std::string_view child : {"Image: {sprite: ui/panel}", "Text: {text: 墓}", "Image: {}"}) {
-            Build(fmt::format("{{rect: {{size: 600}}, components: {{{}}}}}", child))->transform()->SetParent(square->transform(), false);
+            Build(fmt::format("{{rect: {{size: 600}}, components: {{{}}}}}", child))
+                ->transform()
+                ->SetParent(square->transform(), false);
         }
         EXPECT_EQ(Colors({{190, 190}, {210, 190}}), "w.");
         EXPECT_EQ(render::InterfaceBatches(), 1);
@@ -95,7 +99,8 @@ TEST_F(InterfacePassTest, ADamagedPictureIsNamed) {
 }
 
 TEST_F(InterfacePassTest, ATransitionRunsToItsEndsWhilePaused) {
-    const Ref<TransitionEffect> effect = Square("Image: {}, TransitionEffect: {duration: 0.5}")->GetComponent<TransitionEffect>();
+    const Ref<TransitionEffect> effect =
+        Square("Image: {}, TransitionEffect: {duration: 0.5}")->GetComponent<TransitionEffect>();
     Clock::timeScale(0.0f);
     effect->Show();
     StepSeconds(0.25f);

@@ -46,7 +46,8 @@ name: Bubble
 rect: {size: 10}
 components: {RowLayout: {padding: 20, fit: Both}}
 children: [{name: Words, rect: {size: 10}, components: {Text: {}, TextFitter: {fit: Both, maxWidth: 300}}}]
-)")->GetComponentInChildren<Text>();
+)")
+                               ->GetComponentInChildren<Text>();
     for (const auto& [words, lines] : {std::pair("Wait!", 1), std::pair("Wait for me, I cannot keep up", 2)}) {
         text->text(words);
         Step();

@@ -24,8 +24,9 @@ public:
 class PointerTest : public GameTest {
 protected:
     static Ref<SceneObject> OnCanvas(std::string_view children, int order = 0) {
-        return Build(fmt::format("{{rect: {{anchor: stretch}}, components: {{Canvas: {{sortOrder: {}}}}}, children: [{}]}}",
-                                 order, children));
+        return Build(
+            fmt::format("{{rect: {{anchor: stretch}}, components: {{Canvas: {{sortOrder: {}}}}}, children: [{}]}}",
+                        order, children));
     }
 
     static void Stroke(std::initializer_list<Vector2> points) {
@@ -63,8 +64,10 @@ TEST_F(PointerTest, TheTopmostObjectThatCatchesTouchesIsHit) {
          "Below"},
     };
     for (const auto& [above, expected] : cases) {
-        const Ref<SceneObject> canvas = OnCanvas(fmt::format(
-            "{{name: Below, rect: {{size: 200}}, components: {{Button: {{}}}}}}, {{name: Above, rect: {{size: 200}}, {}}}", above));
+        const Ref<SceneObject> canvas =
+            OnCanvas(fmt::format("{{name: Below, rect: {{size: 200}}, components: {{Button: {{}}}}}}, {{name: Above, "
+                                 "rect: {{size: 200}}, {}}}",
+                                 above));
         EXPECT_EQ(ui::HitTest(kMiddle)->name(), expected) << above;
         EXPECT_FALSE(ui::HitTest({10, 10}));
         DestroyImmediate(canvas);
@@ -105,8 +108,9 @@ TEST_F(PointerTest, AHandlerMayDestroyItsWholeCanvas) {
 
 TEST_F(PointerTest, SendsEventsInOrderAndKeepsFingersApart) {
     Register<Recorder>();
-    OnCanvas("{name: Pad, rect: {size: 200}, components: {Recorder: {}}},"
-             "{name: Button, rect: {anchor: bottom-left, size: 200}, components: {Button: {}}}");
+    OnCanvas(
+        "{name: Pad, rect: {size: 200}, components: {Recorder: {}}},"
+        "{name: Button, rect: {anchor: bottom-left, size: 200}, components: {Button: {}}}");
     CountedButton();
     const Ref<Recorder> pad = scene::FindComponent<Recorder>();
     Stroke({kMiddle, kMiddle + 5.0f});
@@ -121,7 +125,9 @@ TEST_F(PointerTest, SendsEventsInOrderAndKeepsFingersApart) {
 }
 
 TEST_F(PointerTest, ASliderFollowsTheFingerAndReportsOnlyChanges) {
-    OnCanvas("{name: Slider, rect: {size: [400, 100]}, components: {Slider: {min: 50, max: 100, value: 50, wholeNumbers: true}}}");
+    OnCanvas(
+        "{name: Slider, rect: {size: [400, 100]}, components: {Slider: {min: 50, max: 100, value: 50, wholeNumbers: "
+        "true}}}");
     std::vector<float> values;
     scene::FindComponent<Slider>()->onValueChanged.Subscribe(Unowned([&](float value) { values.push_back(value); }));
     Stroke({{541, 960}, {900, 960}, {1000, 960}, {0, 0}});
@@ -129,8 +135,9 @@ TEST_F(PointerTest, ASliderFollowsTheFingerAndReportsOnlyChanges) {
 }
 
 TEST_F(PointerTest, AListTakesADragFromItsButtonGlidesAndSpringsBackWhilePaused) {
-    OnCanvas("{name: List, rect: {size: 600}, components: {ScrollView: {content: ./Content}}, children: ["
-             "{name: Content, rect: {anchor: stretch-top, size: [0, 5000]}, components: {Button: {}}}]}");
+    OnCanvas(
+        "{name: List, rect: {size: 600}, components: {ScrollView: {content: ./Content}}, children: ["
+        "{name: Content, rect: {anchor: stretch-top, size: [0, 5000]}, components: {Button: {}}}]}");
     const Ref<Button> button = CountedButton();
     const Ref<ScrollView> view = scene::FindComponent<ScrollView>();
     Clock::timeScale(0.0f);

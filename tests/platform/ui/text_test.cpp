@@ -26,14 +26,10 @@ TEST_F(TextTest, BreaksLinesAsEachLanguageDoes) {
         std::vector<std::u32string> lines;
     };
     const Case cases[] = {
-        {"hold my hand", 4.0f, {U"holdmy", U"hand"}},
-        {"one\ntwo", 20.0f, {U"one", U"two"}},
-        {"hold my\u00A0hand", 4.5f, {U"hold", U"myhand"}},
-        {"hold\u00A0my\u00A0hand", 4.0f, {U"holdmy", U"hand"}},
-        {"古い墓の上で", 4.0f, {U"古い墓の", U"上で"}},
-        {"古い墓だ。次", 4.0f, {U"古い墓", U"だ。次"}},
-        {"古い墓「光」", 4.0f, {U"古い墓", U"「光」"}},
-        {"손을 놓지마라", 4.5f, {U"손을", U"놓지마라"}},
+        {"hold my hand", 4.0f, {U"holdmy", U"hand"}},      {"one\ntwo", 20.0f, {U"one", U"two"}},
+        {"hold my\u00A0hand", 4.5f, {U"hold", U"myhand"}}, {"hold\u00A0my\u00A0hand", 4.0f, {U"holdmy", U"hand"}},
+        {"古い墓の上で", 4.0f, {U"古い墓の", U"上で"}},    {"古い墓だ。次", 4.0f, {U"古い墓", U"だ。次"}},
+        {"古い墓「光」", 4.0f, {U"古い墓", U"「光」"}},    {"손을 놓지마라", 4.5f, {U"손을", U"놓지마라"}},
     };
     for (const Case& c : cases) EXPECT_THAT(Lines(c.text, c.ems), ElementsAreArray(c.lines)) << c.text;
 }
@@ -73,7 +69,8 @@ TEST_F(TextTest, HeadingsFallBackForJapaneseAndKorean) {
 }
 
 TEST_F(TextTest, IsLaidOutAgainOnlyAfterAChange) {
-    const Ref<Text> text = Build("{rect: {size: [400, 200]}, components: {Text: {text: hold my hand}}}")->GetComponent<Text>();
+    const Ref<Text> text =
+        Build("{rect: {size: [400, 200]}, components: {Text: {text: hold my hand}}}")->GetComponent<Text>();
     const auto* glyphs = text->layout().glyphs.data();
     text->text("hold my hand");
     EXPECT_EQ(text->layout().glyphs.data(), glyphs);

@@ -36,8 +36,9 @@ TEST_F(PlaytestTest, AFailureSaysWhereAndWhyAndLeavesAPicture) {
 }
 
 TEST_F(PlaytestTest, AMalformedLineIsRejectedBeforeTheGameStarts) {
-    for (const std::string_view line : {"tpa Open", "wait soon", "wait 1 2", "tap 100", "print luck", "expect time = 1",
-                                        "set time 3", "tap \"Open", "key Any", "include try.play", "include none.play"}) {
+    for (const std::string_view line :
+         {"tpa Open", "wait soon", "wait 1 2", "tap 100", "print luck", "expect time = 1", "set time 3", "tap \"Open",
+          "key Any", "include try.play", "include none.play"}) {
         EXPECT_THAT(ErrorOf([&] { Play(line); }), HasSubstr("try.play:2")) << line;
     }
 }
@@ -63,7 +64,8 @@ TEST_F(TextProblemsTest, FindsEachWayInWhichTextIsBadlySet) {
         {"with: {text: one}, children: [{name: Two, extends: ui/text, with: {text: two}}]", "overlaps"},
     };
     for (const auto& [text, problem] : cases) {
-        const Ref<SceneObject> canvas = Build(fmt::format("{{extends: ui/canvas, children: [{{name: T, extends: ui/text, {}}}]}}", text));
+        const Ref<SceneObject> canvas =
+            Build(fmt::format("{{extends: ui/canvas, children: [{{name: T, extends: ui/text, {}}}]}}", text));
         EXPECT_THAT(playtest::TextProblems(), testing::ElementsAre(HasSubstr(problem)));
         DestroyImmediate(canvas);
     }
