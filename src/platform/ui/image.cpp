@@ -107,6 +107,7 @@ Vector2 Image::SpriteSize() const {
 void Image::OnPopulateMesh(VertexBuilder& builder) {
     const Rect box = Box();
     const float amount = m_fill == Fill::None ? 1.0f : math::Clamp01(m_fillAmount);
+    if (m_preserveAspect && !m_sprite) return;
     if (amount <= 0.0f || box.size().x <= 0.0f || box.size().y <= 0.0f) return;
 
     if (m_fill == Fill::Clockwise || m_fill == Fill::CounterClockwise) {

@@ -2,7 +2,8 @@
 
 #include "platform/ui/graphic.h"
 
-/// A sprite, or a plain rectangle when it has none. A sprite with a border is stretched in nine slices.
+/// A sprite; one with a border is stretched in nine slices. With no sprite it is a plain rectangle, except that an icon
+/// (one that preserves its aspect) is then empty.
 class Image : public Graphic {
 public:
     /// The way in which the image appears as `fillAmount` grows. Radial fills begin at the top.

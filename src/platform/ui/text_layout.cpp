@@ -11,6 +11,7 @@ constexpr float kBlankAboveAndBelow = 0.3f;  // may stand outside the box
 constexpr float kTolerance = 0.01f;
 
 constexpr float kShrinkStep = 0.96f;
+constexpr size_t kLongestPhrase = 5;  // characters that may move down a line to stay together
 constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr std::u32string_view kNeverFirst =
@@ -49,6 +50,15 @@ bool MayBreakBetween(char32_t left, char32_t right) {
     return IsWrittenWithoutSpaces(left) || IsWrittenWithoutSpaces(right) || (left == '-' && right >= 'A');
 }
 
+bool IsHiragana(char32_t code) {
+    return code >= 0x3041 && code <= 0x309F;
+}
+
+/// Japanese may break almost anywhere, but reads best when a word keeps its endings and particles.
+bool BeginsPhrase(char32_t left, char32_t right) {
+    return IsSpace(left) || left == U'、' || left == U'。' || (IsHiragana(left) && !IsHiragana(right));
+}
+
 std::vector<Cell> MakeCells(std::string_view text, const TextStyle& style) {
     std::vector<Cell> cells;
     for (const ui::MarkedCharacter& character : ui::ParseMarkup(text)) {
@@ -68,15 +78,18 @@ std::vector<Cell> MakeCells(std::string_view text, const TextStyle& style) {
 
 /// Where the line that starts at `begin` ends.
 size_t LineEnd(const std::vector<Cell>& cells, size_t begin, float room, bool& splitsWord) {
+    size_t phraseBreak = begin;
     size_t goodBreak = begin;
     size_t lastResort = begin;
     float width = 0.0f;
     for (size_t i = begin; i < cells.size(); ++i) {
         if (cells[i].code == '\n') return i + 1;
         if (i > begin && MayBreakBetween(cells[i - 1].code, cells[i].code)) goodBreak = i;
+        if (goodBreak == i && i > begin && BeginsPhrase(cells[i - 1].code, cells[i].code)) phraseBreak = i;
         if (i > begin && cells[i - 1].code == kNoBreakSpace) lastResort = i;
         width += cells[i].advance;
         if (width <= room + kTolerance || !cells[i].glyph || i == begin) continue;
+        if (phraseBreak > begin && i - phraseBreak <= std::min(kLongestPhrase, (i - begin) / 2)) return phraseBreak;
         if (goodBreak > begin) return goodBreak;
         if (lastResort > begin) return lastResort;
         splitsWord = true;
