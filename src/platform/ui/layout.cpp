@@ -26,6 +26,16 @@ void Resize(RectTransform& transform, Vector2 size) {
     if (Differ(transform.size(), size)) transform.size(size);
 }
 
+/// Keeps the item's size, but no longer in step with its parent's on that axis.
+void Unstretch(RectTransform& item, int axis) {
+    Vector2 max = item.layout().anchorMax;
+    if (max[axis] == item.layout().anchorMin[axis]) return;
+    const Vector2 size = item.size();
+    max[axis] = item.layout().anchorMin[axis];
+    item.SetAnchors(item.layout().anchorMin, max);
+    item.size(size);
+}
+
 }  // namespace
 
 void ui::UpdateLayouts() {
@@ -99,6 +109,11 @@ Rect LayoutGroup::Inner() const {
 }
 
 Rect LayoutGroup::PlaceContents(Vector2 contents) {
+    // An item that grew with a rectangle which grows with its items would never stop.
+    for (const int axis : {0, 1}) {
+        if (!Fits(axis)) continue;
+        for (RectTransform* item : m_items) Unstretch(*item, axis);
+    }
     FitTo(contents + Vector2(m_padding.x + m_padding.z, m_padding.y + m_padding.w));
     const Rect inner = Inner();
     const Vector2 lowerLeft = inner.min + (inner.size() - contents) * AlignFraction(m_align);

@@ -28,8 +28,9 @@ TEST_F(TextTest, BreaksLinesAsEachLanguageDoes) {
     const Case cases[] = {
         {"hold my hand", 4.0f, {U"holdmy", U"hand"}},      {"one\ntwo", 20.0f, {U"one", U"two"}},
         {"hold my\u00A0hand", 4.5f, {U"hold", U"myhand"}}, {"hold\u00A0my\u00A0hand", 4.0f, {U"holdmy", U"hand"}},
-        {"古い墓の上で", 4.0f, {U"古い墓の", U"上で"}},    {"古い墓だ。次", 4.0f, {U"古い墓", U"だ。次"}},
-        {"古い墓「光」", 4.0f, {U"古い墓", U"「光」"}},    {"손을 놓지마라", 4.5f, {U"손을", U"놓지마라"}},
+        {"古い墓の上で", 4.0f, {U"古い墓の", U"上で"}},    {"光の剣士団", 4.0f, {U"光の", U"剣士団"}},
+        {"地下墓地。次", 4.0f, {U"地下墓", U"地。次"}},    {"大墓地「光」", 4.0f, {U"大墓地", U"「光」"}},
+        {"손을 놓지마라", 4.5f, {U"손을", U"놓지마라"}},
     };
     for (const Case& c : cases) EXPECT_THAT(Lines(c.text, c.ems), ElementsAreArray(c.lines)) << c.text;
 }
