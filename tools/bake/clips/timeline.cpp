@@ -19,6 +19,14 @@ Node Resolve(const ClipLibrary& library, const Node& clip, int depth = 0) {
     return clip["extends"] ? content::Merge(Resolve(library, clip["extends"], depth + 1), clip) : clip;
 }
 
+/// A pose that says nothing of them neither drags the figure back nor unwinds its whole turns.
+void KeepProgress(const Pose& before, Pose& pose) {
+    if (before.Has("travel") && !pose.Has("travel")) pose.Set("travel", before["travel"]);
+    for (const char* turn : {"spin", "tumble"}) {
+        if (before.Has(turn) && !pose.Has(turn)) pose.Set(turn, glm::round(before[turn] / 360.0f) * 360.0f);
+    }
+}
+
 }  // namespace
 
 Timeline::Timeline(const ClipLibrary& library, const Rig* rig, const Node& definition) : m_reader(library, rig) {
@@ -56,16 +64,16 @@ void Timeline::ReadKeys(const Node& clip) {
     m_keys.push_back({0.0f, {}, usual});
     for (const auto& [time, node] : byTime) {
         Key key{time, m_reader.Read(node, m_keys.back().pose), node.IsMap() ? node.Get("ease", usual) : usual};
-        // Root motion belongs to no pose: falling back to none would drag the figure back.
-        if (!key.pose.Has("travel") && m_keys.back().pose.Has("travel"))
-            key.pose.Set("travel", m_keys.back().pose["travel"]);
+        KeepProgress(m_keys.back().pose, key.pose);
         if (time == 0.0f) m_keys.clear();
         m_keys.push_back(std::move(key));
     }
     if (const Node& loop = clip["loop"]) {
         if (loop.As<float>() <= m_keys.back().time)
             loop.Fail("'loop' is the clip's length, and lies after its last key");
-        m_keys.push_back({loop.As<float>(), m_keys.front().pose, m_keys.front().ease});
+        Key last{loop.As<float>(), m_keys.front().pose, m_keys.front().ease};
+        KeepProgress(m_keys.back().pose, last.pose);
+        m_keys.push_back(std::move(last));
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFilledShare = 0.94f;
 constexpr int kLargestSide = 2048;
-constexpr Vector3 kFaceAboveNeck{0.0f, 0.1f, 0.0f};
+constexpr Vector3 kFaceAboveNeck{0.0f, 0.15f, 0.0f};
 
 Mesh Skinned(Mesh mesh, const std::vector<Matrix4>& bones) {
     for (Mesh::Vertex& vertex : mesh.vertices) {
