@@ -60,7 +60,9 @@ Ref<SceneObject> GameTest::Spawn(std::string_view address, const Placement& plac
 
 void GameTest::AddContent(const std::string& fileName, std::string_view text) {
     files::Write(m_added.path() / "source" / fileName, text);
-    const bake::Report report = bake::Run({m_added.path() / "source", m_added.path() / "baked"});
+    // Recipes may include the game's own; the presets build in a folder beside them.
+    const std::filesystem::path recipes = files::ProgramFolder() / "../../content";
+    const bake::Report report = bake::Run({m_added.path() / "source", m_added.path() / "baked", recipes});
     if (!report.errors.empty()) throw std::runtime_error(report.errors.front());
 }
 
