@@ -35,6 +35,7 @@ TEST_F(TableChecks, EachBrokenRuleIsReportedWithFileAndLine) {
         {[](DataTable& t) { t.StageReward.clear(); }, "stage.csv:2.*reward row"},
         {[](DataTable& t) { t.StageWaveGroup.insert(t.StageWaveGroup.end(), 6, t.StageWaveGroup[0]); },
          "stage_wave_group.csv:2.*ever spawn"},
+        {[](DataTable& t) { t.Equip[0].RenderID = 99; }, "equip.csv:2.*weapon_99"},
         {[](DataTable& t) { t.Skin[0].Image = "icons/none"; }, "skin.csv:2.*icons/none"},
         {[](DataTable& t) { t.StageCurse[0].BatMessage = "NO_KEY"; }, "stage_curse.csv:2.*NO_KEY"},
     };

@@ -1,7 +1,9 @@
 #include "check_content/table_checks.h"
 
+#include "foundation/account/item_info.h"
 #include "foundation/table/data_table_helper.h"
 #include "foundation/table/table_index.h"
+#include "platform/render/mesh.h"
 #include "platform/services/services.h"
 #include "platform/ui/sprite.h"
 
@@ -29,9 +31,15 @@ void CheckAssets(const Row& row, Findings& findings) {
     checkKey(row.Desc);
     if constexpr (std::same_as<Row, StageCurseEntity>) checkKey(row.BatMessage);
 
-    // A monster's portrait is found by the name of its type, not by its row.
-    if (!std::same_as<Row, MonsterEntity> && !row.Image.empty() && !content::Locate(Sprite::kKind, row.Image)) {
-        findings.Add(row.source, fmt::format("there is no picture \"{}\"", row.Image));
+    const auto checkFile = [&](const AssetKind& kind, const std::string& address) {
+        if (content::Locate(kind, address)) return;
+        findings.Add(row.source, fmt::format("{}/ has no \"{}\"", kind.folder, address));
+    };
+    if (!row.Image.empty()) checkFile(Sprite::kKind, row.Image);
+    if constexpr (std::same_as<Row, MonsterEntity>)
+        checkFile(Sprite::kKind, "Texture/MonsterImage/" + EnumName(row.MonType));
+    if constexpr (std::same_as<Row, EquipEntity>) {
+        if (IsWeapon(row.Equiptype)) checkFile(Mesh::kKind, fmt::format("weapons/weapon_{}", row.RenderID));
     }
     if (kIsShown<Row> && (row.Name.empty() || row.Image.empty())) findings.Add(row.source, "needs a Name and an Image");
 }
