@@ -12,6 +12,7 @@ constexpr float kTolerance = 0.01f;
 
 constexpr float kShrinkStep = 0.96f;
 constexpr size_t kLongestPhrase = 5;  // characters that may move down a line to stay together
+constexpr size_t kLongestLabel = 12;
 constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr std::u32string_view kNeverFirst =
@@ -113,6 +114,13 @@ std::vector<Line> BreakLines(const std::vector<Cell>& cells, float room, bool& s
     return lines;
 }
 
+/// A label is better a little smaller than broken in the middle of a phrase.
+bool IsBadlyBrokenLabel(const std::vector<Cell>& cells, const std::vector<Line>& lines) {
+    if (cells.size() > kLongestLabel || lines.size() < 2) return false;
+    const char32_t left = cells[lines[1].begin - 1].code;
+    return IsWrittenWithoutSpaces(left) && !BeginsPhrase(left, cells[lines[1].begin].code);
+}
+
 Vector2 Extent(const std::vector<Line>& lines, float lineSpacing) {
     Vector2 extent;
     for (const Line& line : lines) {
@@ -138,7 +146,7 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vector2
         layout.extent = extent * layout.size;
         layout.overflows = extent.x > room.x + kTolerance || extent.y - kBlankAboveAndBelow > room.y + kTolerance;
         const bool canShrink = style.minSize > 0.0f && layout.size > style.minSize;
-        if (!canShrink || !(layout.overflows || layout.splitsWord)) break;
+        if (!canShrink || !(layout.overflows || layout.splitsWord || IsBadlyBrokenLabel(cells, lines))) break;
     }
 
     layout.lines = static_cast<int>(lines.size());

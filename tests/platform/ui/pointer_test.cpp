@@ -21,6 +21,14 @@ public:
     std::string heard;
 };
 
+class Stick : public Component {
+public:
+    static void Describe(Schema<Stick>& schema) { schema.Command("Drag", &Stick::Drag); }
+    void Drag() { pull = ui::CurrentPointer().position - ui::CurrentPointer().pressPosition; }
+
+    Vector2 pull;
+};
+
 class PointerTest : public GameTest {
 protected:
     static Ref<SceneObject> OnCanvas(std::string_view children, int order = 0) {
@@ -122,6 +130,23 @@ TEST_F(PointerTest, SendsEventsInOrderAndKeepsFingersApart) {
     Step();
     EXPECT_EQ(pad->heard, "down begin drag drag exit up end ");
     EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(PointerTest, WiredCommandsSeeTheFingerUntilTheirObjectIsHidden) {
+    Register<Stick>();
+    OnCanvas("{name: Pad, components: {Stick: {}, PointerRelay: {onDrag: [{call: Drag}]}}}");
+    const Ref<Stick> stick = scene::FindComponent<Stick>();
+    input::Press(kMiddle);
+    input::Move(kMiddle + Vector2(30, 40));
+    Step(2);
+    EXPECT_EQ(stick->pull, Vector2(30, 40));
+
+    stick->object()->SetActive(false);
+    Step();
+    stick->object()->SetActive(true);
+    input::Move(kMiddle + 100.0f);
+    Step();
+    EXPECT_EQ(stick->pull, Vector2(30, 40));
 }
 
 TEST_F(PointerTest, ASliderFollowsTheFingerAndReportsOnlyChanges) {

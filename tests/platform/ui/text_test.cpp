@@ -58,6 +58,11 @@ TEST_F(TextTest, ShrinksNoFurtherThanItMustOrMay) {
     EXPECT_EQ(shrunk.lines, 1);
     EXPECT_NEAR(shrunk.extent.x, 195.0f, 5.0f);
 
+    // The first line ends after から, not between its two characters.
+    const TextLayout label = TextLayout::Of("ダンジョンから出る", style, {360, 400});
+    EXPECT_EQ(label.glyphs[6].pen.y, label.glyphs[0].pen.y);
+    EXPECT_EQ(label.lines, 2);
+
     const TextLayout cramped = TextLayout::Of("Gravelight", style, {60, 40});
     EXPECT_EQ(cramped.size, 30.0f);
     EXPECT_TRUE(cramped.overflows && cramped.splitsWord);
