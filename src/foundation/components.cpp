@@ -1,5 +1,6 @@
 #include "foundation/components.h"
 
+#include "foundation/base/asset_manager.h"
 #include "foundation/base/dont_destroy_object.h"
 #include "foundation/device/ads_manager.h"
 #include "foundation/device/fade_in_out.h"
@@ -11,4 +12,8 @@
 void RegisterFoundation(ComponentRegistry& registry) {
     registry.Add<DontDestroyObject>();
     registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SoundManager, VersionCheck>();
+#include "foundation/base/routine_manager.h"
+
+void RegisterFoundation(ComponentRegistry& registry) {
+    registry.Add<AssetManager, DontDestroyObject, RoutineManager>();
 }

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/scenes.h"
 #include "platform/core/process_state.h"
@@ -15,6 +16,7 @@ void InstallPlatform() {
     physics::Install(registry);
     ui::Install(registry);
     services::Install(registry);
+    animation::Install(registry);
     audio::Install(registry);
     render::InstallWorld(registry);
     effects::Install(registry);

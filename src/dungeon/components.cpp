@@ -1,0 +1,6 @@
+#include "dungeon/components.h"
+
+#include "platform/scene/component.h"
+
+void RegisterDungeon([[maybe_unused]] ComponentRegistry& registry) {
+}

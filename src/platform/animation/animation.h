@@ -1,0 +1,9 @@
+#pragma once
+
+class ComponentRegistry;
+
+namespace animation {
+
+void Install(ComponentRegistry& registry);
+
+}  // namespace animation
