@@ -1,14 +1,24 @@
 #include "app/game.h"
 
 #include "app/service_choice.h"
+#include "battle_ui/components.h"
+#include "dungeon/components.h"
 #include "foundation/components.h"
+#include "heroes/components.h"
+#include "monsters/components.h"
 #include "platform/engine.h"
 #include "platform/platform.h"
+#include "town/components.h"
 
 namespace {
 
 void RegisterGame(ComponentRegistry& registry) {
     RegisterFoundation(registry);
+    RegisterHeroes(registry);
+    RegisterMonsters(registry);
+    RegisterBattleUi(registry);
+    RegisterDungeon(registry);
+    RegisterTown(registry);
 }
 
 ServiceOptions ServiceOptionsFor(const GameOptions& options) {

@@ -2,5 +2,4 @@
 
 #include "platform/scene/component.h"
 
-void RegisterDungeon([[maybe_unused]] ComponentRegistry& registry) {
-}
+void RegisterDungeon([[maybe_unused]] ComponentRegistry& registry) {}

@@ -14,6 +14,6 @@ void RegisterFoundation(ComponentRegistry& registry) {
     registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SoundManager, VersionCheck>();
 #include "foundation/base/routine_manager.h"
 
-void RegisterFoundation(ComponentRegistry& registry) {
-    registry.Add<AssetManager, DontDestroyObject, RoutineManager>();
-}
+    void RegisterFoundation(ComponentRegistry & registry) {
+        registry.Add<AssetManager, DontDestroyObject, RoutineManager>();
+    }

@@ -2,5 +2,4 @@
 
 #include "platform/scene/component.h"
 
-void RegisterHeroes([[maybe_unused]] ComponentRegistry& registry) {
-}
+void RegisterHeroes([[maybe_unused]] ComponentRegistry& registry) {}

@@ -2,5 +2,4 @@
 
 #include "platform/scene/component.h"
 
-void RegisterMonsters([[maybe_unused]] ComponentRegistry& registry) {
-}
+void RegisterMonsters([[maybe_unused]] ComponentRegistry& registry) {}

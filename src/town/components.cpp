@@ -2,5 +2,4 @@
 
 #include "platform/scene/component.h"
 
-void RegisterTown([[maybe_unused]] ComponentRegistry& registry) {
-}
+void RegisterTown([[maybe_unused]] ComponentRegistry& registry) {}

@@ -29,7 +29,8 @@ TEST(Bake, ReportsEveryBadFileEveryTime) {
     files::Write(options.source / "templates/bad.yaml", "a: 1\nb: [");
     files::Write(options.source / "templates/stray.txt", "");
     for (int run = 0; run < 2; ++run) {
-        EXPECT_THAT(bake::Run(options).errors, ElementsAre(HasSubstr("templates/bad.yaml:"), HasSubstr("templates/stray.txt: nothing bakes")));
+        EXPECT_THAT(bake::Run(options).errors,
+                    ElementsAre(HasSubstr("templates/bad.yaml:"), HasSubstr("templates/stray.txt: nothing bakes")));
     }
 }
 

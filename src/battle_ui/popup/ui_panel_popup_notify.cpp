@@ -27,20 +27,22 @@ void UIPanelPopupNotify::SetData(std::string_view title, std::string_view desc, 
     Icon->object()->SetActive(false);
 }
 
-void UIPanelPopupNotify::SetData(std::string_view title, std::string_view desc, std::string imagePath, eBtnType btnType) {
+void UIPanelPopupNotify::SetData(std::string_view title, std::string_view desc, std::string imagePath,
+                                 eBtnType btnType) {
     Fill(title, "", desc, btnType);
     LoadImage(std::move(imagePath));
 }
 
 void UIPanelPopupNotify::LoadImage(std::string path) {
     AssetManager::Instance()->Load<Sprite>(std::move(path), Bind(this, [this](Asset<Sprite> sprite) {
-        if (sprite) Icon->sprite(std::move(sprite));
-        Icon->SetNativeSize();
-        Icon->object()->SetActive(true);
-    }));
+                                               if (sprite) Icon->sprite(std::move(sprite));
+                                               Icon->SetNativeSize();
+                                               Icon->object()->SetActive(true);
+                                           }));
 }
 
-void UIPanelPopupNotify::Fill(std::string_view title, std::string_view centered, std::string_view belowIcon, eBtnType btnType) {
+void UIPanelPopupNotify::Fill(std::string_view title, std::string_view centered, std::string_view belowIcon,
+                              eBtnType btnType) {
     transform()->SetAsLastSibling();
     Title->text(title);
     DescCenter->text(centered);

@@ -48,7 +48,8 @@ void Shake::Start() {
 
 Routine Shake::ShkeCamera(float duration, float /*magnitudePos*/, float magnitudeRot) {
     for (float passed = 0.0f; passed < duration; passed += Clock::deltaTime()) {
-        if (shakeRotate) shakeCamera->rotation(originRot * math::Euler(0.0f, 0.0f, math::Noise(Clock::time() * magnitudeRot, 0.0f)));
+        if (shakeRotate)
+            shakeCamera->rotation(originRot * math::Euler(0.0f, 0.0f, math::Noise(Clock::time() * magnitudeRot, 0.0f)));
         co_await Wait::NextFrame();
     }
     shakeCamera->localPosition(originpos);

@@ -22,12 +22,16 @@ void BattleAreaWall::Active() {
     m_travel.Kill();
     objWall->SetActive(true);
     // Navigation closes last, so that a hero still in the doorway can step through.
-    m_travel = tween::MoveY(objWall->transform(), 0.0f, kTravelSeconds).OnComplete(Bind(this, [this] { objNaviBlcok->SetActive(true); }));
+    m_travel = tween::MoveY(objWall->transform(), 0.0f, kTravelSeconds).OnComplete(Bind(this, [this] {
+        objNaviBlcok->SetActive(true);
+    }));
 }
 
 void BattleAreaWall::Hide() {
     // A battle that ends within the rise must not be shut in afterwards.
     m_travel.Kill();
     objNaviBlcok->SetActive(false);
-    m_travel = tween::MoveY(objWall->transform(), fHidePos, kTravelSeconds).OnComplete(Bind(this, [this] { object()->SetActive(false); }));
+    m_travel = tween::MoveY(objWall->transform(), fHidePos, kTravelSeconds).OnComplete(Bind(this, [this] {
+        object()->SetActive(false);
+    }));
 }

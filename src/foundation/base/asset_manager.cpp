@@ -22,7 +22,8 @@ void AssetManager::Awake() {
     scene::KeepAcrossLoads(object());
 }
 
-Operation<Ref<SceneObject>> AssetManager::InstantiateObject(std::string path, const Vector3& position, const Quaternion& rotation) {
+Operation<Ref<SceneObject>> AssetManager::InstantiateObject(std::string path, const Vector3& position,
+                                                            const Quaternion& rotation) {
     return content::InstantiateAsync(std::move(path), {.position = position, .rotation = rotation});
 }
 

@@ -16,7 +16,9 @@ public:
 
     template <class T>
     void Load(std::string path, Callback<Loaded<T>> callback) {
-        Load<T>(std::move(path)).OnCompleted(Unowned([callback](const Operation<Loaded<T>>& load) { callback(load.result()); }));
+        Load<T>(std::move(path)).OnCompleted(Unowned([callback](const Operation<Loaded<T>>& load) {
+            callback(load.result());
+        }));
     }
 
     template <class T>
@@ -30,7 +32,8 @@ public:
     }
 
     template <class T>
-    Operation<std::vector<Loaded<T>>> LoadFromList(std::vector<std::string> labels, Callback<Loaded<T>> callback, MergeMode mode) {
+    Operation<std::vector<Loaded<T>>> LoadFromList(std::vector<std::string> labels, Callback<Loaded<T>> callback,
+                                                   MergeMode mode) {
         return content::LoadAllAsync<T>(std::move(labels), std::move(callback), mode);
     }
 
@@ -40,7 +43,8 @@ public:
         obj = nullptr;
     }
 
-    Operation<Ref<SceneObject>> InstantiateObject(std::string path, const Vector3& position = {}, const Quaternion& rotation = {});
+    Operation<Ref<SceneObject>> InstantiateObject(std::string path, const Vector3& position = {},
+                                                  const Quaternion& rotation = {});
     void ReleaseInstance(Ref<SceneObject> obj) { Destroy(obj); }
     Operation<bool> DownloadDependencies(std::string path);
 

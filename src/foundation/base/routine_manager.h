@@ -19,8 +19,12 @@ private:
 class RoutineManager : public SceneSingleton<RoutineManager> {
 public:
     static void StartUpdateRoutine(Routine routine) { Instance()->updateMicroRoutine.AddRoutine(std::move(routine)); }
-    static void StartFixedUpdateRoutine(Routine routine) { Instance()->fixedUpdateMicroRoutine.AddRoutine(std::move(routine)); }
-    static void StartEndOfFrameRoutine(Routine routine) { Instance()->endOfFrameMicroRoutine.AddRoutine(std::move(routine)); }
+    static void StartFixedUpdateRoutine(Routine routine) {
+        Instance()->fixedUpdateMicroRoutine.AddRoutine(std::move(routine));
+    }
+    static void StartEndOfFrameRoutine(Routine routine) {
+        Instance()->endOfFrameMicroRoutine.AddRoutine(std::move(routine));
+    }
     /// Holds the routine; no phase steps this runner.
     static void StarWaitForRoutine(Routine routine) { Instance()->WaitForMicroRoutine.AddRoutine(std::move(routine)); }
 
@@ -28,8 +32,12 @@ private:
     void Awake() override;
 
     Routine RunUpdateMicroRoutine() { return RunEvery(Wait::NextFrame(), &RoutineManager::updateMicroRoutine); }
-    Routine RunFixedUpdateMicroRoutine() { return RunEvery(Wait::PhysicsStep(), &RoutineManager::fixedUpdateMicroRoutine); }
-    Routine RunEndOfFrameMicroRoutine() { return RunEvery(Wait::EndOfFrame(), &RoutineManager::endOfFrameMicroRoutine); }
+    Routine RunFixedUpdateMicroRoutine() {
+        return RunEvery(Wait::PhysicsStep(), &RoutineManager::fixedUpdateMicroRoutine);
+    }
+    Routine RunEndOfFrameMicroRoutine() {
+        return RunEvery(Wait::EndOfFrame(), &RoutineManager::endOfFrameMicroRoutine);
+    }
     Routine RunEvery(Wait wait, MicroRoutine RoutineManager::*runner);
 
     MicroRoutine updateMicroRoutine;

@@ -145,7 +145,8 @@ void Animator::FollowTransitions() {
         for (const StateMachine::Transition& transition : m_machine->fromAnyState) {
             // Only a trigger restarts the state that is playing; a condition that goes on holding would do so for ever.
             const auto& conditions = transition.conditions;
-            const bool byTrigger = std::any_of(conditions.begin(), conditions.end(), [this](const auto& c) { return IsTrigger(c); });
+            const bool byTrigger =
+                std::any_of(conditions.begin(), conditions.end(), [this](const auto& c) { return IsTrigger(c); });
             if ((transition.to != m_state || byTrigger) && Take(transition)) return;
         }
     }
@@ -215,8 +216,9 @@ void Animator::Step() {
         const Vector3 travel = m_mix.main->RootTravel(std::min(before, last), last);
         if (travel != math::kZero) transform()->Translate(travel * transform()->worldScale());
     }
-    m_mix.main->ForEvents(before > 0.0 ? before : -1.0, m_passes, loops, [this, entries = m_entries](const ClipEvent& event) {
-        SendClipEvent(event, *receiver());
-        return m_entries == entries;
-    });
+    m_mix.main->ForEvents(before > 0.0 ? before : -1.0, m_passes, loops,
+                          [this, entries = m_entries](const ClipEvent& event) {
+                              SendClipEvent(event, *receiver());
+                              return m_entries == entries;
+                          });
 }

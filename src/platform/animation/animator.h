@@ -7,9 +7,9 @@
 
 enum class IKGoal { LeftHand, RightHand };
 
-/// Poses the bones below its object by a state machine, moves the object by the clips' root motion, and calls the clips'
-/// events on the object's components. A transition enters its state at once, and only the pose fades. Disabling it
-/// returns it to the first state and the first parameter values. An unknown parameter or state throws.
+/// Poses the bones below its object by a state machine, moves the object by the clips' root motion, and calls the
+/// clips' events on the object's components. A transition enters its state at once, and only the pose fades. Disabling
+/// it returns it to the first state and the first parameter values. An unknown parameter or state throws.
 class Animator : public SystemComponent {
 public:
     struct StateInfo {

@@ -23,11 +23,14 @@ void ClipPlayer::Describe(Schema<ClipPlayer>& schema) {
 }
 
 void ClipPlayer::Validate() const {
-    if (!m_playOnEnable.empty() && !m_clips.contains(m_playOnEnable)) Reject(fmt::format("there is no clip '{}'", m_playOnEnable));
+    if (!m_playOnEnable.empty() && !m_clips.contains(m_playOnEnable))
+        Reject(fmt::format("there is no clip '{}'", m_playOnEnable));
     TargetList targets;
-    for (const auto& [name, entry] : m_clips) ClipMotion(entry.clip, {&entry.events, 1}, targets).CheckEvents(*receiver());
+    for (const auto& [name, entry] : m_clips)
+        ClipMotion(entry.clip, {&entry.events, 1}, targets).CheckEvents(*receiver());
     for (const TargetList::Target& target : targets.targets()) {
-        if (target.name != "." && !transform()->Find("**/" + target.name)) Reject(fmt::format("a clip moves '{}', which is not here", target.name));
+        if (target.name != "." && !transform()->Find("**/" + target.name))
+            Reject(fmt::format("a clip moves '{}', which is not here", target.name));
     }
 }
 
@@ -58,7 +61,9 @@ void ClipPlayer::PlayDefault() {
 }
 
 void ClipPlayer::Pose() {
-    m_playing->Sample(static_cast<float>(m_clips.at(m_name).loop ? m_passes - std::floor(m_passes) : std::min(m_passes, 1.0)), m_pose);
+    m_playing->Sample(
+        static_cast<float>(m_clips.at(m_name).loop ? m_passes - std::floor(m_passes) : std::min(m_passes, 1.0)),
+        m_pose);
     m_skeleton.Apply(m_targets, m_pose);
 }
 

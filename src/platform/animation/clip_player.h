@@ -7,7 +7,8 @@
 
 #include "platform/animation/pose.h"
 
-/// Plays plain clips by name on its object and the objects below it, one at a time. A finished clip holds its last pose.
+/// Plays plain clips by name on its object and the objects below it, one at a time. A finished clip holds its last
+/// pose.
 class ClipPlayer : public SystemComponent {
 public:
     struct Entry {

@@ -81,9 +81,11 @@ void LimbSolver::Solve() {
     // The elbow lies on a circle around the line from shoulder to goal.
     const Vector3 shoulder = upperArm.position();
     const Vector3 line = math::Normalized(goal - shoulder);
-    const float reach = std::clamp(glm::distance(shoulder, goal), std::abs(upper - lower) + 1e-4f, upper + lower + 1e-4f);
+    const float reach =
+        std::clamp(glm::distance(shoulder, goal), std::abs(upper - lower) + 1e-4f, upper + lower + 1e-4f);
     const float along = (upper * upper - lower * lower + reach * reach) / (2.0f * reach);
-    const Vector3 wished = math::Lerp(forearm.position() - shoulder, transform()->TransformDirection(m_elbowDirection), m_shownWeight);
+    const Vector3 wished =
+        math::Lerp(forearm.position() - shoulder, transform()->TransformDirection(m_elbowDirection), m_shownWeight);
     const Vector3 outward = math::Normalized(wished - line * glm::dot(wished, line));
     const Vector3 elbow = shoulder + line * along + outward * std::sqrt(std::max(0.0f, upper * upper - along * along));
 

@@ -4,8 +4,8 @@
 
 #include "platform/scene/scene_object.h"
 
-/// Bends an arm after the animation, so that its hand reaches for a target. The forearm and the upper arm are the hand's
-/// parent and grandparent. Two solvers that reach for each other's hands meet between them.
+/// Bends an arm after the animation, so that its hand reaches for a target. The forearm and the upper arm are the
+/// hand's parent and grandparent. Two solvers that reach for each other's hands meet between them.
 class LimbSolver : public SystemComponent {
 public:
     static void Describe(Schema<LimbSolver>& schema);

@@ -32,7 +32,9 @@ ClipEvent ReadEvent(const Node& call, float seconds) {
 
 CommandTarget RequireCommand(const ClipEvent& event, const SceneObject& receiver) {
     const CommandTarget target = CommandTarget::Find(receiver, event.command);
-    if (!target.command) throw ContentError(event.source, fmt::format("nothing on '{}' has the command '{}'", receiver.name(), event.command));
+    if (!target.command)
+        throw ContentError(event.source,
+                           fmt::format("nothing on '{}' has the command '{}'", receiver.name(), event.command));
     return target;
 }
 
@@ -47,13 +49,15 @@ void SetAlpha(const Transform& target, float alpha) {
 }  // namespace
 
 TargetPose TargetPose::Blend(const TargetPose& a, const TargetPose& b, float t) {
-    return {math::Lerp(a.position, b.position, t), math::Lerp(a.rotation, b.rotation, t), math::Lerp(a.scale, b.scale, t), math::Lerp(a.alpha, b.alpha, t)};
+    return {math::Lerp(a.position, b.position, t), math::Lerp(a.rotation, b.rotation, t),
+            math::Lerp(a.scale, b.scale, t), math::Lerp(a.alpha, b.alpha, t)};
 }
 
 std::vector<size_t> TargetList::Add(const AnimationClip& clip) {
     std::vector<size_t> indices;
     for (const AnimationClip::Track& track : clip.tracks) {
-        const auto known = std::find_if(m_targets.begin(), m_targets.end(), [&](const Target& t) { return t.name == track.target; });
+        const auto known =
+            std::find_if(m_targets.begin(), m_targets.end(), [&](const Target& t) { return t.name == track.target; });
         indices.push_back(static_cast<size_t>(known - m_targets.begin()));
         if (known == m_targets.end()) m_targets.push_back({track.target});
         m_targets[indices.back()].properties |= 1 << static_cast<int>(track.property);
@@ -69,13 +73,15 @@ ClipMotion::ClipMotion(Asset<AnimationClip> clip, std::span<const Node> events, 
     for (const Node& map : events) {
         for (const auto& [time, calls] : map.entries()) {
             const float seconds = time == "end" ? length() : Node::Scalar(time, calls.source()).As<float>();
-            if (seconds < 0.0f || seconds > length() + 1e-3f) calls.Fail(fmt::format("the clip lasts only {} s", length()));
+            if (seconds < 0.0f || seconds > length() + 1e-3f)
+                calls.Fail(fmt::format("the clip lasts only {} s", length()));
             for (const Node& call : calls.IsList() ? calls.items() : std::span(&calls, 1)) {
                 m_events.push_back(ReadEvent(call, std::min(seconds, length())));
             }
         }
     }
-    std::stable_sort(m_events.begin(), m_events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.seconds < b.seconds; });
+    std::stable_sort(m_events.begin(), m_events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.seconds < b.seconds; });
 }
 
 void ClipMotion::Sample(float progress, std::span<TargetPose> pose) const {
@@ -84,8 +90,12 @@ void ClipMotion::Sample(float progress, std::span<TargetPose> pose) const {
         const Vector4 value = SampleTrack(track, progress * length());
         TargetPose& target = pose[m_trackTargets[i]];
         switch (track.property) {
-            case Property::Position: target.position = &track == m_rootTrack ? Vector3(0.0f, value.y, 0.0f) : Vector3(value); break;
-            case Property::Rotation: target.rotation = glm::normalize(Quaternion(value.w, value.x, value.y, value.z)); break;
+            case Property::Position:
+                target.position = &track == m_rootTrack ? Vector3(0.0f, value.y, 0.0f) : Vector3(value);
+                break;
+            case Property::Rotation:
+                target.rotation = glm::normalize(Quaternion(value.w, value.x, value.y, value.z));
+                break;
             case Property::Scale: target.scale = Vector3(value); break;
             case Property::Alpha: target.alpha = value.x; break;
         }
@@ -123,7 +133,9 @@ void Skeleton::Bind(const TargetList& list, Ref<Transform> root) {
     for (const TargetList::Target& target : list.targets().subspan(m_bones.size())) {
         Bone& bone = m_bones.emplace_back();
         bone.transform = target.name == "." ? root : root->Find("**/" + target.name);
-        if (bone.transform) bone.rest = {bone.transform->localPosition(), bone.transform->localRotation(), bone.transform->localScale()};
+        if (bone.transform)
+            bone.rest = {bone.transform->localPosition(), bone.transform->localRotation(),
+                         bone.transform->localScale()};
     }
 }
 

@@ -20,7 +20,9 @@ struct TargetPose {
 class TargetList {
 public:
     struct Target {
-        bool Moves(AnimationClip::Property property) const { return (properties >> static_cast<int>(property) & 1) != 0; }
+        bool Moves(AnimationClip::Property property) const {
+            return (properties >> static_cast<int>(property) & 1) != 0;
+        }
 
         std::string name;
         int properties = 0;

@@ -55,10 +55,12 @@ public:
 
 private:
     void ReadParameter(const std::string& name, const Node& node) {
-        constexpr std::pair<std::string_view, Type> kTypes[] = {{"bool", Type::Bool}, {"int", Type::Int}, {"float", Type::Float}, {"trigger", Type::Trigger}};
+        constexpr std::pair<std::string_view, Type> kTypes[] = {
+            {"bool", Type::Bool}, {"int", Type::Int}, {"float", Type::Float}, {"trigger", Type::Trigger}};
         const std::vector<std::string> words = Words(node);
         if (words.empty() || words.size() > 2) node.Fail("expected a type, and perhaps a first value");
-        m_machine.parameters.push_back({name, AnimationId(name).hash, Lookup(kTypes, words[0], node), words.size() > 1 ? Number(words[1], node) : 0.0f});
+        m_machine.parameters.push_back({name, AnimationId(name).hash, Lookup(kTypes, words[0], node),
+                                        words.size() > 1 ? Number(words[1], node) : 0.0f});
     }
 
     size_t ParameterIndex(std::string_view name, const Node& where) const {
@@ -74,13 +76,15 @@ private:
     }
 
     void ReadState(StateMachine::State& state, const Node& node) {
-        state.motion = ReadMotion(node.IsMap() ? content::Without(node, {"loop", "final", "speedBy", "next"}) : node, {});
+        state.motion =
+            ReadMotion(node.IsMap() ? content::Without(node, {"loop", "final", "speedBy", "next"}) : node, {});
         if (!node.IsMap()) return;
         state.loops = node.Get("loop", false);
         state.isFinal = node.Get("final", false);
         if (const Node& by = node["speedBy"]) state.speedParameter = ParameterIndex(by.text(), by);
         const Node& next = node["next"];
-        if (next.IsScalar()) return state.transitions.push_back(ReadTransition(next.text(), Node::Map({}, next.source())));
+        if (next.IsScalar())
+            return state.transitions.push_back(ReadTransition(next.text(), Node::Map({}, next.source())));
         for (const auto& [to, rule] : next.entries()) {
             if (rule) state.transitions.push_back(ReadTransition(to, rule));
         }
@@ -109,13 +113,15 @@ private:
             motion.choices.back().threshold = Number(threshold, choice);
         }
         if (motion.choices.empty()) node.Fail("there are no motions to choose from");
-        std::sort(motion.choices.begin(), motion.choices.end(), [](const auto& a, const auto& b) { return a.threshold < b.threshold; });
+        std::sort(motion.choices.begin(), motion.choices.end(),
+                  [](const auto& a, const auto& b) { return a.threshold < b.threshold; });
         return motion;
     }
 
     /// `to` may end in "#2", so that two ways can lead to one state.
     StateMachine::Transition ReadTransition(std::string_view to, const Node& rule) const {
-        StateMachine::Transition transition{StateIndex(to.substr(0, to.find('#')), rule), {}, 0.0f, kDefaultFadeSeconds};
+        StateMachine::Transition transition{
+            StateIndex(to.substr(0, to.find('#')), rule), {}, 0.0f, kDefaultFadeSeconds};
         const Node& when = rule.IsMap() ? rule["when"] : rule;
         for (const Node& condition : when.IsScalar() ? std::span(&when, 1) : when.items()) {
             transition.conditions.push_back(ReadCondition(condition));
@@ -130,7 +136,9 @@ private:
     }
 
     StateMachine::Condition ReadCondition(const Node& node) const {
-        constexpr std::pair<std::string_view, Test> kTests[] = {{"==", Test::Equal}, {"!=", Test::NotEqual}, {"<", Test::Less}, {">", Test::Greater}, {"<=", Test::AtMost}, {">=", Test::AtLeast}};
+        constexpr std::pair<std::string_view, Test> kTests[] = {{"==", Test::Equal},  {"!=", Test::NotEqual},
+                                                                {"<", Test::Less},    {">", Test::Greater},
+                                                                {"<=", Test::AtMost}, {">=", Test::AtLeast}};
         const std::vector<std::string> words = Words(node);
         if (words.size() == 1) return {ParameterIndex(words[0], node), Test::NotEqual, 0.0f};
         if (words.size() == 2 && words[0] == "not") return {ParameterIndex(words[1], node), Test::Equal, 0.0f};

@@ -52,7 +52,8 @@ public:
 };
 
 TEST_F(Foundation, APoolGrowsByOneAndHandsOutInTheSameOrderAgain) {
-    ObjectPool<Pooled> pool(scene::Create("Coin")->AddComponent<Pooled>(), scene::Create("Pool")->transform(), 2, 0, false);
+    ObjectPool<Pooled> pool(scene::Create("Coin")->AddComponent<Pooled>(), scene::Create("Pool")->transform(), 2, 0,
+                            false);
     const auto popThree = [&] { return std::vector{pool.Pop(true), pool.Pop(true), pool.Pop(true)}; };
     const std::vector<Ref<Pooled>> first = popThree();
     EXPECT_EQ(first[0]->name() + first[1]->name() + first[2]->name(), "Coin1Coin0Coin2");
@@ -90,7 +91,8 @@ TEST_F(Foundation, TheAssetManagerOutlivesScenesAndYieldsNothingForAFailure) {
     const auto nowhere = manager->LoadScene("Nowhere", LoadMode::Additive);
     std::vector<bool> arrivals;
     for (const char* address : {"crate", "nowhere"}) {
-        manager->Load<SceneObject>(address, Unowned([&](Ref<SceneObject> asset) { arrivals.push_back(static_cast<bool>(asset)); }));
+        manager->Load<SceneObject>(
+            address, Unowned([&](Ref<SceneObject> asset) { arrivals.push_back(static_cast<bool>(asset)); }));
     }
     Step();
     ExpectError("owhere: there is no such file");

@@ -103,7 +103,8 @@ children:
     const Ref<Gadget> clone = Instantiate(original, {.parent = original->transform(), .position = Vector3(1, 2, 3)});
     EXPECT_EQ(clone->powerAtAwake, 20);
     EXPECT_EQ(clone->other, original->other);
-    EXPECT_EQ(clone->transform()->Find("Arm/Hand")->GetComponent<Gadget>()->parts.at(0).target, clone->transform()->Find("Lamp"));
+    EXPECT_EQ(clone->transform()->Find("Arm/Hand")->GetComponent<Gadget>()->parts.at(0).target,
+              clone->transform()->Find("Lamp"));
 
     clone->used.Invoke(3);
     Step();
@@ -167,7 +168,8 @@ TEST_F(Templates, AMissingOrDamagedFileFailsItsLoadAndTheSceneStays) {
 }
 
 TEST_F(Templates, ScenesAreAddedAndUnloadedAndTheLastSingleLoadWins) {
-    for (const std::string name : {"A", "B", "C"}) AddContent("scenes/" + name + ".yaml", "children: [{name: In" + name + "}]");
+    for (const std::string name : {"A", "B", "C"})
+        AddContent("scenes/" + name + ".yaml", "children: [{name: In" + name + "}]");
     const auto replaced = scene::Load("A");
     scene::Load("B");
     const auto added = scene::Load("C", LoadMode::Additive);

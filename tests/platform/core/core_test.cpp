@@ -12,13 +12,16 @@ TEST(Math, PositiveYawTurnsClockwiseAndPositivePitchLooksDown) {
 }
 
 TEST(Math, EulerAnglesReadBackWithinAFullTurn) {
-    const std::pair<Vector3, Vector3> cases[] = {
-        {{70, 0, 0}, {70, 0, 0}}, {{-10, -90, 20}, {350, 270, 20}}, {{0, 360, 0}, {0, 0, 0}}, {{90, 30, 0}, {90, 30, 0}}};
+    const std::pair<Vector3, Vector3> cases[] = {{{70, 0, 0}, {70, 0, 0}},
+                                                 {{-10, -90, 20}, {350, 270, 20}},
+                                                 {{0, 360, 0}, {0, 0, 0}},
+                                                 {{90, 30, 0}, {90, 30, 0}}};
     for (const auto& [given, read] : cases) EXPECT_VECTOR_NEAR(math::EulerAngles(math::Euler(given)), read, 0.05);
 }
 
 TEST(Math, SlerpBlendsDirectionAndLengthAndSurvivesDegenerateVectors) {
-    EXPECT_VECTOR_NEAR(math::Slerp(Vector3(2, 0, 0), Vector3(0, 0, 4), 0.5f), math::Normalized(Vector3(1, 0, 1)) * 3.0f, 1e-4);
+    EXPECT_VECTOR_NEAR(math::Slerp(Vector3(2, 0, 0), Vector3(0, 0, 4), 0.5f), math::Normalized(Vector3(1, 0, 1)) * 3.0f,
+                       1e-4);
     EXPECT_VECTOR_NEAR(math::Slerp(math::kZero, Vector3(0, 0, 4), 7.0f), Vector3(0, 0, 4), 1e-5);
     EXPECT_NEAR(glm::length(math::Slerp(math::kRight, math::kLeft, 0.5f)), 1.0f, 1e-5);
 }

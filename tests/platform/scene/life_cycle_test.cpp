@@ -15,7 +15,9 @@ TEST_F(LifeCycle, AFrameRunsItsPartsInOrder) {
     frame_loop::Post([a] { a->Note("posted"); });
     Destroy(a->object());
     frame_loop::Step([a] { a->Note("draw"); });
-    EXPECT_THAT(Probe::Take(), ElementsAre("a.Awake", "a.OnEnable", "a.posted", "a.Start", "a.Update", "a.routine", "a.tween", "a.LateUpdate", "a.draw", "a.endOfFrame", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_THAT(Probe::Take(),
+                ElementsAre("a.Awake", "a.OnEnable", "a.posted", "a.Start", "a.Update", "a.routine", "a.tween",
+                            "a.LateUpdate", "a.draw", "a.endOfFrame", "a.OnDisable", "a.OnDestroy"));
     EXPECT_FALSE(a);
 }
 
@@ -28,7 +30,8 @@ TEST_F(LifeCycle, StartWaitsUntilTheComponentStaysOn) {
     a->enabled(false);
     a->enabled(true);
     Step();
-    EXPECT_THAT(Probe::Take(), ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable"));
+    EXPECT_THAT(Probe::Take(), ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start",
+                                           "a.OnDisable", "a.OnEnable"));
 }
 
 // Whatever a handler does to whichever object, each component's calls stay paired and nothing dead is touched.
@@ -51,7 +54,8 @@ TEST_F(LifeCycle, HandlersMayDoAnythingToAnyObject) {
             for (const int victim : {0, 1, 2}) {
                 const Ref<SceneObject> top = scene::Create("top");
                 top->SetActive(false);
-                const Ref<Probe> probes[] = {top->AddComponent<Probe>(), Probe::Make("actor", top->transform()), Probe::Make("sibling", top->transform())};
+                const Ref<Probe> probes[] = {top->AddComponent<Probe>(), Probe::Make("actor", top->transform()),
+                                             Probe::Make("sibling", top->transform())};
                 const Ref<Probe> actor = probes[1];
                 actor->notesUpdates = true;
                 Probe::On(fmt::format("actor.{}", handler), [&deed, target = probes[victim]->object()](Probe&) {
@@ -62,7 +66,9 @@ TEST_F(LifeCycle, HandlersMayDoAnythingToAnyObject) {
                 tween::DelayedCall(0, Bind(actor, [actor] { actor->Note("tween"); }));
                 Step(2);
                 DestroyImmediate(top);
-                while (const Ref<Transform> left = scene::Active().root->transform()->childCount() ? scene::Active().root->transform()->GetChild(0) : nullptr) {
+                while (const Ref<Transform> left = scene::Active().root->transform()->childCount()
+                                                       ? scene::Active().root->transform()->GetChild(0)
+                                                       : nullptr) {
                     DestroyImmediate(left->object());
                 }
                 Global<Probe::Journal>().scripts.clear();

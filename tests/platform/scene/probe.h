@@ -15,7 +15,9 @@ public:
     static Ref<Probe> Make(const std::string& name, Ref<Transform> parent = nullptr) {
         return scene::Create(name, parent)->AddComponent<Probe>();
     }
-    static void On(const std::string& line, std::function<void(Probe&)> script) { Global<Journal>().scripts[line] = std::move(script); }
+    static void On(const std::string& line, std::function<void(Probe&)> script) {
+        Global<Journal>().scripts[line] = std::move(script);
+    }
     static std::vector<std::string> Take() { return std::exchange(Global<Journal>().lines, {}); }
 
     void Note(const std::string& what) {

@@ -24,13 +24,33 @@ TEST_F(Tweens, EachKindPassesItsMiddleAndEndsOnItsMark) {
     const auto position = [this] { return box->position(); };
     const auto yaw = [this] { return box->eulerAngles(); };
     const Case cases[] = {
-        {[&] { return tween::Move(box, {3, 2, 0}, 1); }, position, {2, 1, 0}, {3, 2, 0}},
+        {[&] {
+             return tween::Move(box, {3, 2, 0}, 1);
+         },
+         position,
+         {2, 1, 0},
+         {3, 2, 0}},
         {[&] { return tween::MoveY(box, 4, 1).Relative(); }, position, {3, 4, 0}, {3, 6, 0}},
-        {[&] { return tween::Jump(box, {5, 6, 0}, 2, 1, 1); }, position, {4, 8, 0}, {5, 6, 0}},
+        {[&] {
+             return tween::Jump(box, {5, 6, 0}, 2, 1, 1);
+         },
+         position,
+         {4, 8, 0},
+         {5, 6, 0}},
         {[&] { return tween::LocalMoveX(box, 9, 1).From(); }, position, {7, 6, 0}, {5, 6, 0}},
         {[&] { return tween::MoveZ(box, 2, 0.5f).SetLoops(2, LoopType::Yoyo); }, position, {5, 6, 2}, {5, 6, 0}},
-        {[&] { return tween::Rotate(box, {0, 300, 0}, 1); }, yaw, {0, 330, 0}, {0, 300, 0}},
-        {[&] { return tween::Rotate(box, {0, 20, 0}, 1, tween::Turn::Full); }, yaw, {0, 160, 0}, {0, 20, 0}},
+        {[&] {
+             return tween::Rotate(box, {0, 300, 0}, 1);
+         },
+         yaw,
+         {0, 330, 0},
+         {0, 300, 0}},
+        {[&] {
+             return tween::Rotate(box, {0, 20, 0}, 1, tween::Turn::Full);
+         },
+         yaw,
+         {0, 160, 0},
+         {0, 20, 0}},
         {[&] { return tween::Scale(box, 3, 1); }, [&] { return box->localScale(); }, Vector3(2), Vector3(3)},
     };
     for (const Case& each : cases) {
