@@ -2,6 +2,7 @@
 
 #include "foundation/base/asset_manager.h"
 #include "foundation/base/dont_destroy_object.h"
+#include "foundation/base/routine_manager.h"
 #include "foundation/device/ads_manager.h"
 #include "foundation/device/fade_in_out.h"
 #include "foundation/device/local_data.h"
@@ -10,10 +11,6 @@
 #include "foundation/title/version_check.h"
 
 void RegisterFoundation(ComponentRegistry& registry) {
-    registry.Add<DontDestroyObject>();
     registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SoundManager, VersionCheck>();
-#include "foundation/base/routine_manager.h"
-
-    void RegisterFoundation(ComponentRegistry & registry) {
-        registry.Add<AssetManager, DontDestroyObject, RoutineManager>();
-    }
+    registry.Add<AssetManager, DontDestroyObject, RoutineManager>();
+}
