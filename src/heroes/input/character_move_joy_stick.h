@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/base/scene_component.h"
+
+class AproPlayer;
+
+/// The floating stick of a battle. Its base jumps to where a drag begins, and the hero who is not on automatic play
+/// reads it every frame. A flick makes the fighter evade, and a double tap releases his burst.
+class CharacterMoveJoyStick : public SceneComponent {
+public:
+    static void Describe(Schema<CharacterMoveJoyStick>& schema);
+
+    void Init(Ref<AproPlayer> player);
+    /// Shows or hides the stick, and ends a drag.
+    void Active(bool isActive);
+    bool IsMoveFlage() const { return MoveFlag; }
+
+    // For the `PointerRelay` of the touch area.
+    void OnClickPointerDown();
+    void OnPointerUp() { isPointerDown = false; }
+    void OnPointerExit() { isPointerDown = false; }
+    void DoubbleClick();
+    void BeginDrag();
+    void Drag();
+    void DragEnd();
+
+    bool MoveFlag = false;  // the drag has left the dead zone
+    Vector3 rot;            // y: degrees clockwise from up the screen; it keeps its last value after a drag
+
+private:
+    void NewCode();
+    void OldCode();
+    void TouchDragSkill();
+    float CanvasScale() const;
+
+    Ref<Transform> Stick;
+    Ref<Transform> BackCircleStick;
+    Ref<AproPlayer> m_aniPlayer;
+    Vector3 StickFirstPos;  // where the base rests
+    Vector3 JoyVec;
+    float Radius = 0.0f;  // pixels that the knob may travel
+    Ref<RectTransform> rectStick;
+    Ref<RectTransform> rectStickBack;
+    bool IsTouchPad = false;
+    Sequence mySequence;
+    bool IsInit = false;
+    float timerForDoubleClick = 0.0f;
+    float DoubleClickDelayTime = 0.25f;
+    float durationTrherhold = 1.0f;
+    float timePressStarted = 0.0f;
+    bool IsLongPress = false;
+    bool isPointerDown = false;
+    Vector3 vBeginPos;
+    float fEvadeTime = 0.0f;
+    bool isEvade = false;
+    bool IsFirst = false;
+    bool m_isDragging = false;
+};
