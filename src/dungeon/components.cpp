@@ -1,5 +1,7 @@
 #include "dungeon/components.h"
 
-#include "platform/scene/component.h"
+#include "dungeon/navigation/dungeon_navi.h"
 
-void RegisterDungeon([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterDungeon(ComponentRegistry& registry) {
+    registry.Add<DungeonNavi>();
+}

@@ -2,6 +2,7 @@
 #include "bake/bake.h"
 #include "bake/pictures/composed_pictures.h"
 #include "bake/clips/clips.h"
+#include "bake/levels/levels.h"
 #include "bake/models/models.h"
 #include "bake/portraits/portraits.h"
 
@@ -43,6 +44,9 @@ const std::vector<Recipe>& Recipes() {
         {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},          {"sounds/", ".yaml", &BakeSound},
         {"music/", ".yaml", &BakeMusic},    {"models/", ".yaml", &BakeModels},  {"models/", ".glb", &BakeModelFile},
         {"clips/", ".yaml", &BakeClips},    {"clips/", ".glb", &BakeClipFile},  {"portraits/", ".yaml", &BakePortraits},
+        {"levels/kits", ".yaml", &BakeBackdrops},
+        {"levels/layouts/", ".yaml", &BakeLayout},
+        {"levels/flows/", ".yaml", &Document},
     };
     return recipes;
 }

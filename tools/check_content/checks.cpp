@@ -29,6 +29,7 @@ Findings CheckAll() {
     constexpr void (*kChecks[])(Findings&) = {
         &CheckTables,
         &CheckTrees,
+        &CheckFlows,
     };
     Findings findings;
     for (const auto check : kChecks) findings.Try([&] { check(findings); });

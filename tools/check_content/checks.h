@@ -25,6 +25,8 @@ private:
 
 /// Builds every scene and every template that is not `abstract`, and has each component validate itself.
 void CheckTrees(Findings& findings);
+/// Every flow can be laid out.
+void CheckFlows(Findings& findings);
 
 /// Every check, on the content of the running game.
 Findings CheckAll();

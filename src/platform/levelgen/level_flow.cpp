@@ -4,11 +4,9 @@
 
 namespace {
 
-constexpr int kMostRepeats = 100;
+using content::OneOrMany;
 
-std::span<const Node> OneOrMany(const Node& node) {
-    return node.IsScalar() ? std::span(&node, 1) : node.items();
-}
+constexpr int kMostRepeats = 100;
 
 LevelFlow::Count ReadCount(const Node& node) {
     if (!node) return {};
