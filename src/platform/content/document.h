@@ -30,4 +30,9 @@ Node Merge(const Node& base, const Node& over);
 /// the document's `params`. An argument that the document does not declare is passed on to what it extends.
 Node FillParameters(const Node& document, const Node& arguments);
 
+/// The items of a list, or the one value that stands in its place.
+inline std::span<const Node> OneOrMany(const Node& node) {
+    return !node || node.IsList() ? node.items() : std::span(&node, 1);
+}
+
 }  // namespace content

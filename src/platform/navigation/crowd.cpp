@@ -11,8 +11,12 @@ constexpr std::array<float, 4> kLookAhead{0.0f, 1.0f, 1.75f, 2.5f};  // metres, 
 constexpr float kSwerveStrength = 1.5f;
 constexpr float kPassingRoom = 1.15f;  // times the two radii
 constexpr float kPartingSpeed = 3.0f;  // of agents that find themselves inside each other
-// One that stands still gives a little way too, so that it can never plug a passage for good.
+// One that stands in the way is leant on a little, so that it can never plug a passage for good.
+constexpr float kNudge = 0.15f;
 constexpr float kLeastShare = 0.08f;
+constexpr float kTouching = 0.001f;
+// One that is hemmed in waits so many seconds before it tries again, and does not tremble.
+constexpr float kPatience = 0.3f;
 constexpr float kGoldenAngle = 137.5f;
 
 bool GivesWay(const NavAgent& agent, const NavAgent& other) {
@@ -69,7 +73,8 @@ void Crowd::Step() {
 void Crowd::Walk(Member& member, float seconds) {
     Walker& walker = *member.walker;
     const NavAgent& agent = walker.agent();
-    const float lastSpeed = glm::length(std::exchange(walker.velocity, math::kZero));
+    const Vector3 lastVelocity = std::exchange(walker.velocity, math::kZero);
+    if ((member.waiting -= seconds) > 0.0f) return;
     if (!walker.hasPath() || agent.isStopped() || agent.speed() <= 0.0f) return;
 
     const NavPath& path = walker.path();
@@ -83,10 +88,19 @@ void Crowd::Walk(Member& member, float seconds) {
     const float toGo = remaining - agent.stoppingDistance();
     if (toGo <= 0.0f) return;
 
-    const float speed = std::min({agent.speed(), lastSpeed + agent.m_acceleration * seconds, toGo / seconds});
     const Vector3 direction = Swerve(member, heading, toGo);
+    const float speed =
+        std::min({agent.speed(), glm::length(lastVelocity) + agent.m_acceleration * seconds, toGo / seconds});
+    const Vector3 wanted = direction * speed * seconds;
+    const Vector3 step = StepPastOthers(member, wanted);
+    if (step != wanted && (step == math::kZero || glm::dot(step, member.lastStep) < 0.0f)) {
+        member.waiting = kPatience;
+        member.lastStep = math::kZero;
+        return;
+    }
+    member.lastStep = step;
     walker.velocity = direction * speed;
-    walker.Slide(walker.velocity * seconds);
+    walker.Slide(step);
     member.position = walker.position();
 
     if (agent.updateRotation()) {
@@ -117,6 +131,32 @@ Vector3 Crowd::Swerve(const Member& member, const Vector3& heading, float remain
         sideways += (beside > 0.0f ? -1.0f : 1.0f) * (1.0f - std::abs(beside) / room) * nearness * closing;
     }
     return glm::normalize(heading + right * (std::clamp(sideways, -1.0f, 1.0f) * kSwerveStrength));
+}
+
+Vector3 Crowd::StepPastOthers(const Member& member, const Vector3& wanted) const {
+    const NavAgent& agent = member.walker->agent();
+    const Member* passed = nullptr;
+    Vector3 step = wanted;
+    // Twice, since gliding along one neighbour may lead into another that was in nobody's way before.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Member& other : m_members) {
+            if (&other == &member || &other == passed || !other.onMesh) continue;
+            const Vector3 offset = math::Flat(other.position - member.position);
+            const float reach = agent.radius() + other.walker->agent().radius();
+            if (glm::dot(offset, step) <= 0.0f || math::SqrLength(offset - step) >= reach * reach) continue;
+            if (!GivesWay(agent, other.walker->agent())) continue;
+            if (passed) return math::kZero;
+
+            passed = &other;
+            const Vector3 towards = math::Normalized(offset);
+            const float excess = glm::dot(step, towards) - std::max(0.0f, glm::length(offset) - reach);
+            const bool atGoal = glm::distance(other.position, member.walker->pathEnd()) < reach;
+            if (atGoal) return towards * std::max(0.0f, glm::dot(step, towards) - std::max(0.0f, excess) - kTouching);
+            const bool nudges = GivesWay(other.walker->agent(), agent);
+            step -= towards * (std::max(0.0f, excess) * (nudges ? 1.0f - kNudge : 1.0f));
+        }
+    }
+    return step;
 }
 
 void Crowd::Separate(Member& a, Member& b, float seconds) {

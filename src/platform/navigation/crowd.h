@@ -24,10 +24,14 @@ private:
         Vector3 position;
         Vector3 push;
         int pushers = 0;
+        Vector3 lastStep;
+        float waiting = 0.0f;  // seconds
     };
 
     void Walk(Member& member, float seconds);
     Vector3 Swerve(const Member& member, const Vector3& heading, float remaining) const;
+    /// What is left of a step that may not lead into another agent.
+    Vector3 StepPastOthers(const Member& member, const Vector3& wanted) const;
     void Separate(Member& a, Member& b, float seconds);
 
     std::vector<Member> m_members;

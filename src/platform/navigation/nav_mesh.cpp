@@ -7,6 +7,7 @@ constexpr int kMostPolygonsInTile = 1024;
 constexpr int kSearchNodes = 4096;
 constexpr int kMostCorners = 128;
 constexpr float kGoalReach = 16.0f;  // how far off the mesh a goal may lie
+constexpr float kSameStorey = 0.25f;
 constexpr float kFirstLook = 1.0f;
 constexpr float kWidening = 4.0f;
 
@@ -101,10 +102,15 @@ NavRoute NavMesh::Route(const NavSpot& from, const Vector3& goal) const {
     float blockedAt = 0.0f;
     m_query.raycast(from.polygon, &from.point.x, &to.point.x, &m_filter, &blockedAt, nullptr, polygons.data(), &count,
                     kLongestRoute);
-    if (blockedAt <= 1.0f || count == 0 || polygons[count - 1] != to.polygon) {
-        m_query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &m_filter, polygons.data(), &count,
-                         kLongestRoute - 1);
+    if (blockedAt > 1.0f && count > 0) {
+        Vector3 reached;
+        m_query.closestPointOnPoly(polygons[count - 1], &to.point.x, &reached.x, nullptr);
+        if (glm::distance(reached, to.point) < kSameStorey) {
+            return {{polygons.begin(), polygons.begin() + count}, to.point, true};
+        }
     }
+    m_query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &m_filter, polygons.data(), &count,
+                     kLongestRoute - 1);
     if (count == 0) return {};
 
     NavRoute route{{polygons.begin(), polygons.begin() + count}, to.point, polygons[count - 1] == to.polygon};

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kLongestSlide = 1.0f;  // one move along the mesh sees only the polygons close by
 constexpr float kMostSlides = 256.0f;
-constexpr float kShortcutRange = 12.0f;
 
 Vector3 ToVector(const float* point) {
     return {point[0], point[1], point[2]};
@@ -63,16 +62,26 @@ void Walker::Slide(const Vector3& offset) {
     if (!(length > 0.0f) || std::isinf(length)) return;
 
     NavMesh& ground = mesh();
+    const dtPolyRef before = m_corridor.getFirstPoly();
     const float slides = std::min(std::ceil(length / kLongestSlide), kMostSlides);
     for (float done = 0.0f; done < slides; ++done) {
         const Vector3 to = position() + flat / slides;
         m_corridor.movePosition(&to.x, ground.query(), ground.filter());
     }
-    // The polygons were chosen for where the agent stood before: cut across when the corner after next is in sight.
-    if (m_hasPath && m_path.corners.size() > 2) {
-        m_corridor.optimizePathVisibility(&m_path.corners[2].x, kShortcutRange, ground.query(), ground.filter());
-    }
     m_pathIsStale = true;
+    if (m_hasPath && m_corridor.getFirstPoly() != before) TakeShortcut();
+}
+
+// The polygons were chosen for where the agent stood before. Only a shorter way replaces them, or two ways of one length
+// round a pillar could take turns for ever.
+void Walker::TakeShortcut() {
+    if (path().corners.size() <= 2) return;
+    const NavRoute route = mesh().Route({m_corridor.getFirstPoly(), position()}, pathEnd());
+    if (!route.complete) return;
+    NavPath shortcut{m_path.status, mesh().Straighten(position(), route.end, route.polygons)};
+    if (shortcut.Length() >= m_path.Length()) return;
+    m_corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
+    m_path = std::move(shortcut);
 }
 
 void Walker::Show() {

@@ -38,6 +38,7 @@ public:
 
 private:
     NavMesh& mesh() const;
+    void TakeShortcut();
 
     NavAgent& m_agent;
     dtPathCorridor m_corridor;

@@ -2,7 +2,7 @@
 
 #include "platform/content/document.h"
 #include "platform/levelgen/level_plan.h"
-#include "platform/navigation/navigation.h"
+#include "platform/navigation/nav_agent.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -98,6 +98,12 @@ TEST_F(LevelGeneratorTest, EveryOpenDoorwayAndMarkOfAFloorCanBeWalkedToAndNoClos
             EXPECT_VECTOR_NEAR(navigation::FindPath({}, mark->position()).corners.back(), mark->position(), 0.01)
                 << mark->object()->path();
         }
+        const auto runner = Build("components: {NavAgent: {speed: 7}}")->GetComponent<NavAgent>();
+        const Vector3 exit = level.mainPath.back()->transform()->Find("Exit")->position();
+        runner->SetDestination(exit);
+        EXPECT_TRUE(StepUntil([&] { return !runner->hasPath(); }, runner->remainingDistance() / 7 + 0.5f)) << flow;
+        EXPECT_VECTOR_NEAR(runner->transform()->position(), exit, 0.02);
+        DestroyImmediate(runner->object());
         DestroyImmediate(generator->object());
     }
 }

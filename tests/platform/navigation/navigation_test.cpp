@@ -138,9 +138,20 @@ TEST_F(NavigationTest, AMobSettlesRoundACorneredHeroWithoutShovingOrJitter) {
     }
     EXPECT_VECTOR_NEAR(At(hero), Vector3(-9.5f, 0, -0.8f), 0.5);
     EXPECT_LT(reversals, 10);
-    for (const auto& monster : mob) {
-        for (const auto& other : mob) EXPECT_TRUE(monster == other || glm::distance(At(monster), At(other)) > 0.55f);
+    float leastGap = 100.0f;
+    for (size_t a = 0; a < mob.size(); ++a) {
+        EXPECT_LT(glm::distance(At(mob[a]), At(hero)), 4.0f);
+        for (size_t b = 0; b < a; ++b) leastGap = std::min(leastGap, glm::distance(At(mob[a]), At(mob[b])));
     }
+    EXPECT_GT(leastGap, 0.7f);
+}
+
+TEST_F(NavigationTest, OneThatStandsInANarrowPassageIsEasedAside) {
+    Build("{position: [8.7, 1, 0], components: {NavObstacle: {size: [2.6, 2, 1]}}}");
+    Agent(6.7f, 0);
+    const auto agent = Agent(6.7f, -3);
+    agent->SetDestination({6.7f, 0, 4});
+    EXPECT_TRUE(StepUntil([&] { return !agent->hasPath(); }));
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST_F(PhysicsTest, ShapesTouchByTheirSurfacesNotByTheirBounds) {
 
 TEST_F(PhysicsTest, OverlapsFillTheBufferNearestFirstAndSeeMovesAtOnce) {
     Room();
-    const auto far = Figure("Far", 3.4f);
-    const auto near = Figure("Near", -1);
+    Figure("Far", 3.4f);
+    Figure("Near", -1);
     const auto absent = Figure("Absent", 3.6f);
     const LayerMask monsters = LayerMask::Of({"Monster"});
     std::array<Ref<Collider>, 2> buffer;

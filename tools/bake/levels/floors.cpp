@@ -38,7 +38,7 @@ Vector3 Mason::SoilCorner(Cell corner) const {
     return place + Vector3(0.3f * Scatter(key, 1), rise, 0.3f * Scatter(key, 2));
 }
 
-void Mason::AddSoil(Cell cell, const Gradient& colors) {
+void Mason::AddSoil(Cell cell) {
     const std::array corners{SoilCorner(cell), SoilCorner(cell + Cell(0, 1)), SoilCorner(cell + 1),
                              SoilCorner(cell + Cell(1, 0))};
     // The shorter diagonal is the one that lies inside a dented square.
@@ -46,7 +46,13 @@ void Mason::AddSoil(Cell cell, const Gradient& colors) {
     for (const int apex : {first, first + 2}) {
         const Facet facet{corners[apex], corners[(apex + 1) % 4], corners[(apex + 2) % 4]};
         const Vector3 middle = (facet[0] + facet[1] + facet[2]) / 3.0f;
-        AddOnFloor({facet}, colors.Evaluate(Mottle({middle.z, middle.x}, 0.33f) + m_random.Range(-0.08f, 0.08f)));
+        if (IsGround(m_layout.At(cell))) {
+            const float tone = Mottle({middle.z, middle.x}, 0.33f) + m_random.Range(-0.1f, 0.1f);
+            AddOnFloor({facet}, m_kit.soil.Evaluate(tone));
+        } else {
+            // Patches and shadows would show where the land of one piece ends and that of the next begins.
+            m_mesh.Add({facet}, Matrix4(), {.colors = {m_kit.land.Evaluate(m_random.Value())}});
+        }
     }
 }
 
@@ -112,18 +118,22 @@ void Mason::LayCobbles(Terrain terrain, const Paving& paving) {
     for (int i = 0; i < count.x * count.y; ++i) {
         const Cell index(i % count.x, i / count.x);
         const Vector2 point = seed(index);
-        Outline outline = OutlineOf(m_layout.Corner({}), m_layout.Corner(m_layout.size()));
+        Outline outline = OutlineOf(point - 2.0f, point + 2.0f);
         for (int n = 0; n < 25; ++n) {
             const Vector2 other = seed(index + Cell(n % 5, n / 5) - 2);
             if (other != point) outline = Clipped(outline, (point + other) * 0.5f, other - point);
         }
         if (outline.empty() || m_layout.At(m_layout.CellAt(MiddleOf(outline))) != terrain) continue;
-        const Outline inner = Shrunk(outline, kJoint);
-        if (std::ranges::none_of(inner, [&](Vector2 corner) {
-                const Terrain under = m_layout.At(m_layout.CellAt(corner));
-                return under != terrain && under != Terrain::Wall && under != Terrain::Soil;
-            })) {
+        // One that reaches into a pit, other paving or the next piece is made smaller, which leaves no straight seam.
+        const auto strays = [&](Vector2 corner) {
+            const Terrain under = m_layout.At(m_layout.CellAt(corner));
+            return under != terrain && under != Terrain::Wall && under != Terrain::Soil;
+        };
+        for (const float inset : {kJoint * 0.5f, 0.12f, 0.24f}) {
+            const Outline inner = Shrunk(outline, inset);
+            if (std::ranges::any_of(inner, strays)) continue;
             Lay(inner, paving);
+            break;
         }
     }
 }
@@ -161,13 +171,13 @@ void Mason::LayMedallion() {
 }
 
 void Mason::Lay(Outline outline, const Paving& paving) {
-    const Vector2 middle = MiddleOf(outline);
     if (m_layout.medallion > 0.0f) {
-        const Vector2 outward = math::Normalized(middle);
+        const Vector2 outward = math::Normalized(MiddleOf(outline));
         if (outward == Vector2(0.0f)) return;
         outline = Clipped(outline, outward * m_layout.medallion, -outward);
     }
     if (AreaOf(outline) < kSmallestStone) return;
+    const Vector2 middle = MiddleOf(outline);
 
     // Bare patches gather along the walls, and fray out in a few sunken stones.
     const float bareness = Mottle(middle, 0.27f) + (1.0f - Openness(middle)) * 0.5f - paving.cover;

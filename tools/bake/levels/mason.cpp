@@ -57,11 +57,12 @@ Outline Shrunk(const Outline& outline, float distance) {
 
 Mason::Mason(const Layout& layout, const Kit& kit, uint64_t seed) : m_layout(layout), m_kit(kit), m_random(seed) {
     m_mottleOrigin = 200.0f + m_random.InsideUnitCircle() * 100.0f;
+    if (kit.walls.posts) ChoosePosts();
 }
 
 Mesh Mason::Ground() {
     for (const Cell& cell : m_layout.cells()) {
-        if (m_layout.IsWalkable(cell)) AddSoil(cell, m_kit.soil);
+        if (m_layout.IsWalkable(cell)) AddSoil(cell);
     }
     return m_mesh.Finish();
 }
@@ -72,7 +73,7 @@ Mesh Mason::Scenery() {
         if (terrain == Terrain::Pit) {
             AddPit(cell);
         } else if (!m_layout.IsWalkable(cell)) {
-            AddSoil(cell, IsGround(terrain) ? m_kit.soil : m_kit.land);
+            AddSoil(cell);
         }
         if (terrain != Terrain::Wall) continue;
         const bool runsEast =

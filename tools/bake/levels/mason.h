@@ -54,7 +54,7 @@ private:
 
     // floors.cpp
     Vector3 SoilCorner(Cell corner) const;
-    void AddSoil(Cell cell, const Gradient& colors);
+    void AddSoil(Cell cell);
     void AddPit(Cell cell);
     void Pave(Terrain terrain, const Paving& paving);
     void LaySlabs(Terrain terrain, const Paving& paving);
@@ -66,6 +66,7 @@ private:
 
     // walls.cpp
     float WallHeight(Cell cell) const;
+    void ChoosePosts();
     void AddWall(Cell cell, float height, bool runsEast);
     void AddBlocks(Cell cell, float height, bool runsEast);
     void AddRock(Vector2 middle, float radius, float height);
@@ -76,6 +77,7 @@ private:
     const Kit& m_kit;
     RandomStream m_random;
     Vector2 m_mottleOrigin;
+    std::vector<Cell> m_posts;
     MeshBuilder m_mesh;
 };
 

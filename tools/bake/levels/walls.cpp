@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kCourseHeight = 0.45f;
 constexpr float kRuinedShare = 0.22f;
-constexpr int kPostSpacing = 5;
+constexpr float kPostSpacing = 4.0f;
 constexpr float kRailingHeight = 0.75f;
 constexpr float kGateHeight = 1.3f;
 constexpr Color kIron{0.2f, 0.2f, 0.24f};
@@ -30,17 +30,33 @@ float Mason::WallHeight(Cell cell) const {
     return IsGround(m_layout.At(cell - Cell(0, 1))) ? heights.z : heights.y;
 }
 
+// Beside the doorways of a room first, then at corners, then along the runs, and never close together.
+void Mason::ChoosePosts() {
+    const auto isWall = [&](Cell cell) { return m_layout.At(cell) == Terrain::Wall; };
+    const auto rank = [&](Cell cell) {
+        const int eastWest = isWall(cell + Cell(1, 0)) + isWall(cell - Cell(1, 0));
+        const int northSouth = isWall(cell + Cell(0, 1)) + isWall(cell - Cell(0, 1));
+        return eastWest + northSouth < 2 ? 0 : eastWest == northSouth ? 1 : 2;
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        const float spacing = pass == 2 ? kPostSpacing : kPostSpacing * 0.6f;
+        for (const Cell& cell : m_layout.cells()) {
+            // A wall that leaves the map head on goes on in the next piece, which has a post there.
+            const bool leaves = std::ranges::any_of(std::array{Cell(0, 1), Cell(0, -1)}, [&](Cell step) {
+                return !m_layout.Contains(cell + step) && isWall(cell - step) && rank(cell) == 0;
+            });
+            const auto crowds = [&](Cell post) { return glm::length(Vector2(post - cell)) < spacing; };
+            if (isWall(cell) && !leaves && rank(cell) == pass && std::ranges::none_of(m_posts, crowds)) {
+                m_posts.push_back(cell);
+            }
+        }
+    }
+}
+
 void Mason::AddWall(Cell cell, float height, bool runsEast) {
     const Walling& walls = m_kit.walls;
     const Vector2 middle = m_layout.Middle({cell, Cell(1)});
-    const Cell step(Along(runsEast));
-    const auto isWall = [&](Cell offset) { return m_layout.At(cell + offset) == Terrain::Wall; };
-    // An end or a corner. The wall of a corridor goes on in the next piece, and a plug is no wall of the map.
-    const bool turns = isWall({}) && isWall(step) != isWall(-step) && (runsEast || m_layout.Contains(cell + step)) &&
-                       (runsEast || m_layout.Contains(cell - step));
-    const bool inRhythm = isWall({}) && (runsEast ? cell.x : cell.y) % kPostSpacing == kPostSpacing / 2 &&
-                          isWall(step * 2) && isWall(step * -2);
-    const bool hasPost = walls.posts && (turns || inRhythm);
+    const bool hasPost = std::ranges::find(m_posts, cell) != m_posts.end();
     if (hasPost) AddPost(cell, height + (walls.railing ? kRailingHeight : 0.0f) * (height > walls.heights.x) + 0.3f);
 
     if (walls.style == Walling::Style::Rocks) {

@@ -29,10 +29,6 @@ const Node* Library::Find(const std::string& section, const std::string& name) c
     return found == things.end() ? nullptr : &found->second;
 }
 
-std::span<const Node> OneOrMany(const Node& node) {
-    return !node || node.IsList() ? node.items() : std::span(&node, 1);
-}
-
 std::string AddressBeside(const Job& job, const std::string& name) {
     return (std::filesystem::path(job.address()).parent_path() / name).generic_string();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bake/bake.h"
+#include "platform/content/document.h"
 
 namespace bake {
 
@@ -34,8 +35,8 @@ private:
 /// Definitions that refer to one another more deeply than this go round in a circle.
 inline constexpr int kMaxNesting = 24;
 
-/// The items of a list, or the one value that stands in its place.
-std::span<const Node> OneOrMany(const Node& node);
+using content::OneOrMany;
+
 /// The address of something that the job's file defines: it lies in the file's folder.
 std::string AddressBeside(const Job& job, const std::string& name);
 
