@@ -1,9 +1,9 @@
 #include "bake/audio/audio_recipes.h"
 #include "bake/bake.h"
-#include "bake/pictures/composed_pictures.h"
 #include "bake/clips/clips.h"
 #include "bake/levels/levels.h"
 #include "bake/models/models.h"
+#include "bake/pictures/composed_pictures.h"
 #include "bake/portraits/portraits.h"
 
 namespace bake {
@@ -38,12 +38,24 @@ const std::vector<Recipe>& Recipes() {
         {"music/", ".ogg", &Copy},
         {"pictures/parts/palettes", ".yaml", &CheckPalettes},
         {"pictures/", ".yaml", &BakeComposedPictures},
-        {"project", ".yaml", &Document},    {"settings", ".yaml", &Document},   {"scenes/", ".yaml", &Document},
-        {"templates/", ".yaml", &Document}, {"animators/", ".yaml", &Document}, {"tables/", ".csv", &Copy},
-        {"strings/", ".csv", &Copy},        {"pictures/", ".svg", &Copy},       {"pictures/", ".png", &Copy},
-        {"sounds/", ".ogg", &Copy},         {"music/", ".ogg", &Copy},          {"sounds/", ".yaml", &BakeSound},
-        {"music/", ".yaml", &BakeMusic},    {"models/", ".yaml", &BakeModels},  {"models/", ".glb", &BakeModelFile},
-        {"clips/", ".yaml", &BakeClips},    {"clips/", ".glb", &BakeClipFile},  {"portraits/", ".yaml", &BakePortraits},
+        {"project", ".yaml", &Document},
+        {"settings", ".yaml", &Document},
+        {"scenes/", ".yaml", &Document},
+        {"templates/", ".yaml", &Document},
+        {"animators/", ".yaml", &Document},
+        {"tables/", ".csv", &Copy},
+        {"strings/", ".csv", &Copy},
+        {"pictures/", ".svg", &Copy},
+        {"pictures/", ".png", &Copy},
+        {"sounds/", ".ogg", &Copy},
+        {"music/", ".ogg", &Copy},
+        {"sounds/", ".yaml", &BakeSound},
+        {"music/", ".yaml", &BakeMusic},
+        {"models/", ".yaml", &BakeModels},
+        {"models/", ".glb", &BakeModelFile},
+        {"clips/", ".yaml", &BakeClips},
+        {"clips/", ".glb", &BakeClipFile},
+        {"portraits/", ".yaml", &BakePortraits},
         {"levels/kits", ".yaml", &BakeBackdrops},
         {"levels/layouts/", ".yaml", &BakeLayout},
         {"levels/flows/", ".yaml", &Document},

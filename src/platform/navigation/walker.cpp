@@ -72,8 +72,8 @@ void Walker::Slide(const Vector3& offset) {
     if (m_hasPath && m_corridor.getFirstPoly() != before) TakeShortcut();
 }
 
-// The polygons were chosen for where the agent stood before. Only a shorter way replaces them, or two ways of one length
-// round a pillar could take turns for ever.
+// The polygons were chosen for where the agent stood before. Only a shorter way replaces them, or two ways of one
+// length round a pillar could take turns for ever.
 void Walker::TakeShortcut() {
     if (path().corners.size() <= 2) return;
     const NavRoute route = mesh().Route({m_corridor.getFirstPoly(), position()}, pathEnd());

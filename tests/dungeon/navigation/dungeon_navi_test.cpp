@@ -32,7 +32,8 @@ TEST_F(DungeonNaviTest, KeepsOneBakeForEachAgentTypeUntilItIsDisabled) {
 }
 
 TEST_F(DungeonNaviTest, BoundsHoldTheAdapterAndEverySourceInTheAdaptersFrame) {
-    const auto navi = Build("{position: [10, 0, 0], scale: 3, components: {DungeonNavi: {}}}")->GetComponent<DungeonNavi>();
+    const auto navi =
+        Build("{position: [10, 0, 0], scale: 3, components: {DungeonNavi: {}}}")->GetComponent<DungeonNavi>();
     const std::vector<NavSource> sources{
         {NavSource::Shape::Box, math::Compose({20, 0, 0}, math::Euler(0, 90, 0), Vector3(2)), nullptr, {3, 1, 1}},
         {NavSource::Shape::Terrain, math::Compose({12, 0, 1}, {}, math::kOne), nullptr, {2, 5, 8}}};

@@ -142,15 +142,16 @@ TEST_F(LevelGeneratorTest, TheBackdropLeavesNoGapAroundAFloorAndNeverCoversIt) {
     all.insert(all.end(), plan.begin(), plan.end());
     for (int sample = 0; sample < 2000; ++sample) {
         const Rect& near = plan[sample % plan.size()].footprint;
-        const Vector2 point =
-            glm::floor(Vector2(random.Range(near.min.x - 7, near.max.x + 7), random.Range(near.min.y - 8, near.max.y + 15))) +
-            0.5f;
+        const Vector2 point = glm::floor(Vector2(random.Range(near.min.x - 7, near.max.x + 7),
+                                                 random.Range(near.min.y - 8, near.max.y + 15))) +
+                              0.5f;
         ASSERT_EQ(std::ranges::count_if(all, [&](const auto& piece) { return piece.footprint.Contains(point); }), 1);
     }
 }
 
 TEST_F(LevelGeneratorTest, AnImpossibleFlowFailsWithItsName) {
-    AddContent("levels/flows/blind_alley.yaml", "path: [levels/crypt/start, levels/crypt/exit, levels/crypt/room_hall]");
+    AddContent("levels/flows/blind_alley.yaml",
+               "path: [levels/crypt/start, levels/crypt/exit, levels/crypt/room_hall]");
     const auto generator = GeneratorOf("blind_alley");
     generator->Generate();
     Step(3);

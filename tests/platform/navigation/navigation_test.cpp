@@ -17,8 +17,9 @@ children:
     }
 
     static Ref<NavAgent> Agent(float x, float z, std::string_view fields = "") {
-        const auto agent = Build(fmt::format("{{position: [{}, 0, {}], components: {{NavAgent: {{{}}}}}}}", x, z, fields))
-                               ->GetComponent<NavAgent>();
+        const auto agent =
+            Build(fmt::format("{{position: [{}, 0, {}], components: {{NavAgent: {{{}}}}}}}", x, z, fields))
+                ->GetComponent<NavAgent>();
         Step();
         return agent;
     }

@@ -30,9 +30,10 @@ protected:
         return Logged("{name: Room, components: {BoxCollider: {size: [4, 2, 4], isTrigger: true}}}");
     }
     static Ref<ContactLog> Figure(std::string_view name, float x) {
-        return Logged(fmt::format(
-            "{{name: {}, layer: Monster, position: [{}, 0, 0], components: {{Rigidbody: {{}}, CapsuleCollider: {{}}}}}}",
-            name, x));
+        return Logged(
+            fmt::format("{{name: {}, layer: Monster, position: [{}, 0, 0], components: {{Rigidbody: {{}}, "
+                        "CapsuleCollider: {{}}}}}}",
+                        name, x));
     }
 };
 

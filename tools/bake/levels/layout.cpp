@@ -61,7 +61,8 @@ void Layout::ReadMap(const Node& map) {
     for (std::string row; std::getline(lines, row);) {
         if (m_size.y++ == 0) m_size.x = static_cast<int>(row.size());
         if (std::ssize(row) != m_size.x) {
-            map.Fail(fmt::format("row {} of the map has {} characters, the first has {}", m_size.y, row.size(), m_size.x));
+            map.Fail(
+                fmt::format("row {} of the map has {} characters, the first has {}", m_size.y, row.size(), m_size.x));
         }
         m_symbols.insert(0, row);
     }

@@ -111,7 +111,9 @@ float Mason::Openness(Vector2 point) const {
 
 void Mason::AddOnFloor(const Shape& shape, const Color& color) {
     m_mesh.Add(shape, Matrix4(), {.colors = {color}, .shade = 0.03f},
-               [this](Mesh::Vertex& vertex, size_t, const Vector3& at) { Darken(vertex, Openness({at.x, at.z})); });
+               [this](Mesh::Vertex& vertex, size_t, const Vector3& at) {
+                   Darken(vertex, Openness({at.x, at.z}));
+               });
 }
 
 void Mason::AddUpright(const Shape& shape, const Color& color, float glow) {
@@ -132,7 +134,8 @@ Outline Mason::Weathered(const Outline& outline, float chipping) {
         }
         for (const size_t neighbour : {i + outline.size() - 1, i + 1}) {
             const Vector2 edge = outline[neighbour % outline.size()] - corner;
-            worn.push_back(corner + math::Normalized(edge) * std::min(m_random.Range(0.07f, 0.24f), glm::length(edge) / 3));
+            worn.push_back(corner +
+                           math::Normalized(edge) * std::min(m_random.Range(0.07f, 0.24f), glm::length(edge) / 3));
         }
     }
     return worn;
@@ -146,8 +149,8 @@ Shape Mason::Stone(const Outline& outline, float bottom, float top, float bevel)
         const size_t next = (i + 1) % outline.size();
         stone.front().push_back(AtHeight(face[i], top));
         if (bevel > 0.0f) {
-            stone.push_back({AtHeight(outline[i], shoulder), AtHeight(outline[next], shoulder), AtHeight(face[next], top),
-                             AtHeight(face[i], top)});
+            stone.push_back({AtHeight(outline[i], shoulder), AtHeight(outline[next], shoulder),
+                             AtHeight(face[next], top), AtHeight(face[i], top)});
         }
         if (shoulder > bottom) {
             stone.push_back({AtHeight(outline[i], bottom), AtHeight(outline[next], bottom),

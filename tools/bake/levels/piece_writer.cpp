@@ -144,7 +144,8 @@ void PieceWriter::WritePiece() {
         Object("Ground",
                WithBoxes({Renderer("ground", m_mason.Ground())}, "BoxCollider", m_layout.Patches(firm), kGroundHeights),
                {{"layer", Text("Ground")}}),
-        Object("Walls", WithBoxes({}, "BoxCollider", m_layout.Patches(solid), kWallHeights), {{"layer", Text("Wall")}})};
+        Object("Walls", WithBoxes({}, "BoxCollider", m_layout.Patches(solid), kWallHeights),
+               {{"layer", Text("Wall")}})};
 
     std::vector<Node> doorways;
     for (const Layout::Door& door : m_layout.doors) doorways.push_back(DoorwayObject(door));
@@ -171,8 +172,9 @@ void PieceWriter::Write(std::vector<Node> children) {
     if (!m_props.empty()) children.push_back(Object("Props", {}, {{"children", List(std::move(m_props))}}));
     const Vector2 min = m_layout.Corner({});
     const Vector2 max = m_layout.Corner(m_layout.size());
-    const Node components = Map({{"LevelPiece", Map({{"min", Numbers({min.x, min.y})}, {"max", Numbers({max.x, max.y})}})},
-                                 Renderer("scenery", m_mason.Scenery())});
+    const Node components =
+        Map({{"LevelPiece", Map({{"min", Numbers({min.x, min.y})}, {"max", Numbers({max.x, max.y})}})},
+             Renderer("scenery", m_mason.Scenery())});
     m_job.WriteDocument(fmt::format("templates/{}.json", m_address),
                         Map({{"components", components}, {"children", List(std::move(children))}}));
 }
