@@ -49,7 +49,7 @@ public:
     const std::optional<Color>& background() const { return m_background; }
     void background(std::optional<Color> value) { m_background = value; }
 
-    /// Bloom and the darkened corners.
+    /// Bloom, smoothed edges and the darkened corners.
     bool postProcessing() const { return m_postProcessing; }
     void postProcessing(bool value) { m_postProcessing = value; }
     /// Fog and mist are drawn only with this on.

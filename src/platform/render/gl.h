@@ -129,8 +129,12 @@ public:
     template <class Vertex>
     void Upload(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
                 GLenum usage = GL_STATIC_DRAW) {
-        Bind();
         m_vertices.Upload(vertices, usage);
+        UploadIndices(indices, usage);
+    }
+
+    void UploadIndices(const std::vector<uint32_t>& indices, GLenum usage) {
+        Bind();
         m_indices.Upload(indices, usage);
         m_indexCount = indices.size();
     }

@@ -35,7 +35,7 @@ vec3 PointLight(vec4 place, vec4 color, vec3 world, vec3 normal) {
     float squared = dot(way, way);
     float falloff = max(1.0 - squared * place.w, 0.0);
     float facing = max(dot(normal, way) * inversesqrt(squared + 0.05) * 0.7 + 0.42, 0.0);
-    return color.rgb * (falloff * falloff * facing * 1.5);
+    return color.rgb * (falloff * falloff * facing * 3.4 / (1.0 + 4.0 * squared * place.w));
 }
 
 vec2 Waves(vec2 phase) {
@@ -47,7 +47,7 @@ float MistAt(vec3 world) {
     float time = u_mistShape.y;
     vec2 bend = Waves(world.zx * vec2(0.13, 0.17) + time * vec2(0.023, -0.017));
     vec2 banks = Waves(world.xz * vec2(0.083, 0.11) + bend * 0.33 + time * vec2(0.031, 0.013));
-    return u_mist.a * (0.12 + banks.x * banks.y) * clamp(1.0 - world.y * u_mistShape.x, 0.0, 1.0);
+    return u_mist.a * (0.05 + banks.x * banks.y) * clamp(1.0 - world.y * u_mistShape.x, 0.0, 1.0);
 }
 
 void main() {
@@ -57,7 +57,12 @@ void main() {
 
     vec3 light = mix(u_ground.rgb, u_sky.rgb, normal.y * 0.5 + 0.5) + u_sun.rgb * max(dot(normal, u_toSun), 0.0);
     light *= 0.72 + 0.28 * clamp(world.y * 1.4 + normal.y, 0.0, 1.0);  // walls darken where they meet the floor
+
+    // Where fires burn the cold light gives way to theirs, and however many they are it does not glare.
+    vec3 fires = vec3(0.0);
     POINT_LIGHTS
+    float room = 1.0 / (1.0 + 0.45 * max(fires.r, max(fires.g, fires.b)));
+    light = (light + fires) * room;
 
     // Figures get a soft light from the camera as well as the rim, so that they read in the darkest room.
     float facing = max(dot(normal, normalize(u_eye - world)), 0.0);
@@ -69,7 +74,7 @@ void main() {
     color /= 1.0 + max(peak - 0.75, 0.0) * 0.8;  // keeps the hue of what is overlit
 
     float glow = min(a_glow + u_surface.x, 1.0);
-    color = mix(color, u_mist.rgb + light * 0.1, MistAt(world) * (1.0 - 0.6 * min(u_surface.y, 1.0)));
+    color = mix(color, u_mist.rgb, MistAt(world) * room * room * (1.0 - 0.6 * min(u_surface.y, 1.0)));
     color = mix(color, own.rgb, max(glow, u_surface.w));
     color = mix(color, u_overlay.rgb * (0.82 + 0.18 * facing), u_overlay.a);
     float fog = FogAt(world);
@@ -109,7 +114,7 @@ gl::Shader Compile(std::string_view options) {
     // Written out, because an index that is not a constant is slow in software.
     std::string pointLights;
     for (int i = 0; i < View::kMaxLights; ++i) {
-        pointLights += fmt::format("light += PointLight(u_lightPlaces[{0}], u_lightColors[{0}], world, normal); ", i);
+        pointLights += fmt::format("fires += PointLight(u_lightPlaces[{0}], u_lightColors[{0}], world, normal); ", i);
     }
     const std::string defines = fmt::format("{}\n#define LIGHTS {}\n#define POINT_LIGHTS {}\n#define FULL_GLOW {}\n",
                                             options, View::kMaxLights, pointLights, kFullGlow);

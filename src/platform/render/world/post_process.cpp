@@ -31,8 +31,18 @@ constexpr std::string_view kBlurSource = R"(
             + (texture(u_picture, v_uv + u_step * 4.4) + texture(u_picture, v_uv - u_step * 4.4)) * 0.08;
 )";
 
+// Blurs along an edge and not across it, which takes the steps out of it. `u_step` is one pixel.
+constexpr std::string_view kSmoothedSource = R"(
+    const vec3 kLuma = vec3(0.4, 0.45, 0.15);
+    float rising = dot(texture(u_picture, v_uv + u_step * 0.5).rgb - texture(u_picture, v_uv - u_step * 0.5).rgb, kLuma);
+    vec2 other = vec2(u_step.x, -u_step.y) * 0.5;
+    float falling = dot(texture(u_picture, v_uv + other).rgb - texture(u_picture, v_uv - other).rgb, kLuma);
+    vec2 along = vec2(falling - rising, falling + rising);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -1.6, 1.6) * u_step * 0.5;
+    vec4 own = (texture(u_picture, v_uv + along) + texture(u_picture, v_uv - along)) * 0.5;
+)";
+
 constexpr std::string_view kComposeSource = R"(
-    vec4 own = texture(u_picture, v_uv);
     vec3 color = own.rgb;
     vec3 glow = texture(u_glow, v_uv).rgb * max(1.2 - own.a * 1.8, 0.2);  // around what glows, rather than over it
     vec2 off = v_uv - 0.5;
@@ -58,7 +68,7 @@ PostProcess::PostProcess()
     : m_copy(Filter("copy", kCopySource)),
       m_gather(Filter("gather glow", kGatherSource)),
       m_blur(Filter("blur", kBlurSource)),
-      m_compose(Filter("compose", kComposeSource)),
+      m_compose(Filter("compose", fmt::format("{}{}", kSmoothedSource, kComposeSource))),
       m_sheet(sizeof(Vector2), {{2, GL_FLOAT, 0}}) {
     m_sheet.Upload(std::vector<Vector2>{{0, 0}, {2, 0}, {0, 2}}, {0, 1, 2});
 }
@@ -89,6 +99,7 @@ void PostProcess::Present(const gl::RenderTarget& picture, const gl::RenderTarge
         Bloom(picture, {area.z * height / area.w, height}).Bind(1);
         m_compose.Use();
         m_compose.Set("u_glow", 1);
+        m_compose.Set("u_step", 1.0f / Vector2(picture.width(), picture.height()));
     } else {
         m_copy.Use();
     }

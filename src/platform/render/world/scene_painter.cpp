@@ -5,7 +5,7 @@
 namespace render {
 namespace {
 
-constexpr float kShadowOpacity = 0.8f;
+constexpr float kShadowOpacity = 0.9f;
 constexpr float kShadowSpread = 1.75f;  // the sprite is faint over its outer half
 constexpr float kShadowHeight = 0.02f;
 constexpr float kShadowFadeHeight = 6.0f;
@@ -38,7 +38,7 @@ void ScenePainter::Paint(const View& view) {
         AddShadow(view, renderer);
         if (merged || !view.frustum.Touches(renderer.bounds())) return;
         if (EffectiveBlend(surface) == Blend::Opaque) {
-            Draw(renderer);
+            Draw(view, renderer);
         } else {
             seeThrough.push_back(&renderer);
         }
@@ -52,16 +52,17 @@ void ScenePainter::Paint(const View& view) {
     std::ranges::stable_sort(seeThrough, std::greater(), [&](const MeshRenderer* renderer) {
         return glm::dot(renderer->bounds().center(), view.forward);
     });
-    for (const MeshRenderer* renderer : seeThrough) Draw(*renderer);
+    for (const MeshRenderer* renderer : seeThrough) Draw(view, *renderer);
     for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
         Draw(blend, m_particleMeshes[static_cast<int>(blend)]);
         m_spriteShader.Flush(view, m_sprites.For(blend));
     }
 }
 
-void ScenePainter::Draw(const MeshRenderer& renderer) {
+void ScenePainter::Draw(const View& view, const MeshRenderer& renderer) {
     if (renderer.Deform(m_deformed)) {
-        m_stream.Upload(m_deformed, renderer.sharedMesh()->indices, GL_STREAM_DRAW);
+        KeepFacing(m_deformed, renderer.sharedMesh()->indices, view.Eye(), 0.0f, m_facing);
+        m_stream.Upload(m_deformed, m_facing, GL_STREAM_DRAW);
         m_meshShader.Draw(m_stream, renderer.surface());
     } else {
         m_meshShader.Draw(GeometryOf(renderer.sharedMesh()), renderer.surface(), renderer.transform()->localToWorld());

@@ -16,7 +16,7 @@ private:
         gl::Geometry geometry;
     };
 
-    void Draw(const MeshRenderer& renderer);
+    void Draw(const View& view, const MeshRenderer& renderer);
     void Draw(Blend blend, Triangles& particles);
     const gl::Geometry& GeometryOf(const Asset<Mesh>& mesh);
     void AddShadow(const View& view, const MeshRenderer& renderer);
@@ -27,6 +27,7 @@ private:
     std::unordered_map<const Mesh*, Uploaded> m_uploaded;
     gl::Geometry m_stream = MakeMeshGeometry();
     std::vector<Mesh::Vertex> m_deformed;
+    std::vector<uint32_t> m_facing;
     SpriteLayers m_sprites;
     ParticleMeshes m_particleMeshes;
 };

@@ -4,6 +4,7 @@ namespace render {
 namespace {
 
 constexpr float kSquareSize = 5.0f;
+constexpr float kEyeSlack = 1.5f;
 constexpr uint32_t kUnused = UINT32_MAX;
 
 }  // namespace
@@ -79,11 +80,17 @@ void Scenery::Draw(const View& view, const MeshShader& shader) {
 
     for (auto& [square, chunk] : m_chunks) {
         if (!view.mask.Contains(square[2]) || !view.frustum.Touches(*chunk.bounds)) continue;
-        if (!chunk.geometry) {
-            Triangles merged;
-            for (const auto& [id, part] : chunk.parts) merged.Append(part);
+        const bool changed = !chunk.geometry;
+        if (changed) {
+            chunk.merged.Clear();
+            for (const auto& [id, part] : chunk.parts) chunk.merged.Append(part);
             chunk.geometry = MakeMeshGeometry();
-            chunk.geometry->Upload(merged.vertices, merged.indices);
+            chunk.geometry->Upload(chunk.merged.vertices, {});
+        }
+        if (changed || glm::distance(chunk.eye, view.Eye()) > kEyeSlack) {
+            chunk.eye = view.Eye();
+            KeepFacing(chunk.merged.vertices, chunk.merged.indices, chunk.eye, kEyeSlack, m_facing);
+            chunk.geometry->UploadIndices(m_facing, GL_DYNAMIC_DRAW);
         }
         shader.Draw(*chunk.geometry);
     }

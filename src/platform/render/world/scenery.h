@@ -40,6 +40,8 @@ private:
         std::map<int, Triangles> parts;  // by the renderer's id
         std::optional<Bounds> bounds;
         std::optional<gl::Geometry> geometry;  // none while the parts have changed
+        Triangles merged;
+        Vector3 eye;  // the geometry holds the triangles that face it
     };
 
     void Add(int id, Member& member);
@@ -47,6 +49,7 @@ private:
 
     std::unordered_map<int, Member> m_members;
     std::map<Square, Chunk> m_chunks;
+    std::vector<uint32_t> m_facing;
 };
 
 }  // namespace render

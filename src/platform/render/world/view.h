@@ -17,6 +17,9 @@ struct View {
         return orthographic ? -forward : math::Normalized(position - from);
     }
 
+    /// The point that faces must be turned to: far back for an orthographic view.
+    Vector3 Eye() const { return orthographic ? position - forward * 1e4f : position; }
+
     Matrix4 worldToClip;
     Frustum frustum;
     LayerMask mask;
