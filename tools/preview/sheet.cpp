@@ -1,5 +1,6 @@
 #include "preview/sheet.h"
 
+#include "platform/animation/animation_clip.h"
 #include "platform/content/document.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
@@ -21,7 +22,7 @@ constexpr float kLabelPixels = 15.0f;
 constexpr float kWidestProp = 8.0f;    // anything wider brings its own floor
 constexpr float kEffectMoment = 0.3f;  // of its duration, for a single picture
 constexpr int kSheetWidth = 1800;
-constexpr int kFloorReach = 24;
+constexpr int kFloorReach = 40;
 
 /// The light keeps its place as in the game, so it is the subject that turns.
 struct Viewpoint {
@@ -32,29 +33,23 @@ struct Viewpoint {
 constexpr Viewpoint kViewpoints[] = {{"quarter", 20, 152}, {"front", 8, 180}, {"side", 8, 90}, {"back", 20, 0},
                                      {"prop", 32, -25},    {"above", 55, 0},  {"top", 89, 0},  {"game", 63, 0}};
 
-struct Original {
-    std::string label;
-    Ref<SceneObject> object;
-};
-
-std::vector<Original> LoadOriginals(const std::vector<std::string>& subjects) {
-    std::vector<Original> originals;
-    const auto add = [&](Ref<SceneObject> object) { originals.push_back({object->name(), object}); };
-    for (const std::string& subject : subjects) {
-        if (subject.starts_with('{')) {
-            add(content::BuildDormant(ParseYaml(subject, "subject")));
-        } else if (subject.ends_with('*')) {
-            for (const std::string& address :
-                 content::Addresses(content::kTemplateKind, subject.substr(0, subject.size() - 1))) {
-                const AssetFile file = content::Require(content::kTemplateKind, address);
-                if (!content::ReadDocument(file).Get("abstract", false)) add(content::LoadTemplate(address));
-            }
-        } else {
-            add(content::LoadTemplate(subject));
-        }
+/// The names, with each that ends in `*` replaced by the addresses that begin so.
+std::vector<std::string> Expand(const std::vector<std::string>& names, const AssetKind& kind) {
+    std::vector<std::string> expanded;
+    for (const std::string& name : names) {
+        const std::vector<std::string> found =
+            name.ends_with('*') ? content::Addresses(kind, name.substr(0, name.size() - 1)) : std::vector{name};
+        if (found.empty()) throw std::runtime_error(fmt::format("nothing in {} matches '{}'", kind.folder, name));
+        expanded.insert(expanded.end(), found.begin(), found.end());
     }
-    if (originals.empty()) throw std::runtime_error("no template has such an address");
-    return originals;
+    return expanded;
+}
+
+/// Empty for a template that is only a base for others.
+Ref<SceneObject> LoadOriginal(const std::string& subject) {
+    if (subject.starts_with('{')) return content::BuildDormant(ParseYaml(subject, "subject"));
+    if (content::ReadDocument(content::Require(content::kTemplateKind, subject)).Get("abstract", false)) return nullptr;
+    return content::LoadTemplate(subject);
 }
 
 Viewpoint ChooseViewpoint(std::string_view name, const SceneObject& original, const Options& options) {
@@ -97,13 +92,13 @@ public:
         if (!options.stage.empty()) Instantiate(content::LoadTemplate(options.stage));
     }
 
-    void Shoot(const Original& original, const std::string& clip, const Viewpoint& viewpoint,
+    void Shoot(Ref<SceneObject> original, const std::string& clip, const Viewpoint& viewpoint,
                std::vector<Picture>& cells) {
         std::vector<float> moments;
         std::vector<Vector3> outline;
         {
             // A rehearsal, so that all frames share one framing.
-            Subject rehearsal(original.object, clip, viewpoint.yaw, m_options);
+            Subject rehearsal(original, clip, viewpoint.yaw, m_options);
             moments = Moments(rehearsal.Duration(), !clip.empty());
             for (const float moment : moments) {
                 rehearsal.AdvanceTo(moment);
@@ -111,10 +106,10 @@ public:
             }
         }
         Aim(viewpoint, outline);
-        m_floor->enabled(!m_options.noFloor && !BringsFloor(*original.object));
+        m_floor->enabled(!m_options.noFloor && !BringsFloor(*original));
 
-        Subject subject(original.object, clip, viewpoint.yaw, m_options);
-        const std::string name = clip.empty() ? original.label : clip.substr(clip.rfind('/') + 1);
+        Subject subject(original, clip, viewpoint.yaw, m_options);
+        const std::string name = clip.empty() ? original->name() : clip.substr(clip.rfind('/') + 1);
         for (const float moment : moments) {
             subject.AdvanceTo(moment);
             if (!m_options.noLabels) m_label->text(moments.size() > 1 ? fmt::format("{} {:.2f}", name, moment) : name);
@@ -204,13 +199,16 @@ std::vector<std::string> ViewNames() {
 Picture DrawSheet(const Options& options) {
     Studio studio(options);
     std::vector<Picture> cells;
-    for (const Original& original : LoadOriginals(options.subjects)) {
-        for (const std::string& clip : OrOneEmpty(options.clips)) {
+    for (const std::string& subject : Expand(options.subjects, content::kTemplateKind)) {
+        const Ref<SceneObject> original = LoadOriginal(subject);
+        if (!original) continue;
+        for (const std::string& clip : OrOneEmpty(Expand(options.clips, AnimationClip::kKind))) {
             for (const std::string& view : OrOneEmpty(options.views)) {
-                studio.Shoot(original, clip, ChooseViewpoint(view, *original.object, options), cells);
+                studio.Shoot(original, clip, ChooseViewpoint(view, *original, options), cells);
             }
         }
     }
+    if (cells.empty()) throw std::runtime_error("an abstract template cannot be drawn");
     const int fitting = options.frames > 1 ? options.frames : std::max(kSheetWidth / options.cell.front(), 1);
     return Arrange(cells, options.columns > 0 ? options.columns : fitting);
 }

@@ -1,5 +1,7 @@
 #include "preview/subject.h"
 
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -26,12 +28,19 @@ Subject::Subject(Ref<SceneObject> original, const std::string& clip, float yaw, 
     const Ref<SceneObject> object = Instantiate(original, {.parent = m_holder->transform()});
     for (const Ref<Component>& component : object->GetComponentsInChildren<Component>(true)) {
         // The game's components need their managers, which a bare stage lacks.
-        if (!options.scripts && !component.As<SystemComponent>()) DestroyImmediate(component);
+        const bool script = !options.scripts && !component.As<SystemComponent>();
+        if (script || (!clip.empty() && component.As<Animator>())) DestroyImmediate(component);
     }
     object->SetActive(true);
     m_holder->SetActive(true);
     if (const Ref<ParticleSystem> system = object->GetComponent<ParticleSystem>()) system->Play();
-    (void)clip;
+    if (clip.empty()) return;
+
+    const Asset<AnimationClip> motion = content::Load<AnimationClip>(clip);
+    const Ref<ClipPlayer> player = object->AddComponent<ClipPlayer>();
+    player->AddClip(clip, {.clip = motion});
+    player->Play(clip);
+    m_clipLength = motion->length;
 }
 
 Subject::~Subject() {

@@ -1,5 +1,6 @@
 #include "platform/effects/ability.h"
 
+#include "platform/animation/animator.h"
 #include "platform/core/clock.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -64,7 +65,7 @@ Routine AuraCloner::Pulse() {
     co_await Wait::Seconds(m_delay);
     if (!m_shell) {
         m_shell = scene::Create("Aura", transform())->AddComponent<MeshRenderer>();
-        m_shell->surface({.blend = Blend::Additive, .rim = 1.0f});
+        m_shell->surface({.blend = Blend::Additive, .overlay = m_color.WithAlpha(1.0f), .rim = 1.0f});
     }
     while (m_figure) {
         m_shell->sharedMesh(m_figure->BakeMesh());
@@ -73,7 +74,7 @@ Routine AuraCloner::Pulse() {
             m_shell->transform()->position(body.position());
             m_shell->transform()->rotation(body.rotation());
             m_shell->transform()->localScale(body.worldScale() / transform()->worldScale() * (1.03f + m_swell * t));
-            m_shell->color(m_color.WithAlpha(m_color.a * (1.0f - t)));
+            m_shell->color(Color().WithAlpha(m_color.a * (1.0f - t)));
             co_await Wait::NextFrame();
         }
     }
@@ -82,4 +83,10 @@ Routine AuraCloner::Pulse() {
 
 void AnimatorAffector::Describe(Schema<AnimatorAffector>& schema) {
     schema.Required("clip", &AnimatorAffector::m_clip);
+}
+
+void AnimatorAffector::Play(Ref<Transform> figure) const {
+    const Ref<Animator> animator = figure->GetComponentInChildren<Animator>();
+    const AnimationId state(m_clip);
+    if (animator && animator->machine()->FindState(state)) animator->Play(state);
 }

@@ -31,13 +31,14 @@ constexpr std::string_view kBlurSource = R"(
             + (texture(u_picture, v_uv + u_step * 4.4) + texture(u_picture, v_uv - u_step * 4.4)) * 0.08;
 )";
 
-// Blurs along an edge and not across it, which takes the steps out of it. `u_step` is one pixel. Each of the four
-// pixels that are shaded together looks outwards, so that one sample apiece finds the edge for all of them.
+// Blurs along an edge and not across it, which takes the steps out of it. `u_step` is one pixel.
 constexpr std::string_view kSmoothedSource = R"(
-    vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
-    float around = dot(texture(u_picture, v_uv + outwards * u_step).rgb, vec3(0.4, 0.45, 0.15));
-    vec2 along = vec2(-dFdy(around), dFdx(around));
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -1.4, 1.4) * u_step * 0.5;
+    const vec3 kLuma = vec3(0.4, 0.45, 0.15);
+    float rising = dot(texture(u_picture, v_uv + u_step * 0.5).rgb - texture(u_picture, v_uv - u_step * 0.5).rgb, kLuma);
+    vec2 other = vec2(u_step.x, -u_step.y) * 0.5;
+    float falling = dot(texture(u_picture, v_uv + other).rgb - texture(u_picture, v_uv - other).rgb, kLuma);
+    vec2 along = vec2(falling - rising, falling + rising);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -1.6, 1.6) * u_step * 0.5;
     vec4 own = (texture(u_picture, v_uv + along) + texture(u_picture, v_uv - along)) * 0.5;
 )";
 

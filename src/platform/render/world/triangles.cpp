@@ -83,13 +83,14 @@ void Triangles::Refine() {
     }
 }
 
-void KeepFacing(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t> indices, const Vector3& eye, float slack,
-                std::vector<uint32_t>& facing) {
+void KeepFacing(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t> indices, const Vector3& eye,
+                float slack, std::vector<uint32_t>& facing) {
     facing.resize(indices.size());
     size_t count = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vector3& corner = vertices[indices[i]].position;
-        const Vector3 normal = glm::cross(vertices[indices[i + 1]].position - corner, vertices[indices[i + 2]].position - corner);
+        const Vector3 normal =
+            glm::cross(vertices[indices[i + 1]].position - corner, vertices[indices[i + 2]].position - corner);
         const float ahead = glm::dot(normal, eye - corner);
         std::copy_n(&indices[i], 3, &facing[count]);
         count += ahead * std::abs(ahead) > -slack * slack * math::SqrLength(normal) ? 3 : 0;

@@ -19,9 +19,9 @@ struct Triangles {
     std::vector<uint32_t> indices;
 };
 
-/// Replaces `facing` with the triangles that the eye sees from the front, or would after moving by `slack`. Dropping the
-/// others here is much cheaper than having a software rasteriser light them first.
-void KeepFacing(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t> indices, const Vector3& eye, float slack,
-                std::vector<uint32_t>& facing);
+/// Replaces `facing` with the triangles that the eye sees from the front, or would after moving by `slack`. Dropping
+/// the others here is much cheaper than having a software rasteriser light them first.
+void KeepFacing(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t> indices, const Vector3& eye,
+                float slack, std::vector<uint32_t>& facing);
 
 }  // namespace render
