@@ -1,6 +1,8 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/input/input.h"
 #include "platform/render/frame.h"
@@ -42,6 +44,19 @@ int OpeningHeight() {
 
 int WidthFor(int height) {
     return height * kScreenWidth / kScreenHeight;
+}
+
+/// The graphics driver never frees some of its memory. The leak checker can tell that from the game's own leaks only
+/// if the driver's code is still loaded when the process ends.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -99,6 +114,7 @@ void Window::Open(const Options& options) {
 }
 
 void Window::Close() {
+    if (__has_feature(address_sanitizer)) KeepLibrariesLoaded();
     gl::ContextClosed();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
