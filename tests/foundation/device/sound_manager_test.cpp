@@ -1,0 +1,103 @@
+#include "foundation/device/sound_manager.h"
+
+#include "foundation/device/local_data.h"
+#include "platform/audio/mixer.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CommonDefine::GameSate;
+using Heard = std::map<std::string, int>;  // percent of full volume, by clip
+
+class SoundManagerTest : public GameTest {
+protected:
+    static Ref<SoundManager> Started() {
+        const Ref<SoundManager> sounds = SoundManager::Instance();
+        Step();
+        return sounds;
+    }
+
+    static Heard Sounding() {
+        Heard heard;
+        for (const audio::Voice& voice : audio::mixer().voices()) {
+            heard[voice.clip->name()] += static_cast<int>(std::lround(voice.gain() * 100.0f));
+        }
+        return heard;
+    }
+};
+
+TEST_F(SoundManagerTest, MusicFollowsTheGameStateWithACrossFade) {
+    const Ref<SoundManager> sounds = Started();
+    EXPECT_EQ(Sounding(), (Heard{{"Dark Empty LOOP", 70}}));
+
+    CommonDefine::ChageState(Town);
+    Step(29);
+    EXPECT_EQ(Sounding(), (Heard{{"Dark Empty LOOP", 35}, {"Village", 35}}));
+    CommonDefine::ChageState(Town);
+    CommonDefine::ChageState(None);
+    Step(33);
+    EXPECT_EQ(Sounding(), (Heard{{"Village", 70}}));
+    EXPECT_EQ(audio::mixer().TimesPlayed("Village"), 1);
+
+    sounds->CrossVictory();
+    EXPECT_TRUE(StepUntil([] { return Sounding().empty(); }, 60.0f)) << "the victory tune plays once";
+    CommonDefine::ChageState(Town);
+    Step(62);
+    EXPECT_EQ(Sounding(), (Heard{{"Village", 70}}));
+}
+
+TEST_F(SoundManagerTest, AnInterruptedFadeEndsOnTheLatestTrackAndVolume) {
+    const Ref<SoundManager> sounds = Started();
+    for (const CommonDefine::GameSate state : {Battle, Doungen, Battle, Boss}) {
+        CommonDefine::ChageState(state);
+        Step(20);
+    }
+    Step(60);
+    EXPECT_EQ(Sounding(), (Heard{{"Boss Battle 1 Loop", 70}}));
+
+    CommonDefine::ChageState(Town);
+    Step(20);
+    sounds->SetVolumeBGM(0.0f);
+    Step(60);
+    EXPECT_EQ(Sounding(), (Heard{{"Village", 0}}));
+
+    sounds->SetVolumeBGM(1.0f);
+    Clock::timeScale(0.0f);
+    Step();
+    CommonDefine::ChageState(Battle);
+    Step(700);
+    EXPECT_EQ(Sounding(), (Heard{{"Village", 70}, {"Dark Dungeon ACTION LOOP", 0}}));
+    Step(110);
+    EXPECT_EQ(Sounding(), (Heard{{"Dark Dungeon ACTION LOOP", 70}}));
+}
+
+TEST_F(SoundManagerTest, StoredSwitchesSilenceIt) {
+    LocalData::Instance()->SaveInt(LocalData::DataType::BgmOn, 1);
+    LocalData::Instance()->SaveInt(LocalData::DataType::SfxOn, 1);
+    SoundManager::Instance()->GameState(Town);
+    const Ref<SoundManager> sounds = Started();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Sounding(), (Heard{{"Village", 0}}));
+    EXPECT_EQ(sounds->volumeSFX(), 0.0f);
+}
+
+TEST_F(SoundManagerTest, EffectsPlayByNameOnceRegistered) {
+    const Ref<SoundManager> sounds = Started();
+    sounds->StopBGM();
+    sounds->PlaySound("Click");
+    EXPECT_EQ(Sounding(), Heard());
+    EXPECT_THROW(sounds->GetAudioClip("Click"), std::out_of_range);
+
+    sounds->AddAudioClip("Sound/Click", content::Load<AudioClip>("Sound/Click"));
+    sounds->AddAudioClip("Sound/Click", content::Load<AudioClip>("Sound/Coin"));
+    sounds->SetVolumeSFX(5.0f);
+    sounds->PlaySound("Click", 0.5f);
+    sounds->PlayRandomSound({"Victory"});
+    const Ref<SceneObject> loop = sounds->PlayLoopSound("Dark Empty LOOP");
+    EXPECT_FALSE(sounds->PlayLoopSound("Click"));
+    EXPECT_EQ(Sounding(), (Heard{{"Click", 40}, {"Victory", 80}, {"Dark Empty LOOP", 80}}));
+    DestroyImmediate(loop);
+    EXPECT_FALSE(audio::mixer().IsPlaying("Dark Empty LOOP"));
+}
+
+}  // namespace
