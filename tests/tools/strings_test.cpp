@@ -8,13 +8,18 @@
 
 namespace {
 
+/// The programs lie in a build folder at the top of the project.
+std::filesystem::path SourceFolder() {
+    return files::ProgramFolder().parent_path().parent_path() / "src";
+}
+
 class StringsTest : public GameTest {
 protected:
     /// Expects `exists` of the first group of every match in the game's sources. Returns how many there were.
     static int ExpectInSources(std::string_view hint, const char* pattern, bool (*exists)(const std::string&)) {
         const std::regex regex(pattern);
         int count = 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(GRAVELIGHT_SOURCE_FOLDER)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
             const std::string text = entry.is_regular_file() ? files::Read(entry.path()) : "";
             if (text.find(hint) == std::string::npos) continue;
             for (std::sregex_iterator match(text.begin(), text.end(), regex), end; match != end; ++match, ++count) {

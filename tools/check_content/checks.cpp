@@ -27,6 +27,7 @@ void Findings::Try(const std::function<void()>& check) {
 
 Findings CheckAll() {
     constexpr void (*kChecks[])(Findings&) = {
+        &CheckStrings,
         &CheckTables,
         &CheckTrees,
         &CheckFlows,

@@ -28,6 +28,9 @@ void CheckTrees(Findings& findings);
 /// Every flow can be laid out.
 void CheckFlows(Findings& findings);
 
+/// Every key is there once, in every language, with the same placeholders.
+void CheckStrings(Findings& findings);
+
 /// Every check, on the content of the running game.
 Findings CheckAll();
 

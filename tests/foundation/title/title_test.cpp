@@ -127,9 +127,9 @@ TEST_F(TitleTest, DownloadsComeBeforeThePromptAndTheirFailuresQuit) {
 }
 
 TEST_F(TitleTest, ADamagedTableIsReportedAndQuits) {
-    AddContent("tables/TABLE.csv", "ID\nmany\n");
+    AddContent("tables/equip.csv", "ID\nmany\n");
     EXPECT_THAT(StartUp(), HasSubstr("data is damaged"));
-    ExpectError("TABLE.csv:2");
+    ExpectError("equip.csv:2");
     ExpectClosingQuits();
 }
 
