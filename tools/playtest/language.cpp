@@ -47,6 +47,7 @@ Language::Language() {
     AddTouchWords(*this);
     AddScreenWords(*this);
     AddAccountWords(*this);
+    AddServiceWords(*this);
 }
 
 void Language::AddCommand(std::string usage, std::function<Action(Words&)> read) {

@@ -77,5 +77,6 @@ void AddBasicWords(Language& language);
 void AddTouchWords(Language& language);
 void AddScreenWords(Language& language);
 void AddAccountWords(Language& language);
+void AddServiceWords(Language& language);
 
 }  // namespace playtest

@@ -8,6 +8,7 @@ void Sway::Describe(Schema<Sway>& schema) {
     schema.Optional("phase", &Sway::m_phase);
     schema.Optional("move", &Sway::m_move);
     schema.Optional("dim", &Sway::m_dim);
+    schema.Optional("spin", &Sway::m_spin);
 }
 
 void Sway::Validate() const {
@@ -25,5 +26,6 @@ void Sway::Update() {
     m_phase = math::Repeat(m_phase + Clock::realDeltaTime() / m_seconds, 1.0f);
     const float angle = m_phase * 2.0f * math::kPi;
     rectTransform()->anchoredPosition(m_home + m_move * std::sin(angle));
+    if (m_spin) transform()->localEulerAngles({0.0f, 0.0f, -angle * math::kRadToDeg});
     m_graphic->color(m_color.WithAlpha(m_color.a * (1.0f - m_dim * (1.0f - std::cos(angle)) * 0.5f)));
 }

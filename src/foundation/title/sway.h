@@ -4,7 +4,7 @@
 
 class Graphic;
 
-/// Keeps a graphic of the title gently in motion: mist drifts, lights breathe, the prompt pulses.
+/// Keeps a graphic of the title in motion, in real time: mist drifts, lights breathe, the prompt pulses.
 class Sway : public Component {
 public:
     static void Describe(Schema<Sway>& schema);
@@ -19,6 +19,7 @@ private:
     float m_phase = 0.0f;    // the share of that at which it begins
     Vector2 m_move;          // pixels to either side
     float m_dim = 0.0f;      // the share of its opacity that it loses at its faintest
+    bool m_spin = false;  // one turn clockwise in that time
     Ref<Graphic> m_graphic;
     Vector2 m_home;
     Color m_color;

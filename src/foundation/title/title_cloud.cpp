@@ -1,6 +1,6 @@
 #include "foundation/title/title.h"
 
-#include "battle_ui/popups/ui_panel_popup_loading.h"
+#include "battle_ui/popup/ui_panel_popup_loading.h"
 #include "battle_ui/title/popup_cloud.h"
 #include "foundation/device/localize_manager.h"
 #include "foundation/profile/user_data.h"
