@@ -8,9 +8,12 @@
 #include "foundation/device/local_data.h"
 #include "foundation/device/localize_manager.h"
 #include "foundation/device/sound_manager.h"
+#include "foundation/title/sway.h"
+#include "foundation/title/title.h"
 #include "foundation/title/version_check.h"
 
 void RegisterFoundation(ComponentRegistry& registry) {
-    registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SoundManager, VersionCheck>();
+    registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SoundManager>();
+    registry.Add<Sway, Title, VersionCheck>();
     registry.Add<AssetManager, DontDestroyObject, RoutineManager>();
 }

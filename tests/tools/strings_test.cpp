@@ -42,7 +42,8 @@ TEST_F(StringsTest, EveryKeyAndSoundThatTheCodeNamesExists) {
     ExpectInSources("GetAudioClip(", R"re(GetAudioClip\(\s*"([^"]+)")re", &IsSound);
     // Sounds that are named once, in a constant such as `kHitSound` or `strClick`.
     ExpectInSources("Sound", R"re(\bk\w*Sound\s*=\s*"([^"]+)")re", &IsSound);
-    ExpectInSources(" str", R"re(\bstr(?:Click|ClickBack|ErrorSound|CashBuy|EquipItem|Buff)\s*=\s*"([^"]+)")re", &IsSound);
+    ExpectInSources(" str", R"re(\bstr(?:Click|ClickBack|ErrorSound|CashBuy|EquipItem|Buff)\s*=\s*"([^"]+)")re",
+                    &IsSound);
 }
 
 TEST_F(StringsTest, TheCheckNamesTheLineOfEachFault) {

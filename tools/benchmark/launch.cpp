@@ -19,7 +19,8 @@ void Launch(benchmark::State& state, const char* condition) {
 
     for ([[maybe_unused]] auto round : state) {
         const auto begun = std::chrono::steady_clock::now();
-        FILE* output = popen(R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null exec "$PLAYTEST" --window "$SCRIPT")", "r");
+        FILE* output =
+            popen(R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null exec "$PLAYTEST" --window "$SCRIPT")", "r");
         if (!output) return state.SkipWithError("playtest cannot be started");
         std::fgetc(output);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
@@ -27,7 +28,13 @@ void Launch(benchmark::State& state, const char* condition) {
         if (pclose(output) != 0) return state.SkipWithError("playtest failed");
     }
 }
-BENCHMARK_CAPTURE(Launch, frame, "scene Title")->Name("launch/to the first title frame")->UseManualTime()->Iterations(kLaunches);
-BENCHMARK_CAPTURE(Launch, prompt, "tappable TouchToStart")->Name("launch/to the tap prompt")->UseManualTime()->Iterations(kLaunches);
+BENCHMARK_CAPTURE(Launch, frame, "scene Title")
+    ->Name("launch/to the first title frame")
+    ->UseManualTime()
+    ->Iterations(kLaunches);
+BENCHMARK_CAPTURE(Launch, prompt, "tappable TouchToStart")
+    ->Name("launch/to the tap prompt")
+    ->UseManualTime()
+    ->Iterations(kLaunches);
 
 }  // namespace

@@ -19,7 +19,7 @@ private:
     float m_phase = 0.0f;    // the share of that at which it begins
     Vector2 m_move;          // pixels to either side
     float m_dim = 0.0f;      // the share of its opacity that it loses at its faintest
-    bool m_spin = false;  // one turn clockwise in that time
+    bool m_spin = false;     // one turn clockwise in that time
     Ref<Graphic> m_graphic;
     Vector2 m_home;
     Color m_color;

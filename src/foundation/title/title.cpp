@@ -82,9 +82,9 @@ Routine Title::IStart() {
 void Title::OnVersionChecked(bool needsUpdate) {
     if (needsUpdate) {
         return Notify("UI_TITLE_NOTI", "UI_UPDATE_DESC", Unowned([] {
-            services::device().OpenPage(services::settings().storePage);
-            frame_loop::RequestQuit();
-        }));
+                          services::device().OpenPage(services::settings().storePage);
+                          frame_loop::RequestQuit();
+                      }));
     }
     services::downloads().Initialize().OnCompleted(Bind(this, [this](const Operation<bool>& handle) {
         DownLoadAsset();
@@ -135,7 +135,8 @@ void Title::OnDownLoad() {
 void Title::SoundEffect() {
     const Ref<SoundManager> sounds = SoundManager::Instance();
     for (const std::string& address : content::AddressesWithLabel("Sound", AudioClip::kKind)) {
-        const auto add = [sounds, key = address.substr(0, address.rfind('.'))](const Operation<Asset<AudioClip>>& load) {
+        const auto add = [sounds,
+                          key = address.substr(0, address.rfind('.'))](const Operation<Asset<AudioClip>>& load) {
             if (load.Succeeded()) sounds->AddAudioClip(key, load.result());
         };
         content::LoadAsync<AudioClip>(address).OnCompleted(Bind(sounds, add));

@@ -47,15 +47,15 @@ void Title::OnCloudLoad(bool success) {
     const std::string copy = services::cloud().GetString(UserData::kCloudVariable);
     if (success && copy.empty()) {
         Notify("UI_TITLE_NOTI", "UI_CLOUD_SAVE_DESC", Bind(this, [this] {
-            UserData::Init(false);
-            popupCloud->Active();
-        }));
+                   UserData::Init(false);
+                   popupCloud->Active();
+               }));
     } else if (success && UserData::IsUsableRecord(copy)) {
         Notify("UI_CLOUD_LOAD", "UI_CLOUD_LOAD_SUCCESS", Bind(this, [this, copy] {
-            UserData::LoadCloud(copy);
-            UserData::Save();
-            popupCloud->Active();
-        }));
+                   UserData::LoadCloud(copy);
+                   UserData::Save();
+                   popupCloud->Active();
+               }));
     } else {
         Notify("UI_TITLE_NOTI", "UI_CLOUD_LOAD_FAIL", Bind(popupCloud, &PopupCloud::Active));
     }

@@ -42,7 +42,8 @@ TEST_F(AdsTest, OnlyAnAdWatchedToItsEndRewards) {
         PressWhenShown(button);
     }
     EXPECT_THAT(rewards, testing::ElementsAre(true));
-    EXPECT_THAT(Log::Recent(), testing::Contains(testing::HasSubstr("HandleRewardedAdRewarded event received for 1 Reward")));
+    EXPECT_THAT(Log::Recent(),
+                testing::Contains(testing::HasSubstr("HandleRewardedAdRewarded event received for 1 Reward")));
 }
 
 TEST_F(AdsTest, APlacementThatDoesNotLoadIsLoggedAndNeverShown) {

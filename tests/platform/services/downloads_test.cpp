@@ -37,7 +37,10 @@ TEST_F(DownloadsTest, FetchesOnlyWhatIsMissingAndPutsItBeforeTheShippedContent) 
     ASSERT_TRUE(Download().Succeeded());
     EXPECT_EQ(files::Read(content::Require(kNotes, "b").path), m_large);
 
-    Publish({{"notes/a.txt", "second"}, {"notes/b.txt", m_large}, {"pictures/title/logo.svg", "new"}, {"notes/c d.txt", ""}});
+    Publish({{"notes/a.txt", "second"},
+             {"notes/b.txt", m_large},
+             {"pictures/title/logo.svg", "new"},
+             {"notes/c d.txt", ""}});
     server.Serve("live/notes/c%20d.txt", "");
     Restart();
     EXPECT_EQ(SizeOf("Sound"), 9);
@@ -83,7 +86,8 @@ TEST_F(DownloadsTest, AServerThatStallsTimesOut) {
 
 TEST_F(DownloadsTest, AManifestThatLeavesTheCacheIsRefused) {
     const std::string outside = (dataFolder() / "outside.txt").string();
-    for (const std::string path : {"../../../outside.txt", "notes/../../x", outside.c_str(), "", ".", "a/", "..\\u0000/x"}) {
+    for (const std::string path :
+         {"../../../outside.txt", "notes/../../x", outside.c_str(), "", ".", "a/", "..\\u0000/x"}) {
         Publish({{path, "evil"}});
         Restart();
         EXPECT_EQ(SizeOf("Sound"), -1) << path;

@@ -14,8 +14,11 @@ TEST_F(ServicesTest, SettingsLieOverTheDefaultsAndErrorsNameTheLine) {
     EXPECT_EQ(services::settings().networkTimeout, 3);
     EXPECT_EQ(services::settings().rewardedPlacement, "services/rewarded");
 
-    for (const char* line : {"colour: red", "networkTimeout: soon", "networkTimeout: 0", "storePage: file:///bin/sh", "a: b: c"}) {
-        EXPECT_THAT(ErrorOf([&] { Configure(fmt::format("cloudFolder: x\n{}\n", line)); }), HasSubstr("settings.yaml:2")) << line;
+    for (const char* line :
+         {"colour: red", "networkTimeout: soon", "networkTimeout: 0", "storePage: file:///bin/sh", "a: b: c"}) {
+        EXPECT_THAT(ErrorOf([&] { Configure(fmt::format("cloudFolder: x\n{}\n", line)); }),
+                    HasSubstr("settings.yaml:2"))
+            << line;
     }
 }
 
@@ -28,7 +31,8 @@ TEST(ServiceOptionsTest, FollowTheEnvironment) {
         setenv("LC_MESSAGES", "ko_KR.UTF-8", 1);
         setenv("LANG", "fr_FR", 1);
         const ServiceOptions options = ServiceOptions::ForUser();
-        fmt::print(stderr, "{} {} {}.", options.dataFolder.string(), options.configFolder.string(), options.systemLanguage);
+        fmt::print(stderr, "{} {} {}.", options.dataFolder.string(), options.configFolder.string(),
+                   options.systemLanguage);
         _exit(0);
     };
     EXPECT_EXIT(printOptions(), testing::ExitedWithCode(0), "/data/gravelight /home/ann/.config/gravelight ko\\.");
