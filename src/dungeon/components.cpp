@@ -4,4 +4,10 @@
 
 void RegisterDungeon(ComponentRegistry& registry) {
     registry.Add<DungeonNavi>();
+#include "dungeon/camera/camera_helpers.h"
+#include "dungeon/rooms/battle_area_wall.h"
+
+void RegisterDungeon(ComponentRegistry& registry) {
+    registry.Add<CameraMove, CameraFix, CameraRotator, Shake, StartCameraView>();
+    registry.Add<BattleAreaWall>();
 }
