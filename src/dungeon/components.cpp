@@ -7,7 +7,7 @@ void RegisterDungeon(ComponentRegistry& registry) {
 #include "dungeon/camera/camera_helpers.h"
 #include "dungeon/rooms/battle_area_wall.h"
 
-void RegisterDungeon(ComponentRegistry& registry) {
-    registry.Add<CameraMove, CameraFix, CameraRotator, Shake, StartCameraView>();
-    registry.Add<BattleAreaWall>();
-}
+    void RegisterDungeon(ComponentRegistry & registry) {
+        registry.Add<CameraMove, CameraFix, CameraRotator, Shake, StartCameraView>();
+        registry.Add<BattleAreaWall>();
+    }

@@ -288,5 +288,6 @@ public:
     Ref<DoorArea> m_DoorArea;
 
 private:
+    Ref<Transform> m_trHitPos;
     void ChangeState(PlayerState state);
 };
