@@ -1,13 +1,11 @@
 #include "dungeon/components.h"
 
+#include "dungeon/camera/camera_helpers.h"
 #include "dungeon/navigation/dungeon_navi.h"
+#include "dungeon/rooms/battle_area_wall.h"
 
 void RegisterDungeon(ComponentRegistry& registry) {
     registry.Add<DungeonNavi>();
-#include "dungeon/camera/camera_helpers.h"
-#include "dungeon/rooms/battle_area_wall.h"
-
-    void RegisterDungeon(ComponentRegistry & registry) {
-        registry.Add<CameraMove, CameraFix, CameraRotator, Shake, StartCameraView>();
-        registry.Add<BattleAreaWall>();
-    }
+    registry.Add<CameraMove, CameraFix, CameraRotator, Shake, StartCameraView>();
+    registry.Add<BattleAreaWall>();
+}
