@@ -97,8 +97,8 @@ void ScenePainter::AddShadow(const View& view, const MeshRenderer& renderer) {
     const Surface surface = renderer.surface();
     const float away = caster.y >= 0.0f ? caster.y / kShadowFadeHeight : -caster.y / kShadowFadeDepth;
     const float opacity = kShadowOpacity * surface.tint.a * math::Clamp01(1.0f - away - surface.dissolve * 1.25f);
-    m_sprites.floor.AddQuad(Nearer(view, spot, 0.06f), math::kRight * radius, math::kForward * radius,
-                            SpriteShape::Glow, Color::Black().WithAlpha(opacity));
+    m_sprites.floor.AddQuad(Nearer(view, spot), math::kRight * radius, math::kForward * radius, SpriteShape::Glow,
+                            Color::Black().WithAlpha(opacity));
 }
 
 }  // namespace render
