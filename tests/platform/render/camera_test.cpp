@@ -55,6 +55,17 @@ TEST_F(CameraTest, TellsAnObjectWhenItComesIntoViewAndLeavesItWithoutDrawing) {
     EXPECT_EQ(sights->log, "+-+-");
 }
 
+TEST_F(CameraTest, AnArrowGoesToAScreenPointWhateverItsAnchors) {
+    const auto arrow = Build(R"(
+        {rect: {anchor: top-right, size: [300, 300]},
+         children: [{name: Arrow, rect: {size: [80, 80]}, components: {Image: {}, IndicatorArrow: {}}}]})")
+                           ->GetComponentInChildren<IndicatorArrow>();
+    arrow->Place({54, 960, 12});
+    arrow->Turn(90);
+    EXPECT_VECTOR_NEAR(Vector3(arrow->rectTransform()->screenRect().center(), 0), Vector3(54, 960, 0), 0.01);
+    EXPECT_VECTOR_NEAR(arrow->transform()->up(), math::kLeft, 1e-4);
+}
+
 TEST(IndicatorTest, ArrowsSitOnTheBoundsAndPointAtTheTarget) {
     struct Case {
         Vector3 target;
