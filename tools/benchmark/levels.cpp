@@ -43,10 +43,10 @@ void ShutRoom(benchmark::State& state) {
         GenerateFloor()->level().mainPath[kFirstRoom]->transform()->Find("Gates/Block")->object();
     for ([[maybe_unused]] auto round : state) {
         block->SetActive(!block->activeSelf());
-        game.Step(1);
+        benchmark::DoNotOptimize(navigation::SamplePosition({}, 1.0f));
     }
 }
-BENCHMARK(ShutRoom)->Name("level/a frame that shuts or opens a room");
+BENCHMARK(ShutRoom)->Name("level/shut or open a room");
 
 /// Asks for the way to its quarry in every frame, as monsters do. Without one it runs round the room.
 class Chaser : public Component {
