@@ -6,7 +6,7 @@ namespace {
 constexpr float kJoint = 0.025f;  // half the gap between two stones
 constexpr float kBevel = 0.05f;
 constexpr float kSmallestStone = 0.05f;  // square metres
-constexpr float kPitDepth = 3.5f;
+constexpr float kPitDepth = 2.2f;
 constexpr float kCobbleSpacing = 0.95f;
 constexpr float kMedallionRing = 0.7f;
 
@@ -58,7 +58,19 @@ void Mason::AddSoil(Cell cell) {
 
 void Mason::AddPit(Cell cell) {
     const Outline square = OutlineOf(m_layout.Corner(cell), m_layout.Corner(cell + 1));
-    m_mesh.Add(Stone(square, -kPitDepth, -kPitDepth, 0.0f), Matrix4(), {.colors = {m_kit.abyss}, .glow = 1.0f});
+    // The bottom glows unevenly, under floes of dark crust.
+    m_mesh.Add(Stone(square, -kPitDepth, -kPitDepth, 0.0f), Matrix4(), {.shade = 0.0f, .glow = 1.0f},
+               [this](Mesh::Vertex& vertex, size_t, const Vector3& at) {
+                   const Color color = Shaded(m_kit.abyss, 0.55f + 0.45f * Scatter(at));
+                   for (int channel = 0; channel < 3; ++channel) vertex.color[channel] *= color.vector()[channel];
+               });
+    if (Chance(0.55f)) {
+        const Vector2 middle = MiddleOf(square) + m_random.InsideUnitCircle() * 0.2f;
+        const float turn = m_random.Value();
+        Outline floe;
+        for (int i = 0; i < 5; ++i) floe.push_back(middle + Towards(turn + i / 5.0f) * m_random.Range(0.24f, 0.36f));
+        AddUpright(Stone(floe, -kPitDepth, 0.15f - kPitDepth, 0.1f), m_kit.walls.colors.Evaluate(1.0f));
+    }
 
     constexpr std::array<Cell, 4> kNeighbours{Cell(-1, 0), Cell(0, 1), Cell(1, 0), Cell(0, -1)};
     for (size_t side = 0; side < 4; ++side) {
@@ -72,6 +84,13 @@ void Mason::AddPit(Cell cell) {
         Shape rock;
         for (size_t i = 0; i < 4; ++i) rock.push_back({face[i], face[(i + 1) % 4], bulge});
         AddUpright(rock, Shaded(m_kit.walls.colors.Evaluate(m_random.Value()), 1.4f));
+        // A kerb of loose rock breaks the straight edge.
+        if (m_layout.At(cell + kNeighbours[side]) == Terrain::Wall) continue;
+        for (const float along : {0.25f, 0.75f}) {
+            const Vector2 spot = math::Lerp(from, to, along) + m_random.InsideUnitCircle() * 0.1f;
+            const float radius = m_random.Range(0.2f, 0.33f);
+            if (Chance(0.75f)) AddRock(spot, radius, radius * 0.9f);
+        }
     }
 }
 

@@ -11,7 +11,7 @@ constexpr Vector2 kGroundHeights{-1.0f, 0.0f};
 constexpr float kSunkenGates = -1.7f;
 
 // Props for each square metre.
-constexpr float kLitterInOpen = 0.02f;
+constexpr float kLitterInOpen = 0.04f;
 constexpr float kLitterByWalls = 0.17f;
 constexpr float kLitterOutside = 0.1f;
 constexpr float kWildOutside = 0.17f;
