@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kArrivalDistance = 0.01f;
 constexpr std::array<float, 4> kLookAhead{0.0f, 1.0f, 1.75f, 2.5f};  // metres, by avoidance quality
+constexpr float kStraightOn = 0.999f;                                // a cosine
+constexpr float kLeastHeadway = 0.1f;                                // of a step
 constexpr float kSwerveStrength = 1.5f;
 constexpr float kPassingRoom = 1.15f;  // times the two radii
 constexpr float kPartingSpeed = 3.0f;  // of agents that find themselves inside each other
@@ -101,6 +103,8 @@ void Crowd::Walk(Member& member, float seconds) {
     member.lastStep = step;
     walker.velocity = direction * speed;
     walker.Slide(step);
+    const bool unhindered = step == wanted && glm::dot(direction, heading) > kStraightOn;
+    if (unhindered && walker.path().Length() > remaining - kLeastHeadway * speed * seconds) walker.StepOffEdge();
     member.position = walker.position();
 
     if (agent.updateRotation()) {

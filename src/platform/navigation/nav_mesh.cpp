@@ -11,6 +11,10 @@ constexpr float kSameStorey = 0.25f;
 constexpr float kFirstLook = 1.0f;
 constexpr float kWidening = 4.0f;
 
+Vector3 PointAt(const float* coordinates, int index) {
+    return {coordinates[3 * index], coordinates[3 * index + 1], coordinates[3 * index + 2]};
+}
+
 template <class F>
 void ForEachTile(const Rect& area, F&& visit) {
     const glm::ivec2 first(glm::floor(area.min / NavTile::kSize));
@@ -92,6 +96,15 @@ NavSpot NavMesh::Nearest(const Vector3& point, float maxDistance) const {
     }
 }
 
+Vector3 NavMesh::MiddleOf(dtPolyRef polygon) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* outline = nullptr;
+    m_mesh.getTileAndPolyByRefUnsafe(polygon, &tile, &outline);
+    Vector3 sum;
+    for (const int corner : std::span(outline->verts, outline->vertCount)) sum += PointAt(tile->verts, corner);
+    return sum / static_cast<float>(outline->vertCount);
+}
+
 NavRoute NavMesh::Route(const NavSpot& from, const Vector3& goal) const {
     const NavSpot to = Nearest(goal, kGoalReach);
     if (!to) return {};
@@ -126,7 +139,7 @@ std::vector<Vector3> NavMesh::Straighten(const Vector3& from, const Vector3& to,
                              nullptr, &count, kMostCorners);
     std::vector<Vector3> corners;
     corners.reserve(count);
-    for (int i = 0; i < count; ++i) corners.emplace_back(line[3 * i], line[3 * i + 1], line[3 * i + 2]);
+    for (int i = 0; i < count; ++i) corners.push_back(PointAt(line.data(), i));
     return corners;
 }
 
@@ -136,9 +149,7 @@ NavTriangulation NavMesh::Triangulate() const {
         const dtMeshTile& tile = *m_mesh.getTile(index);
         if (!tile.header) continue;
         const auto base = static_cast<uint32_t>(result.vertices.size());
-        for (int v = 0; v < tile.header->vertCount; ++v) {
-            result.vertices.emplace_back(tile.verts[3 * v], tile.verts[3 * v + 1], tile.verts[3 * v + 2]);
-        }
+        for (int v = 0; v < tile.header->vertCount; ++v) result.vertices.push_back(PointAt(tile.verts, v));
         for (const dtPoly& polygon : std::span(tile.polys, tile.header->polyCount)) {
             for (int corner = 2; corner < polygon.vertCount; ++corner) {
                 for (const int pick : {0, corner - 1, corner}) result.indices.push_back(base + polygon.verts[pick]);

@@ -41,6 +41,7 @@ public:
     int revision() const { return m_revision; }
 
     NavSpot Nearest(const Vector3& point, float maxDistance) const;
+    Vector3 MiddleOf(dtPolyRef polygon) const;
     /// Empty when the mesh has no ground near the goal.
     NavRoute Route(const NavSpot& from, const Vector3& goal) const;
     /// The shortest line through the polygons, from `from` to `to`.

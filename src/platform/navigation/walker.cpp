@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kLongestSlide = 1.0f;  // one move along the mesh sees only the polygons close by
 constexpr float kMostSlides = 256.0f;
+constexpr float kEdgeClearance = 0.03f;
 
 Vector3 ToVector(const float* point) {
     return {point[0], point[1], point[2]};
@@ -82,6 +83,10 @@ void Walker::TakeShortcut() {
     if (shortcut.Length() >= m_path.Length()) return;
     m_corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
     m_path = std::move(shortcut);
+}
+
+void Walker::StepOffEdge() {
+    PlaceAt(math::MoveTowards(position(), mesh().MiddleOf(m_corridor.getFirstPoly()), kEdgeClearance));
 }
 
 void Walker::Show() {

@@ -23,6 +23,9 @@ public:
     bool CatchUp();
     /// Moves as far as the mesh allows, sliding along its edges.
     void Slide(const Vector3& offset);
+    /// Steps a little into its polygon and finds the path again. From a point exactly on an edge or a corner, the line
+    /// through the polygons can lead backwards or into a wall.
+    void StepOffEdge();
     /// Puts the transform where the walker is.
     void Show();
 

@@ -108,6 +108,21 @@ TEST_F(LevelGeneratorTest, EveryOpenDoorwayAndMarkOfAFloorCanBeWalkedToAndNoClos
     }
 }
 
+// Whole metres lie on the edges of polygons and tiles, where a line through the polygons is ambiguous.
+TEST_F(LevelGeneratorTest, AnAgentNeverStallsBetweenWholeMetres) {
+    const auto generator = GeneratorOf("cemetery");
+    generator->Generate();
+    const auto runner = Build("components: {NavAgent: {speed: 7}}")->GetComponent<NavAgent>();
+    const auto& pieces = generator->level().mainPath;
+    for (int walk = 0; walk < 150; ++walk) {
+        const Vector3 middle = pieces[Random().Range(0, 4)]->transform()->position();
+        runner->SetDestination(middle + Vector3(Random().Range(-2, 3) * 2, 0, Random().Range(-4, 5)));
+        ASSERT_TRUE(
+            StepUntil([&] { return runner->remainingDistance() < 0.02f; }, runner->remainingDistance() / 7 + 1.0f))
+            << "walk " << walk;
+    }
+}
+
 TEST_F(LevelGeneratorTest, AnAuthoredStageKeepsItsOrderAndCompletesOnceItsPiecesHaveStarted) {
     Register<StartWitness>();
     AddContent("templates/ambush.yaml", "{extends: levels/mine/room_ruin, components: {StartWitness: {}}}");
