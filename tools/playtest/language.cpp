@@ -47,6 +47,7 @@ Language::Language() {
     AddTouchWords(*this);
     AddScreenWords(*this);
     AddAccountWords(*this);
+    AddFightWords(*this);
     AddServiceWords(*this);
 }
 

@@ -77,6 +77,7 @@ void AddBasicWords(Language& language);
 void AddTouchWords(Language& language);
 void AddScreenWords(Language& language);
 void AddAccountWords(Language& language);
+void AddFightWords(Language& language);
 void AddServiceWords(Language& language);
 
 }  // namespace playtest

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -288,6 +287,176 @@ public:
     Ref<DoorArea> m_DoorArea;
 
 private:
-    Ref<Transform> m_trHitPos;
+    static constexpr std::string_view strSkinPath = "heroes/apro/Skin_{0}";
+    static constexpr std::string_view strSwordSound = "Sword_Attack1";
+    static constexpr std::string_view strSword4Sound = "Sword_Attack4";
+    static constexpr std::string_view strSword5Sound = "Sword_Attack5";
+    static constexpr std::string_view strSoundManAttack = "Man_Attack1";
+    static constexpr float iSoundManValue = 2.0f;
+    static constexpr std::string_view strSoundBlock = "Block";
+    static constexpr std::string_view strSoundDebuff = "Debuff";
+    static constexpr std::string_view strSoundFootStep = "FootStep";
+    static constexpr std::string_view strSoundHit = "Man_Hit2";
+    static constexpr std::string_view strSoundDie = "Man_Hit3";
+    static constexpr std::string_view strErrorSound = "ErrorSound";
+    static constexpr std::string_view strSpecial = "Buff";
+    static constexpr std::string_view strAishaHand = "MESSAGE_AISHA_FOLLOW";
+    static constexpr AnimationId strActiveSkill = "ActiveSkill";
+    static constexpr AnimationId strHiT = "Hit";
+    static constexpr AnimationId strBurst = "Burst";
+    static constexpr AnimationId Ani_Block = "Base Layer.Block";
+    static constexpr AnimationId Ani_LongAttack = "Base Layer.LongAttack";
+    static constexpr AnimationId Ani_SpecialAttack = "SpecialAttack";
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerExit(Ref<Collider> other) override;
+
+    /// Tidies up after the state that it leaves, however that ends. Nothing leaves DIE.
     void ChangeState(PlayerState state);
+    /// Whether only an event of the clip that is playing ends the state.
+    bool WaitsForClip() const;
+    /// Ends such a state; any other has taken over meanwhile and stays.
+    void EndAction(PlayerState next);
+    /// Asks for the clip of an action, in place of any that was asked for and has not begun.
+    void Perform(AnimationId trigger);
+    void PerformNow(AnimationId state);
+    void StandStill();
+    void SetIdlePose(float pose);
+    void LoadSkin(Callback<> then);
+    void EndHitStop();
+    bool HasLostAisha();
+    void LetGoOfAisha() const;
+    bool HoldsHand() const;
+    /// The slide or hover of the state; an empty routine for the others.
+    Routine TimedMove();
+    Routine SlideTo(Vector3 pos, float seconds);
+    void Face(const Vector3& point);
+    void FaceStick(const Vector3& rot);
+    void StepForward(float distance);
+    void LeaveDoor();
+    void WalkOn(const Vector3& goal);
+
+    bool HasLiveTarget() const;
+    void StartAttack(void (AproPlayer::*finisher)());
+    void BeginFinisher();
+    void PlayFinisherClip();
+    void ZoomOut(Callback<> then);
+    void ShowSlash(float angle) const;
+    /// The monsters, living or dead, of the nearest few colliders in the sphere.
+    std::vector<Ref<Monster>> MonstersWithin(const Vector3& centre, float radius);
+    /// Whether the point lies less than `halfCone` degrees from his forward.
+    bool IsAhead(const Vector3& point, float halfCone) const;
+    Vector3 Ahead(float distance) const { return _position() + transform()->forward() * distance; }
+    Vector3 Above(float height) const { return _position() + math::kUp * height; }
+    void Shout() const;
+
+    void GroundSmash();
+    void SmashAt(const Vector3& point, bool knocksDown);
+    void Blast(Fx_Pool::EffectType effect);
+    void BeginBurst(AnimationId trigger);
+    void FlashAndFreeze();
+    void ReleaseAirBorn();
+    void ShowGunPose();
+    void FireGun(int index, bool isCritical);
+
+    bool CanBeStruck() const { return !IsEventAction() && !IsGameOver(); }
+    void RecoilFrom(Ref<Transform> source);
+    void Flash(const Color& color) const;
+    void Heal(float value);
+    void RefreshBar(void (UIPlayerHP::*part)()) const;
+    void Afflict(int& ticks, float& nextTick, float firstTickSeconds, const Color& color);
+    void Tick(int& ticks, float shareOfMaxHp, const Color& color);
+    void Die();
+    void CheatDeath();
+    void ShowHpBar(bool shown) const;
+    void HoldPose(AnimationId trigger);
+
+    Vector3 vBackMovePos;  // where the slide of a knock-back, block or evade leads
+    std::vector<Ref<Monster>> listAirBorn;
+    bool isAutoMoveWay = false;  // automatic play walks to the waypoint, not to a monster
+    float speed = 10.0f;         // of the slides: the share of the way that is left, a second
+    float fSlowDelay = 0.0f;     // real seconds of the hit-stop
+    float fTimeScaleValue = 0.1f;
+    bool IsSlowMotion = false;  // a hit-stop has been asked for
+    bool m_isInHitStop = false;
+    Ref<CharacterMoveJoyStick> MoveStick;
+    Ref<UIPlayerHP> m_HpBar;
+    Ref<DamageHit> m_damageHit;
+    Ref<AishaFSM> m_Aisha;
+    Ref<Camera> m_camera;
+    Ref<Transform> _Transform;
+    RoutineHandle runningRoutine;
+    RoutineHandle m_zoom;
+    Tween m_trapStun;
+
+    Ref<SceneObject> powerAura;
+    Ref<ParticleSystem> effectFootStep;
+    Ref<ParticleSystem> effectBuffUp;
+    Ref<ParticleSystem> effectPoison;
+    Ref<ParticleSystem> effectHeal;
+    Ref<ParticleSystem> effectUp;
+    Ref<SceneObject> effectAuotShield;
+    Ref<SceneObject> effectDebuffDefence;
+    Ref<SceneObject> effectHit;
+    Ref<SceneObject> InvincibleAura;
+    Ref<SceneObject> fxCharge;
+    Ref<SceneObject> fxChargelightBlast;
+    Ref<SceneObject> fx_Swirl;
+    std::array<Ref<SceneObject>, 4> fx_AishaBuff;
+    Ref<SceneObject> fx_Rolling;
+    Ref<SceneObject> fx_SwirlVertical;
+    Ref<SceneObject> fx_Screw;
+    Ref<SceneObject> fx_SwordWave;
+    Ref<SceneObject> fx_SwordAssasin;
+    Ref<SceneObject> fx_IilSum;
+    Ref<SceneObject> fxSpecialSkill;
+    Ref<FxSlasApro> m_slashApro;
+    AssetReference<> m_AssetRefSlash;
+
+    Ref<SkinnedMeshRenderer> skinMesh;
+    std::vector<Ref<SceneObject>> objWeapon;  // by render id
+    Ref<SceneObject> objPickax;
+    Ref<SceneObject> objLeftGun;
+    Ref<SceneObject> objRighttGun;
+    Ref<GunFireEffect> LeftGunFire;
+    Ref<GunFireEffect> RightGunFire;
+    Ref<Transform> TrFire;
+    Ref<Transform> TrDrop;
+    Ref<Transform> m_trHitPos;
+    Ref<Transform> m_TrSlash;
+
+    float ViewAngle = 0.0f;
+    float ViewDistance = 0.0f;
+    float HitSphere = 0.0f;
+    LayerMask TargetMask;
+    std::array<Ref<Collider>, 5> collders;
+    Ref<Monster> targetFinish;
+
+    float footStepDelayTime = 0.185f;
+    float fAishaDistance = 8.0f;  // she is too far when the squared distance exceeds 2 to this power
+    float AttackDelay = 0.25f;
+    bool IsInvincble = false;  // the protection from death is used up
+
+    // Game times.
+    float footStepLoopTime = 0.0f;
+    float AttackTime = 0.0f;
+    float m_StunDelayTime = 30.0f;
+    float m_fPoisionTime = 0.0f;
+    float m_fBleedingTime = 0.0f;
+    float fInvincible = 0.0f;
+    float YasuoAttackDelay = 0.0f;
+    float m_ThrowAttackDelay = 0.0f;
+
+    WeaponClassType eClassType = WeaponClassType::Gladiator;
+    int m_prevWeaponId = 0;
+    int AniWeaponType = 0;
+    float fAniTypeIdleValue = 0.0f;
+    float m_AniFinishID = 0.0f;
+    float m_AddSpecialDamage = 0.0f;
+    eSKILLACTIVE m_eActiveSkill = eSKILLACTIVE::SMASH;
+    Fx_Pool::EffectType m_eSplash = Fx_Pool::EffectType::Max;
+    eItemPassive m_eSplashPassive = eItemPassive::MAGIC_SHIELD_PFIRE;
 };

@@ -85,6 +85,12 @@ void Animator::Value(size_t parameter, float value) {
     m_values[parameter] = value;
 }
 
+void Animator::ResetTriggers() {
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        if (m_machine->parameters[i].type == StateMachine::ParameterType::Trigger) m_values[i] = 0.0f;
+    }
+}
+
 void Animator::Play(AnimationId stateId) {
     CrossFade(stateId, kDirectPlayFadeSeconds);
 }

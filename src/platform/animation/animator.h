@@ -34,6 +34,7 @@ public:
     /// Stays set until a transition takes it.
     void SetTrigger(AnimationId id) { SetBool(id, true); }
     void ResetTrigger(AnimationId id) { SetBool(id, false); }
+    void ResetTriggers();
 
     /// Enters the state at once. One that is playing begins again, unless it loops.
     void Play(AnimationId state);

@@ -11,6 +11,7 @@ public:
     static void Describe(Schema<LimbSolver>& schema);
     void Validate() const override;
 
+    Ref<Transform> hand() const { return m_hand; }
     Ref<Transform> target() const { return m_target; }
     void target(Ref<Transform> value) { m_target = value; }
     /// 0 leaves the animation alone. The arm follows a change within a moment.

@@ -30,6 +30,7 @@ struct State {
     Vector2 mouse;
     Vector2 mouseDelta;
     float wheel = 0.0f;
+    bool multiTouch = true;
 };
 
 void Queue(Happening::Kind kind, int index, Vector2 position = {}) {
@@ -53,6 +54,7 @@ bool Apply(State& state, const Happening& happening) {
                                     [&](const Touch& candidate) { return candidate.finger == happening.index; });
     if (touch == state.touches.end()) {
         if (happening.kind == Kind::Press) {
+            if (!state.multiTouch && !state.touches.empty()) return state.touches.front().phase != TouchPhase::Ended;
             state.touches.push_back({happening.index, TouchPhase::Began, happening.position});
         }
         return true;
@@ -80,6 +82,14 @@ bool HeldBefore(size_t index) {
 
 std::span<const Touch> touches() {
     return Global<State>().touches;
+}
+
+void EnableMultiTouch(bool enabled) {
+    Global<State>().multiTouch = enabled;
+}
+
+Vector3 acceleration() {
+    return math::kZero;
 }
 
 bool GetKey(Key key) {

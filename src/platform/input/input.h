@@ -29,6 +29,10 @@ namespace input {
 
 /// In the order in which they began. A touch is seen for at least two frames: it begins in one and ends in another.
 std::span<const Touch> touches();
+/// While this is off, a finger that lands beside another is ignored.
+void EnableMultiTouch(bool enabled);
+/// The tilt of the device. A desktop lies still, so this is zero.
+Vector3 acceleration();
 
 bool GetKey(Key key);
 bool GetKeyDown(Key key);

@@ -1,0 +1,105 @@
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/profile/user_data.h"
+#include "heroes/aisha/aisha_fsm.h"
+#include "heroes/apro/apro_player.h"
+#include "monsters/monster.h"
+#include "monsters/monster_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "playtest/arena.h"
+#include "playtest/run.h"
+
+namespace playtest {
+namespace {
+
+constexpr Vector2 kSpawnOffset{0.0f, 4.0f};
+
+Ref<InGameManager> Dungeon() {
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    if (!run || !run->m_Player || !run->m_Aisha) throw Failure("the heroes are not in this scene");
+    return run;
+}
+
+Ref<AproPlayer> Apro() {
+    return Dungeon()->m_Player;
+}
+
+Ref<AishaFSM> Aisha() {
+    return Dungeon()->m_Aisha;
+}
+
+const std::vector<Ref<Monster>>& Monsters() {
+    Dungeon();
+    return MonsterManager::Instance()->m_ActiveMonster;
+}
+
+Ref<Monster> OldestMonster() {
+    if (Monsters().empty()) throw Failure("there is no monster");
+    return Monsters().front();
+}
+
+/// NAME.x and NAME.z, which can be set.
+template <class Find>
+void AddPlace(Language& language, std::string_view name, Find find) {
+    for (const auto& [axis, letter] : {std::pair(0, 'x'), std::pair(2, 'z')}) {
+        const auto set = [find, axis = axis](float to) {
+            Vector3 place = find()->_position();
+            place[axis] = to;
+            find()->pathFinder->Warp(place);
+        };
+        language.AddValue(fmt::format("{}.{}", name, letter),
+                          Value::Of([find, axis = axis] { return find()->_position()[axis]; }, set));
+    }
+}
+
+Action ReadSpawn(Words& words) {
+    const std::string name = words.Take("a monster type");
+    const std::optional<MonsterType> type = ParseEnum<MonsterType>(name);
+    if (!type) throw Failure("'{}' is no MonsterType", name);
+    const Vector2 offset = words.NextIsNumber() ? words.TakePoint() : kSpawnOffset;
+    return [type, offset](Run& run) {
+        arena::Spawn(*type, Apro()->_position() + Vector3(offset.x, 0.0f, offset.y), [&run] { run.Step(); });
+    };
+}
+
+Value Steered() {
+    return {[] { return std::string(Apro()->AutoPlay() ? "AISHA" : "APRO"); },
+            [](const std::string& name) {
+                const auto hero = ParseEnum<CommonDefine::CharacterType>(name);
+                if (!hero) throw Failure("'{}' is no hero", name);
+                Dungeon()->SetJoyStick(*hero);
+                Dungeon()->SetCameraMove(*hero);
+            }};
+}
+
+}  // namespace
+
+void AddFightWords(Language& language) {
+    language.AddCommand("open-arena", [](Words&) { return [](Run& run) { arena::Open([&run] { run.Step(); }); }; });
+    language.AddCommand("spawn TYPE [X Z] (metres from the fighter; 0 4)", &ReadSpawn);
+
+    AddPlace(language, "apro", &Apro);
+    language.AddValue("apro.state", Value::Of([] { return EnumName(Apro()->curState()); }));
+    language.AddValue("apro.clip", Value::Of([] { return Apro()->m_Animator->currentState().name; }));
+    language.AddValue("apro.guns", Value::Of([] { return int{Apro()->IsWindForce}; }));
+    language.AddValue("apro.charges",
+                      Value::Of([] { return UserData::GunCount(); }, [](int count) { UserData::GunCount(count); }));
+    language.AddValue("apro.burst", Value::Of([] { return int{Apro()->isBurstSkill}; },
+                                              [](int ready) { Apro()->SetBurstSkill(ready != 0); }));
+    AddPlace(language, "aisha", &Aisha);
+    language.AddValue("aisha.state", Value::Of([] { return EnumName(Aisha()->Curstate); }));
+    language.AddValue("heroes.hands", Value::Of([] { return EnumName(Dungeon()->curHandState); }));
+    language.AddValue("heroes.apart",
+                      Value::Of([] { return glm::distance(Apro()->_position(), Aisha()->_position()); }));
+    language.AddValue("heroes.steered", Steered());
+
+    language.AddValue("monsters.count", Value::Of([] { return Monsters().size(); }));
+    language.AddValue("monster.HP", Value::Of([] { return OldestMonster()->HP; },
+                                              [](float to) {
+                                                  OldestMonster()->HP = to;
+                                                  if (to > OldestMonster()->MaxHP()) OldestMonster()->MaxHP(to);
+                                              }));
+    AddPlace(language, "monster", &OldestMonster);
+}
+
+}  // namespace playtest
