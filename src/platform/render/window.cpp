@@ -87,10 +87,11 @@ void Window::Open(const Options& options) {
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
-    // With no display SDL falls back to a driver that shows nothing.
+    // With no display SDL falls back to a driver that shows nothing. That is only right when it was asked for.
+    const bool driverChosen = options.offscreen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    if (!started || (!options.offscreen && (driver == "offscreen" || driver == "dummy"))) {
+    if (!started || (!driverChosen && (driver == "offscreen" || driver == "dummy"))) {
         throw std::runtime_error("There is no display to open a window on.");
     }
 
