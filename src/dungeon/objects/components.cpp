@@ -1,0 +1,34 @@
+#include "dungeon/objects/components.h"
+
+#include "dungeon/events/event_elite_trigger.h"
+#include "dungeon/events/event_relay.h"
+#include "dungeon/objects/cues.h"
+#include "dungeon/objects/gates.h"
+#include "dungeon/objects/object_hide.h"
+#include "dungeon/objects/object_item_gen.h"
+#include "dungeon/objects/object_move.h"
+#include "dungeon/objects/runes.h"
+#include "dungeon/objects/scenery_switches.h"
+#include "dungeon/objects/soul_stones.h"
+#include "dungeon/rooms/agro_area.h"
+#include "dungeon/rooms/battle_area_select_monster.h"
+#include "dungeon/traps/rune_trap_trigger.h"
+#include "dungeon/traps/trap_fire_hole.h"
+#include "dungeon/traps/trap_object.h"
+#include "dungeon/traps/trap_rock.h"
+#include "dungeon/traps/trap_saws.h"
+#include "dungeon/traps/trigger_trap.h"
+#include "dungeon/traps/trigger_trap_arrow.h"
+
+void RegisterDungeonObjects(ComponentRegistry& registry) {
+    registry.Add<BattleAreaSelectMonster, AgroArea>();
+    registry.Add<TriggerTrap, TrapStat, TriggerTrapArrow, TrapFireHole, TrapRock, TrapRockExplosion, TrapSawMove,
+                 TrapSawMoveAI, RuneTrapTrigger, TrapObject, ObjectTrapEffectTrigger>();
+    registry.Add<ObjectItemGen, ObjectMove, Cues>();
+    registry.Add<ObjectHide>();
+    registry.Add<ObjectRuneDrop, ObjectRuneSuccess, ObjectRuneSuccessOpen, ObjectRuneSuccessDoor, ObjectRuneSuccessTrap,
+                 ObjectRuneEvent, ObjectStageKey, ObjectBossTrigger>();
+    registry.Add<ObjecOrcDoor, ObjecOrcDoorBoss, ObjectBossRoadDestory, OpenWall, EventActiveObject, EventThrowWeapon,
+                 TriggerSwitch, BrazierTrigger, StopEvent>();
+    registry.Add<EventEliteTrigger, EventRelay>();
+}
