@@ -1,0 +1,47 @@
+#include "dungeon/objects/object_trigger.h"
+
+#include "battle_ui/hud/ui_game_manager.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/base/yield_instruction_cache.h"
+#include "foundation/common/utility.h"
+#include "heroes/aisha/aisha_fsm.h"
+#include "heroes/apro/apro_player.h"
+#include "platform/physics/collider.h"
+
+void ObjectTrigger::Describe(Schema<ObjectTrigger>& schema) {
+    schema.Command("ActiveEvent", &ObjectTrigger::ActiveEvent);
+}
+
+void ObjectTrigger::OnTriggerEnter(Ref<Collider> other) {
+    if (!other->CompareTag(CommonDefine::TagApro)) return;
+    UIGameManager::Instance()->BtnEvent(Bind(this, &ObjectTrigger::ActiveEvent));
+}
+
+void ObjectTrigger::OnTriggerExit(Ref<Collider> other) {
+    if (other->CompareTag(CommonDefine::TagApro)) UIGameManager::Instance()->BtnEventHide();
+}
+
+void ObjectTrigger::ActiveEvent() {
+    object_action::Begin(transform());
+}
+
+Routine ObjectTrigger::IDelayCorutine(float delayTime, Callback<> callback) {
+    return object_action::After(delayTime, callback);
+}
+
+void object_action::Begin(Ref<Transform> target) {
+    UIGameManager::Instance()->BtnEventHide();
+    UIGameManager::Instance()->ActiveJoySick(false);
+    InGameManager::Instance()->m_Player->LookAt(target);
+    InGameManager::Instance()->m_Aisha->TrackingHold(false);
+}
+
+void object_action::End() {
+    InGameManager::Instance()->m_Player->StoryEventAni(AproPlayer::StoryAniType::End);
+    UIGameManager::Instance()->ActiveJoySick(true);
+}
+
+Routine object_action::After(float seconds, Callback<> callback) {
+    co_await YieldInstructionCache::WaitForSeconds(seconds);
+    Utility::SafeInvoke(callback);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine.h"
+
+/// Base of the objects that the fighter uses through the HUD's context button, which shows while he is in their volume.
+class ObjectTrigger : public Component {
+public:
+    static void Describe(Schema<ObjectTrigger>& schema);
+
+    /// The first step of every kind's action. It takes the joystick away, and the kind gives it back.
+    virtual void ActiveEvent();
+    Routine IDelayCorutine(float delayTime, Callback<> callback);
+
+    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerExit(Ref<Collider> other) override;
+};
+
+/// What using any object begins and ends with.
+namespace object_action {
+/// Hides the button and the joystick, turns the fighter to `target` and parts the heroes' hands.
+void Begin(Ref<Transform> target);
+/// Ends his pose and gives the joystick back.
+void End();
+Routine After(float seconds, Callback<> callback);
+}  // namespace object_action

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/common/common_define.h"
+#include "platform/engine.h"
+
+class Camera;
+class IndicatorArrow;
+class TargetMarker;
+
+/// Keeps two arrows at the screen's edge, for the exit and for a chest, while those are out of sight.
+class CustomIndicator : public Component {
+public:
+    static void Describe(Schema<CustomIndicator>& schema);
+
+    /// The exit.
+    void SetTarget(Ref<TargetMarker> marker);
+    /// The chest; an empty marker takes its arrow away.
+    void AddTarget(Ref<TargetMarker> marker);
+    void GameState(CommonDefine::GameSate eState);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void SoloIndicator() { Point(indicator, objTarget); }
+    void AllIndicator() { Point(indicatorTreause, objTreause); }
+    void Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target) const;
+    void Show(Ref<IndicatorArrow> arrow);
+    void HideArrows();
+
+    Ref<Camera> mainCamera;
+    Vector3 screenCentre;
+    Vector3 screenBounds;
+    Ref<TargetMarker> objTarget;
+    Ref<TargetMarker> objTreause;
+    Ref<IndicatorArrow> indicator;
+    Ref<IndicatorArrow> indicatorTreause;
+    float screenBoundOffset = 0.9f;  // the share of the half screen inside which the arrows stay
+    bool IsVisible = false;
+};
