@@ -51,8 +51,12 @@ void AutoDestructItem::Update() {
 void AutoDestructItem::OnTriggerEnter(Ref<Collider> other) {
     if (!other->CompareTag(CommonDefine::TagApro)) return;
     switch (itemType) {
-        case ItemType::Item_Item: UserData::AddDropItem(RandomMaterial(kPickupNormalWeight, kPickupRareWeight).ID); break;
-        case ItemType::Item_Shield: Fx_Pool::Instance()->ActiveDamageTextMesh(other->transform()->position(), "SHIELD UP"); break;
+        case ItemType::Item_Item:
+            UserData::AddDropItem(RandomMaterial(kPickupNormalWeight, kPickupRareWeight).ID);
+            break;
+        case ItemType::Item_Shield:
+            Fx_Pool::Instance()->ActiveDamageTextMesh(other->transform()->position(), "SHIELD UP");
+            break;
         case ItemType::Item_Coin: PayCoin(); break;
         default: return;
     }
@@ -70,7 +74,8 @@ void AutoItemReward::OnDisable() {
 void AutoItemReward::SetReward() {
     const MakeMaterialEntity& material = RandomMaterial(kFallNormalWeight, kFallRareWeight);
     UserData::AddDropItem(material.ID);
-    if (material.Grade == eEQUIPGRADE::RARE) BattleSystemMessage::Instance()->ShowMessage(material.Image, material.Name);
+    if (material.Grade == eEQUIPGRADE::RARE)
+        BattleSystemMessage::Instance()->ShowMessage(material.Image, material.Name);
 }
 
 void ObjectWeapon::Describe(Schema<ObjectWeapon>& schema) {

@@ -91,13 +91,15 @@ void BattleAreaMulti::OnTriggerEnter(Ref<Collider> other) {
 void BattleAreaMulti::SpawnMonsters(int count) {
     if (IsRandGenPos) {
         for (int i = 0; i < count; ++i) {
-            MonsterManager::Instance()->GenMonsterType(RandomArea()->transform()->position(), MonsterGrade::eNORMAL, false);
+            MonsterManager::Instance()->GenMonsterType(RandomArea()->transform()->position(), MonsterGrade::eNORMAL,
+                                                       false);
         }
     } else if (m_GenPos) {
         battle_room::SpawnAtChildren(m_GenPos, randMons);
     } else {
         const Ref<BoxCollider> box = RandomArea();
-        for (const Vector3& point : Utility::GetRandomPosition(count, box->transform()->position(), box->bounds().size())) {
+        for (const Vector3& point :
+             Utility::GetRandomPosition(count, box->transform()->position(), box->bounds().size())) {
             battle_room::Spawn(point, randMons);
         }
     }

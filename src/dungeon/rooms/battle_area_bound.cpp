@@ -49,7 +49,7 @@ void BattleAreaAisha::SpawnMonsters() {
     for (int i = 0; i < m_trMonGen->childCount(); ++i) {
         monsters->GenMonsterType(m_trMonGen->GetChild(i)->position(), MonsterGrade::eLOW, false);
     }
-    for (const Ref<Monster>& monster : monsters->m_ActiveMonster) monster->fAgroAishValue(kFullAggro);
+    for (const Ref<Monster>& monster : monsters->m_ActiveMonster) monster->fAgroAishValue = kFullAggro;
 }
 
 void BattleAreaBound::Describe(Schema<BattleAreaBound>& schema) {
@@ -108,6 +108,6 @@ void BattleAreaOrcTracking::Describe(Schema<BattleAreaOrcTracking>& schema) {
 
 void BattleAreaOrcTracking::BattleEnd() {
     BattleAreaBound::BattleEnd();
-    eventFunc();
+    eventFunc.Invoke();
     InGameManager::Instance()->m_Player->SetAutoMoveTarget(nextWayPoint);
 }

@@ -59,7 +59,8 @@ void BattleDefence::Validate() const {
 }
 
 Routine BattleDefence::SetUp() {
-    for (const DungeonMonster& monster : MonsterData) MonsterManager::Instance()->InitLoadAssetDefence(monster.assetRef);
+    for (const DungeonMonster& monster : MonsterData)
+        MonsterManager::Instance()->InitLoadAssetDefence(monster.assetRef);
     co_await LoadEffectPool();
     co_await LoadHeroes(m_aproPos->position(), m_aishaPos->position() - math::kRight * kCompanionAside);
     const AssetReference<> floor = StageChapter.at(UserData::s_SelectChapter).Dungeons.at(UserData::s_CurStageIndex);

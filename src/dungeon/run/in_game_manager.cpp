@@ -2,9 +2,9 @@
 
 #include "battle_ui/hud/ui_game_manager.h"
 #include "dungeon/camera/camera_move.h"
+#include "dungeon/drops/item_reward.h"
 #include "dungeon/drops/random_material.h"
 #include "dungeon/level/stage_last_room.h"
-#include "dungeon/drops/item_reward.h"
 #include "dungeon/objects/object_item_gen.h"
 #include "foundation/account/account_data.h"
 #include "foundation/base/yield_instruction_cache.h"
@@ -115,7 +115,8 @@ void InGameManager::CameraFog(bool isActive) {
 Routine InGameManager::Zoom(float toDegrees, float degreesPerSecond) {
     const Ref<Camera> camera = GameCamera->MainCamera();
     while ((toDegrees - camera->fieldOfView()) * degreesPerSecond > 0.0f) {
-        camera->fieldOfView(math::MoveTowards(camera->fieldOfView(), toDegrees, std::abs(degreesPerSecond) * Clock::deltaTime()));
+        camera->fieldOfView(
+            math::MoveTowards(camera->fieldOfView(), toDegrees, std::abs(degreesPerSecond) * Clock::deltaTime()));
         co_await YieldInstructionCache::WaitForEndOfFrame;
     }
 }

@@ -6,7 +6,8 @@
 StageWaves WavesOf(const StageEntity& floor) {
     StageWaves waves;
     int number = 0;
-    for (const uint32_t group : floor.StageWaves()) waves[number++] = DataTableHelper::GetStageWaveGroup(static_cast<int>(group));
+    for (const uint32_t group : floor.StageWaves())
+        waves[number++] = DataTableHelper::GetStageWaveGroup(static_cast<int>(group));
     return waves;
 }
 
