@@ -3,6 +3,7 @@
 #include "heroes/apro/apro_player.h"
 #include "heroes/display/figure_parts.h"
 #include "heroes/display/gauges.h"
+#include "heroes/display/town_figures.h"
 #include "heroes/effects/fx_slas_apro.h"
 #include "heroes/effects/gun_fire_effect.h"
 #include "heroes/input/character_move_joy_stick.h"
@@ -14,4 +15,5 @@ void RegisterHeroes(ComponentRegistry& registry) {
     registry.Add<AproPlayer, FxSlasApro, GunFireEffect>();
     registry.Add<CharacterMoveJoyStick, DragHelper, SkillJoyStick>();
     registry.Add<CastGauge, HandMove, HpBar, PlayerFx, SkinnedMeshUpdater, WeaponManger>();
+    registry.Add<AproLobby, AishaLobby>();
 }

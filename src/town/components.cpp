@@ -1,5 +1,22 @@
 #include "town/components.h"
 
 #include "platform/scene/component.h"
+#include "town/lobby/lobby_parts.h"
+#include "town/progress/ui_panel_popup_library.h"
+#include "town/progress/ui_panel_popup_quest.h"
+#include "town/rewards/subtrac_goods.h"
+#include "town/rewards/ui_panel_popup_in_app_reward.h"
+#include "town/skins/skin_shop.h"
+#include "town/skins/ui_panel_popup_skin.h"
+#include "town/stages/ui_lobby_item_dungeon.h"
+#include "town/stages/ui_panel_popup_hp_recovery.h"
+#include "town/stages/ui_panel_popup_stagelist.h"
 
-void RegisterTown([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterTown(ComponentRegistry& registry) {
+    registry.Add<UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
+    registry.Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupLibrary, UISlotLibray>();
+    registry.Add<SubtracGoods, UIPanelPopupInAppReward>();
+    registry.Add<UILobbyInAppShop, UIPanelPopupSkinShop, UISlotSkinShop, UIPanelPopupSkin, UISlotSkin>();
+    registry.Add<UIPanelPopupStagelist, UISlotStagelist, UISlotStageReward, UIPanelPopupHpRecovery>();
+    registry.Add<UILobbyItemDungeon, UISlotItemDungeon>();
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/base/scene_singleton.h"
+#include "foundation/common/common_define.h"
 
 class AishaLobby;
 class AproLobby;
@@ -75,20 +76,20 @@ private:
     Routine IStart();
     void WireButtons();
     void Enter();
-    void DrawCounters();
+    static void DrawCounters();
 
     void SwitchUnderFade(Callback<> whenCovered, Callback<> whenDone);
     void ShowTab(STATE_LOBBY state);
     void ShowChapter(int index);
     void ShowSideButtons(STATE_LOBBY state);
     void ClosePanels(STATE_LOBBY except);
-    void MarkChapter(int index);
+    void ShowScenery(int index);
     Vector2 getWorldScreenPos(Ref<Transform> figure) const;
 
     /// Starts the wave dungeon without renewing the run's offer of an HP refill.
     void EnterWaveDungeon(int stageIndex);
-    /// Covers the screen, runs `whenCovered`, and loads the dungeon of that scene marker.
-    void LeaveFor(int sceneState, Callback<> whenCovered = nullptr);
+    /// Covers the screen, runs `whenCovered`, and loads that dungeon.
+    void LeaveFor(CommonDefine::SceneType dungeon, Callback<> whenCovered = nullptr);
 
     Ref<Camera> mainCamera;
     Ref<Text> textGold;

@@ -1,0 +1,66 @@
+#include "town/common/town_ui.h"
+
+#include "foundation/base/asset_manager.h"
+#include "foundation/device/localize_manager.h"
+#include "foundation/device/sound_manager.h"
+#include "town/lobby/ui_lobby.h"
+
+namespace town {
+
+void Show(Ref<SceneObject> object, bool shown) {
+    object->SetActive(shown);
+}
+
+void Show(Ref<Component> part, bool shown) {
+    part->object()->SetActive(shown);
+}
+
+void PlaySound(std::string_view name) {
+    SoundManager::Instance()->PlaySound(name);
+}
+
+std::string Localized(std::string_view key) {
+    return key.empty() ? "" : LocalizeManager::Instance()->GetUIValue(key);
+}
+
+std::string Times(int count) {
+    return fmt::format("x{}", count);
+}
+
+std::string OutOf(int part, int whole) {
+    return fmt::format("{}/{}", part, whole);
+}
+
+float Share(float part, float whole) {
+    return whole == 0.0f ? 0.0f : part / whole;
+}
+
+void SetPicture(Ref<Image> image, std::string_view address) {
+    image->sprite(content::LoadResource<Sprite>(address));
+}
+
+void LoadPicture(Ref<Image> image, std::string address, Callback<> onLoaded) {
+    ReleasePicture(image);
+    AssetManager::Instance()->Load<Sprite>(std::move(address), Bind(image, [image, onLoaded](Asset<Sprite> picture) {
+                                               if (!picture) return;
+                                               image->sprite(std::move(picture));
+                                               onLoaded();
+                                           }));
+}
+
+void ReleasePicture(Ref<Image> image) {
+    image->sprite(nullptr);
+}
+
+bool Allow(bool possible) {
+    if (!possible) PlaySound(BasePopup::strErrorSound);
+    return possible;
+}
+
+bool PayDiamonds(int price) {
+    if (!Allow(UserData::User().Diamond >= price)) return false;
+    UILobby::SubtractDia(price);
+    return true;
+}
+
+}  // namespace town
