@@ -1,5 +1,6 @@
 #include "heroes/components.h"
 
+#include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "heroes/display/figure_parts.h"
 #include "heroes/display/gauges.h"
@@ -16,4 +17,5 @@ void RegisterHeroes(ComponentRegistry& registry) {
     registry.Add<CharacterMoveJoyStick, DragHelper, SkillJoyStick>();
     registry.Add<CastGauge, HandMove, HpBar, PlayerFx, SkinnedMeshUpdater, WeaponManger>();
     registry.Add<AproLobby, AishaLobby>();
+    registry.Add<AishaFSM>();
 }
