@@ -1,7 +1,7 @@
 #include "heroes/effects/base_fx_effect.h"
 
 #include "dungeon/run/in_game_manager.h"
-#include "foundation/device/sound_manager.h"
+#include "heroes/effects/effect_support.h"
 
 void BaseFxEffect::CameraShake::Describe(Schema<CameraShake>& schema) {
     schema.Required("fAmount", &CameraShake::fAmount);
@@ -20,9 +20,13 @@ void BaseFxEffect::Describe(Schema<BaseFxEffect>& schema) {
     schema.Optional("IsCreate", &BaseFxEffect::IsCreate);
 }
 
+void BaseFxEffect::Validate() const {
+    fx::CheckKind(effectType, *this);
+}
+
 void BaseFxEffect::OnEnable() {
     if (!std::exchange(IsCreate, true)) return;
-    if (!AudioName.empty()) SoundManager::Instance()->PlaySound(AudioName);
+    fx::PlaySound(AudioName);
     if (cameraShake) cameraShake->PlayCameraShake();
     delayTime = 0.0f;
 }

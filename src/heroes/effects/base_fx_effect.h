@@ -18,6 +18,7 @@ public:
     };
 
     static void Describe(Schema<BaseFxEffect>& schema);
+    void Validate() const override;
 
 protected:
     void OnEnable() override;

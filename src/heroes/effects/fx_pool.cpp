@@ -59,6 +59,14 @@ void Fx_Pool::Describe(Schema<Fx_Pool>& schema) {
     schema.Required("throwRock", &Fx_Pool::throwRock);
 }
 
+void Fx_Pool::Validate() const {
+    for (const auto kinds : {Enumerators<EffectType>(), Enumerators<eFxAimType>()}) {
+        for (const Enumerator& kind : kinds.first(kinds.size() - 1)) {
+            if (!content::Exists<SceneObject>(AddressOf(kind.name))) Reject(fmt::format("{} has no template", kind.name));
+        }
+    }
+}
+
 void Fx_Pool::OnAwake() {
     if (scene::FindComponents<Fx_Pool>().size() != 1) Destroy(object());
 }

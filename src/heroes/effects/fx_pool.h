@@ -53,6 +53,7 @@ public:
     static constexpr std::string_view sPath = "effects/{0}";
 
     static void Describe(Schema<Fx_Pool>& schema);
+    void Validate() const override;
 
     /// An instance for the caller to place and activate. Empty while the kind has no template.
     Ref<SceneObject> GetActiveEffect(EffectType type);

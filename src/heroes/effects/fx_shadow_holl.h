@@ -7,6 +7,7 @@
 #include "foundation/base/scene_component.h"
 #include "platform/effects/ability.h"
 
+class AudioClip;
 class LineRenderer;
 
 /// The control points of one curved line from an effect to its target.
@@ -42,7 +43,7 @@ private:
     Ref<::LineRenderer> LineRenderer;
     int BezierCurveSegmentCount = 12;
     std::vector<CurveSettings> Curves;
-    AssetReference<class AudioClip> AudioClip;
+    AssetReference<::AudioClip> AudioClip;
     std::vector<Ref<::LineRenderer>> _lrs;
     bool isStart = false;
 };

@@ -52,7 +52,7 @@ void Homing::Fire(Ref<Transform> target) {
 }
 
 void Homing::Update() {
-    if (input::KeyDown(Key::Q)) Fire(m_Target);
+    if (input::GetKeyDown(Key::Q)) Fire(m_Target);
 }
 
 Routine Homing::Fly() {
@@ -78,7 +78,7 @@ void Arrow_Parabola::Start() {
 }
 
 void Arrow_Parabola::Update() {
-    m_IsStart = m_IsStart || input::KeyDown(Key::Space);
+    m_IsStart = m_IsStart || input::GetKeyDown(Key::Space);
     const Vector3 goal = m_Target->position();
     if (!m_IsStart || goal.x == m_StartPosition.x) return;
 
