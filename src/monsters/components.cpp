@@ -1,5 +1,9 @@
 #include "monsters/components.h"
 
+#include "monsters/boss/throw_rock.h"
+
 #include "platform/scene/component.h"
 
-void RegisterMonsters([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterMonsters(ComponentRegistry& registry) {
+    registry.Add<ThrowRock>();
+}

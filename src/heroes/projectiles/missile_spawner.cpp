@@ -1,5 +1,6 @@
 #include "heroes/projectiles/missile_spawner.h"
 
+#include "foundation/common/common_define.h"
 #include "foundation/common/utility.h"
 #include "heroes/apro/apro_player.h"
 #include "heroes/effects/effect_support.h"
