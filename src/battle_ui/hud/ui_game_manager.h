@@ -8,9 +8,29 @@
 
 class AishaFSM;
 class AproPlayer;
+class BtnActiveHealAisha;
+class BtnActiveSkillAisha;
+class Button;
+class Camera;
+class CameraMove;
 class CharacterMoveJoyStick;
+class CustomIndicator;
+class DamageHit;
+class Dialog;
+class FadeInOut;
+class Image;
 class TargetMarker;
+class Text;
+class UIAishaBuff;
+class UIAishaHP;
+class UIBuffBottom;
+class UIComboText;
+class UICurse;
+class UIFillAmount;
 class UIMonsterHP;
+class UIPanelPopupReward;
+class UIPlayerHP;
+class UIStageWave;
 struct ItemPassiveEntity;
 
 /// The battle HUD, and the front through which battle code pays, rewards, talks and opens the popups of a run.
@@ -18,30 +38,66 @@ class UIGameManager : public SceneSingleton<UIGameManager> {
 public:
     static void Describe(Schema<UIGameManager>& schema);
 
+    // The run and its rewards (ui_game_manager.cpp).
     void Init(Ref<AproPlayer> player, Ref<AishaFSM> brotehr);
+    void OnGunReload();
+    bool IsGun() const { return m_isGun; }
 
+    void SetGold(int value);
+    void SetDiamond(int value);
+    /// With `isQuest` it counts for the gold quest at once, and otherwise at the end of the floor.
     void AddGold(int value, bool isQuest);
     void SubtractGold(int value);
     void AddDiamond(int value);
+    void SubtractDia(int value);
     void ExpFillAmount(float value);
+
     /// Equipment.
     void ShowReward(uint32_t id);
     /// Goods.
     void ShowReward(uint32_t id, int count);
+    /// Only a picture.
+    void ShowReward(std::string_view path);
     void ShowRewardAisha(uint32_t id);
+    void ShowRewardGold(uint32_t id, int count);
+
     void AddCurse(float value);
+    /// Makes one more curse active.
+    void CurseAdd();
+    void UICurseUpdate();
     void UIAIshaBuffUpdate();
     void ShowCombo();
+    void ShowBurstAttack();
     void UpdateBuff(const ItemPassiveEntity& param);
     /// True when the passive is active and ready; its cool-down then begins.
     bool UsePassiveSkill(eItemPassive type);
+    /// Begins the cool-down without asking.
+    void UsePassiveSkill(uint32_t id);
+    void UpdateShield();
 
+    Routine IDelayCorutine(float delayTime, Callback<> callback);
+    Routine IDelayAniCorutine(float delayTime, Callback<> callback);
+    /// Pays the gold out in portions.
+    Routine IDelayCorutineGold(float value, Callback<> callback);
+
+    // Popups (ui_game_manager_popups.cpp).
+    void ShowPause();
     void ShowBattleResult(uint32_t stageID);
     void ShowGameOver();
     void ShowNextStoryStage();
     void ShowSpecialSkill();
+    void ShowItemBuff();
+    void ShowLevelUP();
+    void ShowCurseAll();
+    void ShowQuest();
+    void ShowInApp();
+    void ShowActiveSkill();
+    void SkillSelect(Callback<uint32_t> callback, Callback<> close);
 
+    // Buttons, fades and speech (ui_game_manager_controls.cpp).
+    /// Shows the context button. Each call adds a listener, and only `BtnEventHide` removes them.
     void BtnEvent(Callback<> callback);
+    void BtnEvent(Ref<Transform> target);
     void BtnEventHide();
     void BtnDropItem(bool isActive, Callback<> callback);
     void BtnRuneDrop(int runeId);
@@ -55,20 +111,83 @@ public:
     void ActiveJoySick(bool isActive);
 
     void ShowStartFade();
-    /// Covers the screen.
+    /// Covers the screen, and switches the joystick off.
     void FadeIn(Callback<> callback);
     /// Uncovers it.
     void FadeOut(Callback<> callback);
     void ShowLocalDialog(std::string_view key, Ref<Transform> tr, Callback<> callback);
+    void ShowDialog(const std::string& text, Ref<Transform> tr, Callback<> callback);
+    /// At once, without typing.
     void ShowDialog(const std::string& text, Ref<Transform> tr);
     void DialogHide();
+    void LocalizeAdd(std::string_view key, std::string_view text);
     void SetStageWave(int index);
     void SetNextStageWave();
     void SetIndicator(Ref<TargetMarker> indicatrot);
     void SetIndicators(Ref<TargetMarker> indicatrot);
     Ref<UIMonsterHP> CreateHpMonster();
+    void ShowDamageText(const Vector3& pos, int damage, bool isCritical);
+    void ShowDamageText(const Vector3& pos, std::string_view str, bool isCritical);
+    void OnClickFunction(Ref<SceneObject>) {}
 
     Ref<CharacterMoveJoyStick> joyStick;
+    Ref<UIPlayerHP> UIPlayerHp;
+    Ref<UIBuffBottom> UIBottomBuff;
+    Ref<::UICurse> UICurse;
     Callback<> eventSkipCllaback;
-    bool IsOpenPopup = false;  // a choice holds the battle still, so a hit-stop must leave the time scale alone
+    Callback<> eventClickCallback;  // of the weapon-drop button
+    bool IsOpenPopup = false;       // a popup holds the battle still, so a hit-stop must leave the time scale alone
+
+private:
+    static constexpr std::string_view strGunCount = "x{0}";
+    static constexpr const char* strClick = "Click";
+    static constexpr const char* strClickError = "ErrorSound";
+
+    void Start() override;
+    void LateUpdate() override;
+
+    void WireButtons();
+    void OnClick(Ref<Button> button, std::function<void()> action);
+    void ShowExperience();
+    void ShowGunCount();
+    Vector3 ScreenPointOf(Ref<Transform> tr) const;
+
+    Ref<SceneObject> btnGunLock;
+    Ref<Text> gold;
+    Ref<Text> dia;
+    Ref<CustomIndicator> indicator;
+    Ref<FadeInOut> fadinout;
+    Ref<Button> btnPause;
+    Ref<Button> btnChangeGun;
+    Ref<Button> btnHand;
+    Ref<Button> btnSkip;
+    Ref<Button> btnEvent;
+    Ref<Button> btnDrop;
+    Ref<Button> btnWeaponDrop;
+    Ref<Button> btnActiveSkill;
+    Ref<BtnActiveHealAisha> btnAishaHeal;
+    Ref<BtnActiveSkillAisha> btnAishaActiveSkill;
+    Ref<UIAishaBuff> UIAishabuff;
+    Ref<Dialog> dialog;
+    Ref<DamageHit> damageHit;
+    Ref<UIStageWave> StageWave;
+    Ref<UIComboText> comboText;
+    Ref<Text> textGunCount;
+    Ref<Image> gunFillAmount;
+    Ref<UIFillAmount> Exp;
+    Ref<UIMonsterHP> uiMonsterHp;
+    Ref<UIAishaHP> UIAishaHp;
+    Ref<Image> AishHelfillAmount;
+    Ref<RectTransform> DynamicCanvas;
+
+    bool m_isGun = false;
+    bool IsInit = false;
+    Ref<CameraMove> m_CameraMain;
+    Ref<Camera> m_camera;
+    Ref<AproPlayer> m_Apro;
+    Ref<AishaFSM> m_Aisha;
+    float fReloadChageTime = 0.0f;  // of the charge being reloaded, from 0 to 1
+    int m_RuneIndex = 0;
+    Ref<Transform> m_target;
+    Ref<UIPanelPopupReward> panelReward;
 };

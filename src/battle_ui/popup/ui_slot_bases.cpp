@@ -1,5 +1,6 @@
 #include "battle_ui/popup/ui_slot_bases.h"
 
+#include "foundation/common/zl_string.h"
 #include "foundation/device/localize_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -36,9 +37,7 @@ void UIScrollerSlotBase::SetDesc(std::string_view key) {
 }
 
 void UIScrollerSlotBase::SetDescReplace(std::string_view key) {
-    std::string text = TextOf(key);
-    for (size_t at; (at = text.find(' ')) != std::string::npos;) text.replace(at, 1, "\u00A0");
-    textDesc->text(text);
+    textDesc->text(ZLString::Unbreakable(TextOf(key)));
 }
 
 void UISlotBase::Describe(Schema<UISlotBase>& schema) {

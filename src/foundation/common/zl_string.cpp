@@ -46,3 +46,9 @@ std::string ZLString::Comma(int n) {
     }
     return text;
 }
+
+std::string ZLString::Unbreakable(std::string_view text) {
+    std::string joined(text);
+    for (size_t at; (at = joined.find(' ')) != std::string::npos;) joined.replace(at, 1, "\u00A0");
+    return joined;
+}

@@ -12,4 +12,6 @@ public:
     static std::string TextLine(std::string_view text);
     /// "1,234,567"
     static std::string Comma(int n);
+    /// With no-break spaces, so that it wraps only at its own line breaks.
+    static std::string Unbreakable(std::string_view text);
 };

@@ -1,0 +1,56 @@
+#include "battle_ui/hud/aisha_buttons.h"
+#include "dungeon/screen/custom_indicator.h"
+#include "battle_ui/hud/damage_hit.h"
+#include "battle_ui/hud/dialog.h"
+#include "battle_ui/hud/icon_rows.h"
+#include "battle_ui/hud/passive_bar.h"
+#include "battle_ui/hud/ui_aisha_hp.h"
+#include "battle_ui/hud/ui_combo_text.h"
+#include "battle_ui/hud/ui_fill_amount.h"
+#include "battle_ui/hud/ui_game_manager.h"
+#include "battle_ui/hud/ui_monster_hp.h"
+#include "battle_ui/hud/ui_player_hp.h"
+#include "battle_ui/hud/ui_stage_wave.h"
+#include "foundation/device/fade_in_out.h"
+#include "heroes/input/character_move_joy_stick.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+void UIGameManager::Describe(Schema<UIGameManager>& schema) {
+    schema.Required("btnGunLock", &UIGameManager::btnGunLock);
+    schema.Required("gold", &UIGameManager::gold);
+    schema.Required("dia", &UIGameManager::dia);
+    schema.Required("joyStick", &UIGameManager::joyStick);
+    schema.Required("indicator", &UIGameManager::indicator);
+    schema.Required("fadinout", &UIGameManager::fadinout);
+    schema.Required("btnPause", &UIGameManager::btnPause);
+    schema.Required("btnChangeGun", &UIGameManager::btnChangeGun);
+    schema.Required("btnHand", &UIGameManager::btnHand);
+    schema.Required("btnSkip", &UIGameManager::btnSkip);
+    schema.Required("btnEvent", &UIGameManager::btnEvent);
+    schema.Required("btnDrop", &UIGameManager::btnDrop);
+    schema.Required("btnWeaponDrop", &UIGameManager::btnWeaponDrop);
+    schema.Required("btnActiveSkill", &UIGameManager::btnActiveSkill);
+    schema.Required("btnAishaHeal", &UIGameManager::btnAishaHeal);
+    schema.Required("btnAishaActiveSkill", &UIGameManager::btnAishaActiveSkill);
+    schema.Required("UIAishabuff", &UIGameManager::UIAishabuff);
+    schema.Required("UICurse", &UIGameManager::UICurse);
+    schema.Required("dialog", &UIGameManager::dialog);
+    schema.Required("damageHit", &UIGameManager::damageHit);
+    schema.Required("UIBottomBuff", &UIGameManager::UIBottomBuff);
+    schema.Required("StageWave", &UIGameManager::StageWave);
+    schema.Required("comboText", &UIGameManager::comboText);
+    schema.Required("textGunCount", &UIGameManager::textGunCount);
+    schema.Required("gunFillAmount", &UIGameManager::gunFillAmount);
+    schema.Required("Exp", &UIGameManager::Exp);
+    schema.Required("uiMonsterHp", &UIGameManager::uiMonsterHp);
+    schema.Required("UIPlayerHp", &UIGameManager::UIPlayerHp);
+    schema.Required("UIAishaHp", &UIGameManager::UIAishaHp);
+    schema.Optional("AishHelfillAmount", &UIGameManager::AishHelfillAmount);
+    schema.Optional("DynamicCanvas", &UIGameManager::DynamicCanvas);
+    schema.Command("ShowCurseAll", &UIGameManager::ShowCurseAll);
+    schema.Command("ShowActiveSkill", &UIGameManager::ShowActiveSkill);
+    schema.Command("ShowItemBuff", &UIGameManager::ShowItemBuff);
+    schema.Command("ShowLevelUP", &UIGameManager::ShowLevelUP);
+}
