@@ -26,6 +26,7 @@
 #include "heroes/input/skill_joy_stick.h"
 #include "heroes/projectiles/arrow_object.h"
 #include "heroes/projectiles/flights.h"
+#include "heroes/projectiles/fx_aisha_power_arrow.h"
 #include "heroes/projectiles/magic_missile.h"
 #include "heroes/projectiles/missile_spawner.h"
 #include "platform/scene/component.h"
@@ -46,5 +47,5 @@ void RegisterHeroes(ComponentRegistry& registry) {
     registry.Add<EffectCollision, EffectCollisionRunTrap, EffectHitBoxEnter, EffectHitBoxStay, EffectPoisonPlane>();
     registry.Add<ParticleCollider, PosionPlane, ArrowDispenser>();
     registry.Add<Arrow_Radial, ArrowObject, MagicMissile, Homming, MissileSpawner, SwordRainHoming>();
-    registry.Add<SoulSword, Homing, Arrow_Parabola>();
+    registry.Add<SoulSword, Homing, Arrow_Parabola, FxAishaPowerArrow>();
 }

@@ -31,7 +31,9 @@ void UICurse::SetCurse() {
 
 void UICurse::OnClickFunction(int index) {
     if (index >= std::ssize(UserData::GetDicCurse())) return;
-    PopupUI::Instance()->GetPanel<UIPanelPopupToolTipCurse>("UIPanelPopupToolTipCurse")->SetData(index, UserData::GetDicCurse());
+    const auto tip = PopupUI::Instance()->GetPanel<UIPanelPopupToolTipCurse>("UIPanelPopupToolTipCurse");
+    tip->SetData(index, UserData::GetDicCurse());
+    tip->Active(1.0f);
 }
 
 void UIAishaBuff::Describe(Schema<UIAishaBuff>& schema) {
