@@ -14,16 +14,16 @@
 #include "battle_ui/hud/ui_monster_hp.h"
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/hud/ui_stage_wave.h"
-#include "battle_ui/run_popups/banners.h"
-#include "battle_ui/widgets/coin_flight.h"
-#include "battle_ui/widgets/small_widgets.h"
 #include "battle_ui/popup/popup_ui.h"
 #include "battle_ui/popup/ui_panel_popup_loading.h"
 #include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "battle_ui/popup/ui_slot_bases.h"
+#include "battle_ui/run_popups/banners.h"
 #include "battle_ui/title/popup_cloud.h"
 #include "battle_ui/title/popup_languae.h"
 #include "battle_ui/title/popup_notify.h"
+#include "battle_ui/widgets/coin_flight.h"
+#include "battle_ui/widgets/small_widgets.h"
 
 void RegisterBattleUi(ComponentRegistry& registry) {
     registry.Add<PopupUI, BasePopup, UIPanelPopupLoading, UIPanelPopupNotify>();

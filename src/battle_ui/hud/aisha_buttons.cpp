@@ -18,7 +18,9 @@ void AishaButton::OnPress() {
     if (std::exchange(isActive, true)) return;
     fillAmount->fillAmount(0.0f);
     Act(*InGameManager::Instance()->m_Aisha);
-    tween::FillAmount(fillAmount, 1.0f, CoolTime).SetEase(Ease::Linear).OnComplete(Bind(this, [this] { isActive = false; }));
+    tween::FillAmount(fillAmount, 1.0f, CoolTime).SetEase(Ease::Linear).OnComplete(Bind(this, [this] {
+        isActive = false;
+    }));
 }
 
 void BtnActiveHealAisha::Act(AishaFSM& aisha) {

@@ -37,10 +37,11 @@ void Dialog::SetData(const Vector3& pos, std::string_view text, Callback<> callb
     SetData(pos, "");
     if (text.empty()) return Utility::SafeInvoke(callback);
     typintgAudio->Play();
-    textWriteSingle = TextWriter::AddWriter_Static(StoryText, ZLString::TextLine(text), kSecondsPerCharacter, false, true, Bind(this, [this, callback] {
-        typintgAudio->Stop();
-        Utility::SafeInvoke(callback);
-    }));
+    textWriteSingle = TextWriter::AddWriter_Static(StoryText, ZLString::TextLine(text), kSecondsPerCharacter, false,
+                                                   true, Bind(this, [this, callback] {
+                                                       typintgAudio->Stop();
+                                                       Utility::SafeInvoke(callback);
+                                                   }));
 }
 
 void Dialog::SetDataLoclize(const Vector3& pos, std::string_view key, Callback<> callback) {

@@ -16,7 +16,8 @@ void UICurse::Describe(Schema<UICurse>& schema) {
 }
 
 void UICurse::Validate() const {
-    if (std::min(objSlot.size(), Images.size()) < DataTableHelper::GetListStageCures().size()) Reject("it needs a slot for each curse");
+    if (std::min(objSlot.size(), Images.size()) < DataTableHelper::GetListStageCures().size())
+        Reject("it needs a slot for each curse");
 }
 
 void UICurse::SetCurse() {
@@ -76,7 +77,8 @@ void UIGold::Describe(Schema<UIGold>& schema) {
 
 // Outside a dungeon there is no run to listen to, and making one would slow the scene's drawing down.
 void UIGold::OnEnable() {
-    if (const auto run = InGameManager::Instance_noneCreate()) run->eventUpdateGold.Subscribe(Bind(this, &UIGold::UpdateGold));
+    if (const auto run = InGameManager::Instance_noneCreate())
+        run->eventUpdateGold.Subscribe(Bind(this, &UIGold::UpdateGold));
     UpdateGold();
 }
 

@@ -64,9 +64,9 @@ void UISlotBuffCoolTime::RecoverShield() {
         imageFill->fillAmount(1.0f);
     } else if (imageFill->fillAmount() >= 1.0f) {
         Refill(UserData::RecoveryShieldTime(), Bind(this, [] {
-            UserData::AddShield();
-            UIGameManager::Instance()->UpdateShield();
-        }));
+                   UserData::AddShield();
+                   UIGameManager::Instance()->UpdateShield();
+               }));
     }
 }
 

@@ -11,8 +11,13 @@ bool ContinuesCharacter(char byte) {
 
 }  // namespace
 
-TextWriter::TextWriterSingle::TextWriterSingle(Ref<Text> target, std::string text, float secondsPerCharacter, bool writesRest, Callback<> whenComplete)
-    : uiText(target), textToWrite(std::move(text)), timePerCharacter(secondsPerCharacter), invisibleCharacter(writesRest), onComplete(std::move(whenComplete)) {}
+TextWriter::TextWriterSingle::TextWriterSingle(Ref<Text> target, std::string text, float secondsPerCharacter,
+                                               bool writesRest, Callback<> whenComplete)
+    : uiText(target),
+      textToWrite(std::move(text)),
+      timePerCharacter(secondsPerCharacter),
+      invisibleCharacter(writesRest),
+      onComplete(std::move(whenComplete)) {}
 
 bool TextWriter::TextWriterSingle::Update() {
     if (Clock::deltaTime() == 0.0f) return false;
@@ -21,7 +26,8 @@ bool TextWriter::TextWriterSingle::Update() {
         while (IsActive() && ContinuesCharacter(textToWrite[characterIndex]));
     }
     const std::string written = textToWrite.substr(0, characterIndex);
-    uiText->text(invisibleCharacter ? written + "<color=white>" + textToWrite.substr(characterIndex) + "</color>" : written);
+    uiText->text(invisibleCharacter ? written + "<color=white>" + textToWrite.substr(characterIndex) + "</color>"
+                                    : written);
     if (IsActive()) return false;
     Utility::SafeInvoke(std::exchange(onComplete, nullptr));
     return true;
@@ -34,13 +40,18 @@ void TextWriter::TextWriterSingle::WriteAllAndDestory() {
     Utility::SafeInvoke(std::exchange(onComplete, nullptr));
 }
 
-TextWriter::Writer TextWriter::AddWriter_Static(Ref<Text> uiText, std::string textToWrite, float timePerCharacter, bool invisibleCharacter, bool removeWriterBeforAdd, Callback<> onComplete) {
+TextWriter::Writer TextWriter::AddWriter_Static(Ref<Text> uiText, std::string textToWrite, float timePerCharacter,
+                                                bool invisibleCharacter, bool removeWriterBeforAdd,
+                                                Callback<> onComplete) {
     if (removeWriterBeforAdd) RemoveWriter_Static(uiText);
-    return instance->AddWriter(uiText, std::move(textToWrite), timePerCharacter, invisibleCharacter, std::move(onComplete));
+    return instance->AddWriter(uiText, std::move(textToWrite), timePerCharacter, invisibleCharacter,
+                               std::move(onComplete));
 }
 
-TextWriter::Writer TextWriter::AddWriter(Ref<Text> uiText, std::string textToWrite, float timePerCharacter, bool invisibleCharacter, Callback<> onComplete) {
-    return textWriterSngleList.emplace_back(std::make_shared<TextWriterSingle>(uiText, std::move(textToWrite), timePerCharacter, invisibleCharacter, std::move(onComplete)));
+TextWriter::Writer TextWriter::AddWriter(Ref<Text> uiText, std::string textToWrite, float timePerCharacter,
+                                         bool invisibleCharacter, Callback<> onComplete) {
+    return textWriterSngleList.emplace_back(std::make_shared<TextWriterSingle>(
+        uiText, std::move(textToWrite), timePerCharacter, invisibleCharacter, std::move(onComplete)));
 }
 
 void TextWriter::RemoveWriter(Ref<Text> uiText) {

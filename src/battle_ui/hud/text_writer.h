@@ -13,7 +13,8 @@ class TextWriter : public Component {
 public:
     class TextWriterSingle {
     public:
-        TextWriterSingle(Ref<Text> target, std::string text, float secondsPerCharacter, bool writesRest, Callback<> whenComplete);
+        TextWriterSingle(Ref<Text> target, std::string text, float secondsPerCharacter, bool writesRest,
+                         Callback<> whenComplete);
 
         /// One frame; true when the text is complete.
         bool Update();
@@ -32,9 +33,11 @@ public:
     };
     using Writer = std::shared_ptr<TextWriterSingle>;
 
-    static Writer AddWriter_Static(Ref<Text> uiText, std::string textToWrite, float timePerCharacter, bool invisibleCharacter, bool removeWriterBeforAdd, Callback<> onComplete);
+    static Writer AddWriter_Static(Ref<Text> uiText, std::string textToWrite, float timePerCharacter,
+                                   bool invisibleCharacter, bool removeWriterBeforAdd, Callback<> onComplete);
     static void RemoveWriter_Static(Ref<Text> uiText) { instance->RemoveWriter(uiText); }
-    Writer AddWriter(Ref<Text> uiText, std::string textToWrite, float timePerCharacter, bool invisibleCharacter, Callback<> onComplete);
+    Writer AddWriter(Ref<Text> uiText, std::string textToWrite, float timePerCharacter, bool invisibleCharacter,
+                     Callback<> onComplete);
     void RemoveWriter(Ref<Text> uiText);
 
 private:

@@ -10,7 +10,8 @@ void UIAishaHP::Describe(Schema<UIAishaHP>& schema) {
 
 void UIAishaHP::AddCurseValue(float value, Callback<> callback) {
     if (UserData::IsRecoveryAishaHp()) return;
-    const int percent = UserData::GetItemSkillPassive(eItemPassive::CURSE_DOWN) + UserData::GetPassive(ePassive::CurseDown);
+    const int percent =
+        UserData::GetItemSkillPassive(eItemPassive::CURSE_DOWN) + UserData::GetPassive(ePassive::CurseDown);
     UserData::HpAisha(UserData::HpAisha() - value * (1.0f - static_cast<float>(percent) * 0.01f));
     UpdateHp();
     if (UserData::HpAisha() > 0.0f) return;

@@ -24,7 +24,9 @@ void UIComboText::Describe(Schema<UIComboText>& schema) {
 void UIComboText::Start() {
     isStart = true;
     const auto sizeTo = [label = textCombo](float size) {
-        return tween::Float(label, [label] { return label->fontSize(); }, [label](float value) { label->fontSize(value); }, size, kPulseSeconds);
+        return tween::Float(
+            label, [label] { return label->fontSize(); }, [label](float value) { label->fontSize(value); }, size,
+            kPulseSeconds);
     };
     mySequence = tween::MakeSequence(this)
                      .Append(sizeTo(kPulseSize))

@@ -1,5 +1,4 @@
 #include "battle_ui/hud/aisha_buttons.h"
-#include "dungeon/screen/custom_indicator.h"
 #include "battle_ui/hud/damage_hit.h"
 #include "battle_ui/hud/dialog.h"
 #include "battle_ui/hud/icon_rows.h"
@@ -11,6 +10,7 @@
 #include "battle_ui/hud/ui_monster_hp.h"
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/hud/ui_stage_wave.h"
+#include "dungeon/screen/custom_indicator.h"
 #include "foundation/device/fade_in_out.h"
 #include "heroes/input/character_move_joy_stick.h"
 #include "platform/ui/button.h"

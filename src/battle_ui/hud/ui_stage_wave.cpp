@@ -24,5 +24,7 @@ void UIStageWave::SetData(int index) {
 }
 
 void UIStageWave::SetMove() {
-    tween::AnchorPosX(m_aproIcon, std::min(m_aproIcon->anchoredPosition().x + m_AddForce, m_trEnd->anchoredPosition().x), kStepSeconds);
+    tween::AnchorPosX(m_aproIcon,
+                      std::min(m_aproIcon->anchoredPosition().x + m_AddForce, m_trEnd->anchoredPosition().x),
+                      kStepSeconds);
 }

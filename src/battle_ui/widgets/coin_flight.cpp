@@ -39,7 +39,7 @@ void UIDynamicPool::ShowCoint(const Vector3& pos, int gold) {
     if (!camera) camera = Camera::Main();
     flying->rectTransform()->anchoredPosition((Vector2(camera->WorldToViewportPoint(pos)) - 0.5f) * CanvasRect->size());
     flying->CoinMove(TargetCoin->position(), Bind(this, [this, flying, gold] {
-        CoinPool->Push(flying, false, true);
-        UIGameManager::Instance()->AddGold(gold, false);
-    }));
+                         CoinPool->Push(flying, false, true);
+                         UIGameManager::Instance()->AddGold(gold, false);
+                     }));
 }

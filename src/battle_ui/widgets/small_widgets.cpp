@@ -31,7 +31,9 @@ void UIToastMessage::ShowToast(std::string_view message, const Vector3& pos) {
     transform()->position(pos);
     text->text(message);
     tween::KillAll(transform());
-    tween::Move(transform(), pos + math::kUp * kToastRise, kToastSeconds).OnComplete(Bind(this, [this] { object()->SetActive(false); }));
+    tween::Move(transform(), pos + math::kUp * kToastRise, kToastSeconds).OnComplete(Bind(this, [this] {
+        object()->SetActive(false);
+    }));
 }
 
 void UIAnimationEvent::Describe(Schema<UIAnimationEvent>& schema) {

@@ -104,11 +104,12 @@ void AishaFSM::SetSkinChange() {
 }
 
 void AishaFSM::LoadSkin(Callback<> then) {
-    content::LoadAsync<Mesh>(fmt::format(strSkinPath, UserData::User().SkinAisha)).OnCompleted(Bind(this, [this, then](const Operation<Asset<Mesh>>& load) {
-        if (load.Succeeded()) skinMesh->sharedMesh(load.result());
-        load.Release();
-        then();
-    }));
+    content::LoadAsync<Mesh>(fmt::format(strSkinPath, UserData::User().SkinAisha))
+        .OnCompleted(Bind(this, [this, then](const Operation<Asset<Mesh>>& load) {
+            if (load.Succeeded()) skinMesh->sharedMesh(load.result());
+            load.Release();
+            then();
+        }));
 }
 
 void AishaFSM::ChangeState(StateType state) {

@@ -69,7 +69,8 @@ void Say(std::string_view key) {
 
 void AishaFSM::ChooseMagic() {
     for (const MagicKind& magic : kMagic) {
-        if (eTYPE_MAGIC == Magic::eNORMAL && magic.buff && UserData::IsEquipAishaBuff(*magic.buff)) eTYPE_MAGIC = magic.kind;
+        if (eTYPE_MAGIC == Magic::eNORMAL && magic.buff && UserData::IsEquipAishaBuff(*magic.buff))
+            eTYPE_MAGIC = magic.kind;
     }
     if (eTYPE_MAGIC == Magic::eNORMAL) return;
     objWeapos[0]->SetActive(false);
@@ -205,7 +206,8 @@ void AishaFSM::SpecialAttack() {
 }
 
 void AishaFSM::ShootFromBow(Effect kind) {
-    Fx_Pool::Instance()->GetActiveEffect(kind, m_Animator->GetIKPosition(IKGoal::LeftHand), m_Animator->GetIKRotation(IKGoal::LeftHand));
+    Fx_Pool::Instance()->GetActiveEffect(kind, m_Animator->GetIKPosition(IKGoal::LeftHand),
+                                         m_Animator->GetIKRotation(IKGoal::LeftHand));
 }
 
 void AishaFSM::OnAniSpecialAttack() {

@@ -30,7 +30,8 @@ Kind SplashFlash(Kind splash) {
 
 void Impact(const Vector3& center, float damage) {
     fx::PlaySound("Explosion");
-    for (const Ref<Monster>& monster : fx::MonstersNear(center, kImpactRadius, kImpactTargets)) monster->OnHit(damage, false, fx::kByApro);
+    for (const Ref<Monster>& monster : fx::MonstersNear(center, kImpactRadius, kImpactTargets))
+        monster->OnHit(damage, false, fx::kByApro);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void AutoDestructEffect::Describe(Schema<AutoDestructEffect>& schema) {
 
 void AutoDestructEffect::Validate() const {
     fx::CheckKind(effectType, *this);
-    if (effectType == Kind::ToonJobSkill && object()->activeSelf()) Reject("it must be stored inactive, or loading it opens the skill choice");
+    if (effectType == Kind::ToonJobSkill && object()->activeSelf())
+        Reject("it must be stored inactive, or loading it opens the skill choice");
 }
 
 void AutoDestructEffect::OnEnable() {
@@ -52,7 +53,8 @@ void AutoDestructEffect::OnDisable() {
 }
 
 void AutoDestructEffect::OnTriggerEnter(Ref<Collider> other) {
-    if (effectType == Kind::Fx_Poision_Plane && other->CompareTag(CommonDefine::TagApro)) fx::Player()->SetDebuffPoison();
+    if (effectType == Kind::Fx_Poision_Plane && other->CompareTag(CommonDefine::TagApro))
+        fx::Player()->SetDebuffPoison();
 }
 
 void AutoDestructEffect::OnParticleCollision(Ref<SceneObject> other) {
@@ -103,7 +105,8 @@ void AutoDestructEffect::TouchMonster(Ref<SceneObject> other) {
     if (!monster) return;
     switch (effectType) {
         case Kind::Fx_ThrowLight:
-            if (monster->eMonType == MonsterType::ArrowTrap && IsDue(kThrownWeaponSeconds)) monster->OnHit(UserData::AttackDamage(), false, fx::kByApro);
+            if (monster->eMonType == MonsterType::ArrowTrap && IsDue(kThrownWeaponSeconds))
+                monster->OnHit(UserData::AttackDamage(), false, fx::kByApro);
             return;
         case Kind::Fx_AishaArrowIce: monster->OnFreeze(); [[fallthrough]];
         case Kind::Fx_AishaArrow:
@@ -140,9 +143,11 @@ void AutoDestructEffectStopCallback::OnParticleSystemStopped() {
     fx::End(effectType, *this);
     if (SubeffectType == Kind::Max) return;
     fx::Flash(SubeffectType, *this, 0.0f);
-    if (fx::Player()->Distance(transform()->position()) < DamageRaidus) fx::Player()->OnHitKnockDown(transform(), fDamage);
+    if (fx::Player()->Distance(transform()->position()) < DamageRaidus)
+        fx::Player()->OnHitKnockDown(transform(), fDamage);
 }
 
 void AutoDestructEffectStopCallback::OnTriggerEnter(Ref<Collider> other) {
-    if (other->CompareTag(CommonDefine::TagApro) && MonsterManager::Instance()->IsBattle) fx::Player()->OnHitKnockDown(transform(), fDamage);
+    if (other->CompareTag(CommonDefine::TagApro) && MonsterManager::Instance()->IsBattle)
+        fx::Player()->OnHitKnockDown(transform(), fDamage);
 }

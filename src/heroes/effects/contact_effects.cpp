@@ -13,7 +13,8 @@ constexpr float kBulletShare = 0.1f;
 }  // namespace
 
 void FxArrowShower::OnParticleCollision(Ref<SceneObject> other) {
-    if (const Ref<Monster> monster = fx::MonsterOn(other)) monster->OnHitOne(UserData::AishaDamage() * UserData::AishaSpecialDamage(), fx::kByApro);
+    if (const Ref<Monster> monster = fx::MonsterOn(other))
+        monster->OnHitOne(UserData::AishaDamage() * UserData::AishaSpecialDamage(), fx::kByApro);
 }
 
 void FxArrowShelling::Describe(Schema<FxArrowShelling>& schema) {
@@ -45,5 +46,6 @@ void FxEffectTrigger::OnParticleCollision(Ref<SceneObject> other) {
 }
 
 void FxGunHitEffect::OnParticleCollision(Ref<SceneObject> other) {
-    if (const Ref<Monster> monster = fx::MonsterOn(other)) monster->OnHitNotAni(UserData::AttackDamage() * kBulletShare, fx::kByApro);
+    if (const Ref<Monster> monster = fx::MonsterOn(other))
+        monster->OnHitNotAni(UserData::AttackDamage() * kBulletShare, fx::kByApro);
 }

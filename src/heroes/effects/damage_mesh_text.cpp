@@ -37,9 +37,11 @@ Ref<TextMesh> DamageMeshText::Mesh() {
     return textMesh;
 }
 
-void DamageMeshText::NewSetUp(const Vector3& pos, const Quaternion& rot, std::string_view damageAmount, bool isCritical) {
+void DamageMeshText::NewSetUp(const Vector3& pos, const Quaternion& rot, std::string_view damageAmount,
+                              bool isCritical) {
     Mesh()->fontSize(isCritical ? kCriticalSize : kNormalSize);
-    Show(pos + math::kUp * kNumberLift, damageAmount, *Color::Parse(isCritical ? "#FF5300" : "#FFC500"), ++sortingOrder);
+    Show(pos + math::kUp * kNumberLift, damageAmount, *Color::Parse(isCritical ? "#FF5300" : "#FFC500"),
+         ++sortingOrder);
     _rotation(rot);
 }
 

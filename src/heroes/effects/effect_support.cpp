@@ -40,8 +40,10 @@ void End(Kind kind, const Component& effect) {
 }
 
 void CheckKind(Kind kind, const Component& effect) {
-    const std::string fileName = std::filesystem::path(effect.transform()->root()->object()->source().file).stem().string();
-    if (ParseEnum<Kind>(fileName).value_or(kind) != kind) effect.Reject(fmt::format("it calls itself {}", EnumName(kind)));
+    const std::string fileName =
+        std::filesystem::path(effect.transform()->root()->object()->source().file).stem().string();
+    if (ParseEnum<Kind>(fileName).value_or(kind) != kind)
+        effect.Reject(fmt::format("it calls itself {}", EnumName(kind)));
 }
 
 }  // namespace fx

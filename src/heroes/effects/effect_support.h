@@ -22,7 +22,8 @@ void PlaySound(std::string_view name);
 /// Empty unless the object is tagged as a monster and is one.
 Ref<Monster> MonsterOn(Ref<SceneObject> object);
 /// The living monsters among the first `most` colliders in the sphere.
-std::vector<Ref<Monster>> MonstersNear(const Vector3& center, float radius, int most, LayerMask mask = LayerMask::Of({"Monster"}));
+std::vector<Ref<Monster>> MonstersNear(const Vector3& center, float radius, int most,
+                                       LayerMask mask = LayerMask::Of({"Monster"}));
 /// Shows a pooled effect so high above the component's object.
 void Flash(Kind kind, const Component& at, float height);
 /// For an effect that ends by itself rather than by being disabled.

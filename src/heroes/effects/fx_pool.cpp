@@ -26,7 +26,8 @@ bool IsReal(Kind kind) {
     return kind >= Kind{} && kind < Kind::Max;
 }
 
-/// Empty when none is idle. An instance that its last user has switched on again is skipped; it comes back when it ends.
+/// Empty when none is idle. An instance that its last user has switched on again is skipped; it comes back when it
+/// ends.
 template <class T>
 Ref<T> TakeOldest(std::deque<Ref<T>>& idle) {
     while (!idle.empty()) {
@@ -62,7 +63,8 @@ void Fx_Pool::Describe(Schema<Fx_Pool>& schema) {
 void Fx_Pool::Validate() const {
     for (const auto kinds : {Enumerators<EffectType>(), Enumerators<eFxAimType>()}) {
         for (const Enumerator& kind : kinds.first(kinds.size() - 1)) {
-            if (!content::Exists<SceneObject>(AddressOf(kind.name))) Reject(fmt::format("{} has no template", kind.name));
+            if (!content::Exists<SceneObject>(AddressOf(kind.name)))
+                Reject(fmt::format("{} has no template", kind.name));
         }
     }
 }
@@ -73,23 +75,26 @@ void Fx_Pool::OnAwake() {
 
 void Fx_Pool::Start() {
     for (size_t kind = 0; kind < m_dicEffectType.size(); ++kind) {
-        LoadTemplate(EnumName(static_cast<EffectType>(kind)), [this, kind](Ref<SceneObject> clone) { m_dicEffectType[kind] = clone; });
+        LoadTemplate(EnumName(static_cast<EffectType>(kind)),
+                     [this, kind](Ref<SceneObject> clone) { m_dicEffectType[kind] = clone; });
     }
     for (size_t shape = 0; shape < m_dicAim.size(); ++shape) {
-        LoadTemplate(EnumName(static_cast<eFxAimType>(shape)), [this, shape](Ref<SceneObject> clone) { m_dicAim[shape] = clone->GetComponent<FxAim>(); });
+        LoadTemplate(EnumName(static_cast<eFxAimType>(shape)),
+                     [this, shape](Ref<SceneObject> clone) { m_dicAim[shape] = clone->GetComponent<FxAim>(); });
     }
     for (int i = 0; i < kDamageTexts; ++i) m_queueInActive.push_back(Instantiate(DamageMesh, {.parent = transform()}));
     m_camera = Camera::Main();
 }
 
 void Fx_Pool::LoadTemplate(const std::string& kindName, std::function<void(Ref<SceneObject>)> keep) {
-    AssetManager::Instance()->Load<SceneObject>(AddressOf(kindName), Bind(this, [this, kindName, keep](Ref<SceneObject> asset) {
-        if (!asset) return Log::Debug("Null Data ------------>{}", kindName);
-        // Active for a moment: that first enable sets `IsCreate`, which every later clone inherits.
-        const Ref<SceneObject> clone = Instantiate(asset, {.parent = transform()});
-        keep(clone);
-        clone->SetActive(false);
-    }));
+    AssetManager::Instance()->Load<SceneObject>(
+        AddressOf(kindName), Bind(this, [this, kindName, keep](Ref<SceneObject> asset) {
+            if (!asset) return Log::Debug("Null Data ------------>{}", kindName);
+            // Active for a moment: that first enable sets `IsCreate`, which every later clone inherits.
+            const Ref<SceneObject> clone = Instantiate(asset, {.parent = transform()});
+            keep(clone);
+            clone->SetActive(false);
+        }));
 }
 
 Ref<SceneObject> Fx_Pool::GetActiveEffect(EffectType type) {

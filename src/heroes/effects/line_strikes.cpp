@@ -41,7 +41,8 @@ Routine LineStrike::StrikeSpots(eItemPassive passive, fx::Kind flash, float flas
     const auto skill = UserData::GetDicItemSkillPassive(passive);
     for (int i = 0; i < std::min<int>(skill->Lv, std::ssize(arryPos)); ++i) {
         arryPos[i]->object()->SetActive(true);
-        for (const Ref<Monster>& monster : fx::MonstersNear(arryPos[i]->position(), kSpotRadius, kSpotTargets, TargetMask)) {
+        for (const Ref<Monster>& monster :
+             fx::MonstersNear(arryPos[i]->position(), kSpotRadius, kSpotTargets, TargetMask)) {
             fx::Flash(flash, *monster, flashHeight);
             monster->OnHit(static_cast<float>(skill->Value), false, fx::kByApro);
         }

@@ -10,7 +10,9 @@ public:
     static void Describe(Schema<lineRenderer>& schema);
 
     void SetData(float _width, const Vector3& Startpos, const Vector3& EndPos);
-    void SetData(float _width, Ref<Transform> TrStart, Ref<Transform> TrEnd) { SetData(_width, TrStart->position(), TrEnd->position()); }
+    void SetData(float _width, Ref<Transform> TrStart, Ref<Transform> TrEnd) {
+        SetData(_width, TrStart->position(), TrEnd->position());
+    }
     /// A second call restarts the wait.
     void RemoveLine(float removeTime);
 

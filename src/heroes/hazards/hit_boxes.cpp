@@ -57,7 +57,8 @@ void EffectHitBoxStay::Describe(Schema<EffectHitBoxStay>& schema) {
 void EffectHitBoxStay::OnTriggerStay(Ref<Collider> other) {
     if (!other->CompareTag(CommonDefine::TagApro) || Clock::time() <= m_HitCheckTime) return;
     m_HitCheckTime = Clock::time() + m_HitDelayTime;
-    if (const Ref<AproPlayer> player = other->GetComponent<AproPlayer>()) player->OnHit(other->transform(), fdamage * kStayDamageFactor);
+    if (const Ref<AproPlayer> player = other->GetComponent<AproPlayer>())
+        player->OnHit(other->transform(), fdamage * kStayDamageFactor);
 }
 
 void EffectPoisonPlane::OnTriggerEnter(Ref<Collider> other) {

@@ -28,7 +28,8 @@ void Arrow_Radial::Fire(float powerLv, Kind effectType, Ref<Transform> tr) {
     powerLevel = powerLv;
     for (int k = 0; static_cast<float>(k) < powerLv; ++k) {
         const float angle = (static_cast<float>(k) - (powerLv - 1.0f) / 2.0f) * intervalAngle;
-        Fx_Pool::Instance()->GetActiveEffect(effectType, tr->position(), tr->rotation() * math::AngleAxis(angle, math::kUp));
+        Fx_Pool::Instance()->GetActiveEffect(effectType, tr->position(),
+                                             tr->rotation() * math::AngleAxis(angle, math::kUp));
     }
 }
 
@@ -57,7 +58,8 @@ void ArrowObject::Update() {
 }
 
 bool ArrowObject::IsSwordTwist() const {
-    return effectType == Kind::Fx_SwordTwist || effectType == Kind::Fx_SwordTwistIce || effectType == Kind::Fx_SwordTwistLightning;
+    return effectType == Kind::Fx_SwordTwist || effectType == Kind::Fx_SwordTwistIce ||
+           effectType == Kind::Fx_SwordTwistLightning;
 }
 
 void ArrowObject::OnTriggerEnter(Ref<Collider> other) {

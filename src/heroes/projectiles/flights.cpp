@@ -85,17 +85,20 @@ void Arrow_Parabola::Update() {
     const Vector3 at = transform()->position();
     const float x = math::MoveTowards(at.x, goal.x, m_Speed * Clock::deltaTime());
     const float share = (x - m_StartPosition.x) / (goal.x - m_StartPosition.x);
-    const Vector3 next(x, math::Lerp(m_StartPosition.y, goal.y, share) + 4.0f * m_HeightArc * share * (1.0f - share), at.z);
+    const Vector3 next(x, math::Lerp(m_StartPosition.y, goal.y, share) + 4.0f * m_HeightArc * share * (1.0f - share),
+                       at.z);
     transform()->eulerAngles({0.0f, 0.0f, std::atan2(next.y - at.y, next.x - at.x) * math::kRadToDeg});
     transform()->position(next);
     if (math::Approximately(next, goal)) Log::Debug("도착");
 }
 
-Routine Arrow_Howitzer::SimulateProjectile(Ref<Transform> target, Ref<Transform> start, Ref<SceneObject> arrow, Callback<> callback) {
+Routine Arrow_Howitzer::SimulateProjectile(Ref<Transform> target, Ref<Transform> start, Ref<SceneObject> arrow,
+                                           Callback<> callback) {
     return SimulateProjectile(target->position(), start, arrow, std::move(callback));
 }
 
-Routine Arrow_Howitzer::SimulateProjectile(Vector3 targetPosition, Ref<Transform> start, Ref<SceneObject> arrow, Callback<> callback) {
+Routine Arrow_Howitzer::SimulateProjectile(Vector3 targetPosition, Ref<Transform> start, Ref<SceneObject> arrow,
+                                           Callback<> callback) {
     co_await Wait::NextFrame();
     const Ref<Transform> body = arrow->transform();
     arrow->SetActive(true);

@@ -68,6 +68,8 @@ public:
     static constexpr float firingAngle = 45.0f;
     static constexpr float gravity = 19.8f;
 
-    static Routine SimulateProjectile(Ref<Transform> target, Ref<Transform> start, Ref<SceneObject> arrow, Callback<> callback);
-    static Routine SimulateProjectile(Vector3 targetPosition, Ref<Transform> start, Ref<SceneObject> arrow, Callback<> callback);
+    static Routine SimulateProjectile(Ref<Transform> target, Ref<Transform> start, Ref<SceneObject> arrow,
+                                      Callback<> callback);
+    static Routine SimulateProjectile(Vector3 targetPosition, Ref<Transform> start, Ref<SceneObject> arrow,
+                                      Callback<> callback);
 };

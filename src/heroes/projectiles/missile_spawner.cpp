@@ -28,7 +28,8 @@ void SwordRainHoming::Describe(Schema<SwordRainHoming>& schema) {
 void SwordRainHoming::Launch(const Transform& from, float zSign) {
     position = from.position() - from.forward() * kStartsBehind;
     // The speed along z does not count from the sword's place, or it would grow with the way into the level.
-    velocity = {Utility::RandValue(minInitVelocity.x, maxInitVelocity.x), Utility::RandValue(minInitVelocity.y, maxInitVelocity.y),
+    velocity = {Utility::RandValue(minInitVelocity.x, maxInitVelocity.x),
+                Utility::RandValue(minInitVelocity.y, maxInitVelocity.y),
                 Utility::RandValue(-minInitVelocity.z, maxInitVelocity.z) * zSign};
     _position(position);
     isReady = true;
