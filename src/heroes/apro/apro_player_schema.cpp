@@ -9,23 +9,6 @@
 #include "platform/particles/particle_system.h"
 #include "platform/render/mesh_renderer.h"
 
-namespace {
-
-bool EveryClipCalls(const StateMachine::Motion& motion, const std::vector<std::string_view>& anyOf) {
-    if (!motion.clip) {
-        return std::all_of(motion.choices.begin(), motion.choices.end(),
-                           [&](const StateMachine::Motion& choice) { return EveryClipCalls(choice, anyOf); });
-    }
-    bool found = false;
-    motion.clip->ForEvents(-1.0, 1.0, false, [&](const ClipEvent& event) {
-        found = std::find(anyOf.begin(), anyOf.end(), event.command) != anyOf.end();
-        return !found;
-    });
-    return found;
-}
-
-}  // namespace
-
 void AproPlayer::Describe(Schema<AproPlayer>& schema) {
     schema.Required("limIk", &AproPlayer::limIk);
     schema.Required("m_Animator", &AproPlayer::m_Animator);
@@ -146,8 +129,7 @@ void AproPlayer::Validate() const {
         {"EquipChange", {"OnAniEnd"}},       {"YasuoEnding", {"OnAniYasuoEnd"}},
         {"DamageWall", {"OnAniGetUp"}},      {"LongAttack", {"OnAniThrowWeaponEnd"}}};
     for (const auto& [state, events] : endings) {
-        const std::optional<size_t> index = machine.FindState(state);
-        if (!index || !EveryClipCalls(machine.states[*index].motion, events)) {
+        if (!machine.EveryClipCalls(state, events)) {
             Reject(fmt::format("every clip of the state {} must call {}", state, events.front()));
         }
     }

@@ -44,8 +44,6 @@ private:
     void Start() override;
     void Update() override;
 
-    void SetRunAwayByPath(const std::string& path);
-
     Ref<Animator> m_ani;
     Ref<NavAgent> m_navi;
     Ref<Transform> target;  // where his smash lands

@@ -49,6 +49,8 @@ public:
     void OnAniEventArrow(float value) override;
     void OnAniEventCounter();
     void OnAniAttackMove();
+    /// Marks the ground of the smash that follows.
+    void OnAniSmashAim();
     void OnAniSmash();
     void OnAniStompStart();
     void OnAniStompEnd();

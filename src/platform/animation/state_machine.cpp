@@ -149,6 +149,19 @@ private:
     StateMachine& m_machine;
 };
 
+bool AllCall(const StateMachine::Motion& motion, const std::vector<std::string_view>& anyOf) {
+    if (!motion.clip) {
+        return std::all_of(motion.choices.begin(), motion.choices.end(),
+                           [&](const StateMachine::Motion& choice) { return AllCall(choice, anyOf); });
+    }
+    bool found = false;
+    motion.clip->ForEvents(-1.0, 1.0, false, [&](const ClipEvent& event) {
+        found = std::find(anyOf.begin(), anyOf.end(), event.command) != anyOf.end();
+        return !found;
+    });
+    return found;
+}
+
 }  // namespace
 
 bool StateMachine::Condition::Holds(float actual) const {
@@ -182,4 +195,9 @@ std::optional<size_t> StateMachine::FindState(AnimationId id) const {
         if (states[i].nameId == id.hash || states[i].pathId == id.hash) return i;
     }
     return std::nullopt;
+}
+
+bool StateMachine::EveryClipCalls(AnimationId state, const std::vector<std::string_view>& anyOf) const {
+    const std::optional<size_t> index = FindState(state);
+    return index && AllCall(states[*index].motion, anyOf);
 }

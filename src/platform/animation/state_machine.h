@@ -63,6 +63,8 @@ struct StateMachine {
 
     std::optional<size_t> FindParameter(AnimationId id) const;
     std::optional<size_t> FindState(AnimationId id) const;
+    /// Whether the state exists and each clip that can play in it calls one of the events.
+    bool EveryClipCalls(AnimationId state, const std::vector<std::string_view>& anyOf) const;
 
     std::string address;
     std::vector<Parameter> parameters;
