@@ -258,6 +258,7 @@ protected:
         this->agent().enabled(false);
         this->animator().applyRootMotion(true);
         this->animator().SetFloat(AniParam::fDie, DrawVariant(kFalls));
+        this->animator().SetBool("bLying", m_Owner.IsStun());
         this->animator().SetTrigger(AniParam::Die);
         m_Owner.Die();
         MonsterManager::Instance()->ActiveRemove(&m_Owner);

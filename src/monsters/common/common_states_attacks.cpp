@@ -74,6 +74,7 @@ constexpr Marker kPounceMarker = Circle(1.5f);
 constexpr Marker kFlurryMarker = HalfCircle(1.5f);
 constexpr float kChargeSpeed = 9.0f;
 constexpr float kSecondsBetweenChargeHits = 0.5f;
+constexpr float kSkillStartSeconds = 0.1f;  // by when the animator has left its idle
 constexpr float kWhirlSeconds = 3.0f;
 
 constexpr AnimationId kSlam = "Slam";
@@ -164,6 +165,7 @@ void Common_SKILL::Enter() {
     m_Owner.Halt();
     m_Owner.FaceApro();
     animator().SetBool(AniParam::bSkill, true);
+    animator().SetTrigger(AniParam::Skill);
     if (m_Owner.eMonType == ZombieMurderer) {
         m_Owner.ShowAim(kFlurryMarker.shape, kFlurryMarker.size);
     } else if (m_Owner.eMonType == ZombieFatty) {
@@ -181,7 +183,7 @@ void Common_SKILL::Play() {
     if (m_Owner.eMonType == ZombieFatty) return m_Owner.HasArrived() ? Finish() : Charge();
     if (m_Owner.eMonType == SkeltonGrunt && !After(kWhirlSeconds)) return m_Owner.FaceApro();
     Finish();
-    if (animator().currentState().Is(AniParam::Ani_Idle)) Go(State::IDLE);
+    if (After(kSkillStartSeconds) && animator().currentState().Is(AniParam::Ani_Idle)) Go(State::IDLE);
 }
 
 void Common_SKILL::Charge() {
@@ -193,14 +195,13 @@ void Common_SKILL::Charge() {
 }
 
 void Common_SKILL::Finish() {
-    // A request that the animator has not seen yet, as in a hit-stop, would be lost and the skill never end.
-    if (!After(Clock::kFrameSeconds)) return;
     agent().speed(0.0f);
     animator().SetBool(AniParam::bSkill, false);
 }
 
 void Common_SKILL::Leave() {
     EndSkillMove(m_Owner);
+    animator().ResetTrigger(AniParam::Skill);
     animator().SetBool(AniParam::bSkill, false);
 }
 
