@@ -16,6 +16,7 @@
 #include "dungeon/rooms/battle_area_bound.h"
 #include "dungeon/rooms/battle_area_normal.h"
 #include "dungeon/rooms/battle_area_wall.h"
+#include "dungeon/rooms/gather_heroes.h"
 #include "dungeon/run/battle_defence.h"
 #include "dungeon/run/in_game_manager.h"
 #include "dungeon/screen/custom_indicator.h"
@@ -26,7 +27,7 @@ void RegisterDungeon(ComponentRegistry& registry) {
     registry.Add<DungeonNavi>();
     RegisterDungeonObjects(registry);
     registry.Add<CameraMove, CameraFix, CameraRotator, Shake, StartCameraView>();
-    registry.Add<BattleAreaWall>();
+    registry.Add<BattleAreaWall, GatherHeroes>();
     registry.Add<BattleArea, BattleAreaAisha, BattleAreaBound, BattleAreaOrc, BattleAreaOrcTracking>();
     registry.Add<BattleAreaMulti, BattleAreaPosion, BattleAreaNormal>();
     registry.Add<InGameManager, BattleDefence, StageNormal>();

@@ -48,6 +48,7 @@ Language::Language() {
     AddScreenWords(*this);
     AddAccountWords(*this);
     AddFightWords(*this);
+    AddDungeonWords(*this);
     AddServiceWords(*this);
 }
 

@@ -78,6 +78,7 @@ void AddTouchWords(Language& language);
 void AddScreenWords(Language& language);
 void AddAccountWords(Language& language);
 void AddFightWords(Language& language);
+void AddDungeonWords(Language& language);
 void AddServiceWords(Language& language);
 
 }  // namespace playtest

@@ -1,0 +1,235 @@
+#include "playtest/auto_player.h"
+
+#include "battle_ui/hud/ui_game_manager.h"
+#include "dungeon/camera/camera_move.h"
+#include "dungeon/level/stage_portal.h"
+#include "dungeon/rooms/battle_area_normal.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/profile/user_data.h"
+#include "heroes/aisha/aisha_fsm.h"
+#include "heroes/apro/apro_player.h"
+#include "heroes/effects/base_fx_effect.h"
+#include "heroes/effects/fx_aim.h"
+#include "monsters/monster.h"
+#include "monsters/monster_manager.h"
+#include "platform/input/input.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
+#include "playtest/screen.h"
+#include "playtest/touches.h"
+
+namespace playtest {
+namespace {
+
+constexpr Vector2 kStickCentre{480.0f, 640.0f};
+constexpr float kPullPixels = 120.0f;
+constexpr float kFlickPixels = 200.0f;
+
+constexpr int kReactionFrames = 4;
+constexpr int kReadingFrames = 45;
+constexpr int kSkillFrames = 6 * 60;
+constexpr int kEvadeFrames = 90;
+constexpr int kPatienceSeconds = 45;
+
+// Metres.
+constexpr float kStrikeReach = 2.3f;
+constexpr float kDangerReach = 3.0f;
+constexpr float kCompanionLeash = 9.0f;
+constexpr float kArrived = 0.3f;
+constexpr float kProgressStep = 3.0f;
+
+/// Buttons that cost something, show an advertisement or give up the run.
+constexpr std::array kShunned{"Ad", "Free", "Reroll", "Restart", "Buy", "Menu"};
+
+Vector3 HeroPosition(Ref<InGameManager> dungeon) {
+    return dungeon->m_Player->AutoPlay() ? dungeon->m_Aisha->_position() : dungeon->m_Player->_position();
+}
+
+Ref<Monster> NearestMonster(const Vector3& from) {
+    Ref<Monster> nearest;
+    for (const Ref<Monster>& monster : MonsterManager::Instance()->m_ActiveMonster) {
+        if (monster->HP <= 0.0f || monster->IsStoryEvent) continue;
+        if (!nearest || glm::distance(from, monster->_position()) < glm::distance(from, nearest->_position())) {
+            nearest = monster;
+        }
+    }
+    return nearest;
+}
+
+std::vector<Ref<Transform>> Warnings() {
+    std::vector<Ref<Transform>> warnings;
+    for (const Ref<FxAim>& aim : Fx_Pool::Instance()->GetComponentsInChildren<FxAim>()) {
+        warnings.push_back(aim->transform());
+    }
+    for (const Ref<BaseFxEffect>& effect : Fx_Pool::Instance()->GetComponentsInChildren<BaseFxEffect>()) {
+        if (effect->object()->name().find("Aim") != std::string::npos) warnings.push_back(effect->transform());
+    }
+    return warnings;
+}
+
+/// The southernmost room that has yet to fight, since floors run north; then the exit.
+std::optional<Vector3> NextGoal(Ref<InGameManager> dungeon) {
+    std::optional<Vector3> goal;
+    for (const Ref<BattleAreaNormal>& room : scene::FindComponents<BattleAreaNormal>()) {
+        const Vector3 middle = room->transform()->position();
+        if (room->GetComponent<BoxCollider>()->enabled() && (!goal || middle.z < goal->z)) goal = middle;
+    }
+    if (goal) return goal;
+    if (const Ref<Transform> exit = dungeon->getAutoBattleWay()) return exit->position();
+    if (const Ref<StagePortal> exit = scene::FindComponent<StagePortal>()) return exit->transform()->position();
+    return std::nullopt;
+}
+
+bool IsAcceptable(const Ref<Button>& button) {
+    const auto isNamed = [&](const char* word) { return button->object()->name().find(word) != std::string::npos; };
+    return button->interactable() && std::ranges::none_of(kShunned, isNamed) &&
+           WhyNotTappable(button->object()).empty();
+}
+
+}  // namespace
+
+void AutoPlayer::Act() {
+    if (!IsDue(m_lastLook, kReactionFrames)) return;
+    WatchProgress();
+    if (AnswerPopup()) return;
+    if (!m_dungeon || !m_dungeon->m_Player || m_dungeon->IsGameOver()) return Rest();
+    if (TapIfOffered("BtnSkip") || TapIfOffered("BtnEvent") || TapIfOffered("BtnWeapon")) return;
+    if (!UIGameManager::Instance()->transform()->Find("JoyStick")->object()->activeInHierarchy()) return Rest();
+
+    const Ref<Monster> target = NearestMonster(HeroPosition(m_dungeon));
+    target ? Fight(target) : Explore();
+}
+
+void AutoPlayer::Rest() {
+    if (!std::exchange(m_holdsStick, false)) return;
+    input::Release();
+    m_run.Step();
+}
+
+void AutoPlayer::WatchProgress() {
+    if (const Ref<InGameManager> dungeon = InGameManager::Instance_noneCreate(); dungeon != m_dungeon) {
+        Rest();
+        m_dungeon = dungeon;
+        m_situations.clear();
+    }
+    std::string situation = scene::Active().name();
+    if (m_dungeon && m_dungeon->m_Player) {
+        const Vector3 square = glm::floor(HeroPosition(m_dungeon) / kProgressStep);
+        situation = fmt::format("{} {} {}", square.x, square.z, m_dungeon->MonsterKill);
+        for (const Ref<Monster>& monster : MonsterManager::Instance()->m_ActiveMonster) {
+            situation += fmt::format(" {}", monster->HP);
+        }
+    }
+    if (m_situations.insert(situation).second) m_lastProgress = m_run.frames();
+    if (static_cast<float>(m_run.frames() - m_lastProgress) * Clock::kFrameSeconds > kPatienceSeconds) {
+        throw Failure("the automatic player has got nowhere for {} s", kPatienceSeconds);
+    }
+}
+
+bool AutoPlayer::AnswerPopup() {
+    const Ref<SceneObject> canvas = scene::Find("DynamicCanvas");
+    if (!canvas) return false;
+    const std::vector<Ref<Button>> buttons = canvas->GetComponentsInChildren<Button>();
+    if (buttons.empty()) {
+        m_lastAnswer = m_run.frames();
+        return false;
+    }
+    Rest();
+    if (!IsDue(m_lastAnswer, kReadingFrames)) return true;
+    for (const Ref<Button>& button : buttons) {
+        if (!button || !IsAcceptable(button)) continue;
+        Tap(m_run, button->object());
+        break;
+    }
+    return true;
+}
+
+bool AutoPlayer::TapIfOffered(std::string_view button) {
+    const Ref<SceneObject> object = UIGameManager::Instance()->transform()->Find(button)->object();
+    if (!object->activeInHierarchy() || !WhyNotTappable(object).empty()) return false;
+    Rest();
+    Tap(m_run, ScreenPoint(object));
+    return true;
+}
+
+void AutoPlayer::Fight(Ref<Monster> target) {
+    if (EvadeWarning()) return;
+    if (glm::distance(HeroPosition(m_dungeon), target->_position()) > kStrikeReach) return WalkTo(target->_position());
+    // He strikes by himself once the stick is let go.
+    Rest();
+    if (!m_dungeon || m_dungeon->m_Player->IsEventAction()) return;
+    if (m_dungeon->m_Player->isBurstSkill) {
+        Tap(m_run, kStickCentre);
+        Tap(m_run, kStickCentre);
+    } else if (IsDue(m_lastSkill, kSkillFrames)) {
+        TapIfOffered("BtnSkill");
+    }
+}
+
+bool AutoPlayer::EvadeWarning() {
+    if (m_dungeon->m_Player->IsEventAction()) return false;
+    const Vector3 hero = HeroPosition(m_dungeon);
+    for (const Ref<Transform>& warning : Warnings()) {
+        const Vector3 away = hero - warning->position();
+        if (glm::length(away) > kDangerReach || !IsDue(m_lastEvade, kEvadeFrames)) continue;
+        // Aside as well as away, which also leaves a line.
+        const Vector3 way = math::Normalized(away) + warning->right();
+        Rest();
+        Pull(way);
+        input::Move(kStickCentre + math::Normalized(input::mousePosition() - kStickCentre) * kFlickPixels);
+        m_run.Step();
+        Rest();
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::Explore() {
+    const std::optional<Vector3> goal = NextGoal(m_dungeon);
+    if (!goal) return Rest();
+    const Vector3 hero = HeroPosition(m_dungeon);
+    const Vector3 companion = m_dungeon->m_Aisha->_position();
+    const bool sheStands = m_dungeon->m_Aisha->Curstate == AishaFSM::StateType::eIDLE;
+    // A companion whose strength is spent comes along only by the hand.
+    if (sheStands && UserData::IsRecoveryAishaHp()) {
+        if (glm::distance(hero, companion) > kStrikeReach / 2.0f) return WalkTo(companion);
+        Rest();
+        TapIfOffered("BtnHand");
+    } else if (glm::distance(hero, companion) > kCompanionLeash) {
+        Rest();
+    } else {
+        WalkTo(*goal);
+    }
+}
+
+void AutoPlayer::WalkTo(const Vector3& goal) {
+    const Vector3 hero = HeroPosition(m_dungeon);
+    for (const Vector3& corner : navigation::FindPath(hero, goal).corners) {
+        const Vector3 step(corner.x - hero.x, 0.0f, corner.z - hero.z);
+        if (glm::length(step) > kArrived) return Pull(step);
+    }
+    Rest();
+}
+
+void AutoPlayer::Pull(const Vector3& direction) {
+    const float cameraYaw = m_dungeon->GameCamera->transform()->eulerAngles().y / math::kRadToDeg;
+    const float heading = std::atan2(direction.x, direction.z) - cameraYaw;
+    if (!std::exchange(m_holdsStick, true)) {
+        // The stick's base goes to where the drag begins, so the finger comes in from the side.
+        input::Press(kStickCentre - Vector2(kPullPixels, 0.0f));
+        m_run.Step();
+        input::Move(kStickCentre);
+        m_run.Step();
+    }
+    input::Move(kStickCentre + Vector2(std::sin(heading), std::cos(heading)) * kPullPixels);
+    m_run.Step();
+}
+
+bool AutoPlayer::IsDue(int64_t& last, int frames) const {
+    if (m_run.frames() - last < frames) return false;
+    last = m_run.frames();
+    return true;
+}
+
+}  // namespace playtest

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "platform/scene/scene_object.h"
+#include "playtest/run.h"
+
+class InGameManager;
+class Monster;
+
+namespace playtest {
+
+/// Plays a dungeon. It may look at the game's state, but acts only by touches.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(Run& run) : m_run(run), m_lastProgress(run.frames()) {}
+
+    /// Once before each frame; a tap or a flick steps the game further. Getting nowhere for long is a `Failure`.
+    void Act();
+    /// Lifts its finger.
+    void Rest();
+
+private:
+    void WatchProgress();
+    /// True while a popup takes the touches.
+    bool AnswerPopup();
+    bool TapIfOffered(std::string_view button);
+    void Fight(Ref<Monster> target);
+    bool EvadeWarning();
+    void Explore();
+    void WalkTo(const Vector3& goal);
+    /// Puts the finger on the stick, if it is not there, and pulls it so that the hero heads along `direction`.
+    void Pull(const Vector3& direction);
+    /// True, and counting anew, when `frames` have passed since it last was.
+    bool IsDue(int64_t& last, int frames) const;
+
+    Run& m_run;
+    Ref<InGameManager> m_dungeon;
+    bool m_holdsStick = false;
+    std::set<std::string> m_situations;  // of this scene; a new one is progress
+    int64_t m_lastProgress;
+    int64_t m_lastLook = 0;
+    int64_t m_lastSkill = 0;
+    int64_t m_lastEvade = 0;
+    int64_t m_lastAnswer = 0;
+};
+
+}  // namespace playtest
