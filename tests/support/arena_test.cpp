@@ -1,5 +1,6 @@
 #include "support/arena_test.h"
 
+#include "foundation/table/data_table_helper.h"
 #include "platform/navigation/nav_agent.h"
 #include "playtest/arena.h"
 
@@ -45,6 +46,10 @@ void ArenaTest::EquipBuff(eAISHABUFF buff, int level) {
     UserData::TryGetAishaBuff(id)->Lv = level;
     UserData::EquipAishaBuff(id, true);
     UserData::SetAishaInit();
+}
+
+void ArenaTest::GrantPassive(eItemPassive passive) {
+    UserData::AddItemPassive(DataTableHelper::GetItemPassiveBuff(static_cast<uint32_t>(passive)));
 }
 
 void ArenaTest::Warp(const Vector3& fighterPosition) {

@@ -35,6 +35,7 @@ protected:
     /// Gives and wears equipment; call it before `Enter`.
     static void Wear(uint32_t equipmentId);
     static void EquipBuff(eAISHABUFF buff, int level = 1);
+    static void GrantPassive(eItemPassive passive);
     static void Warp(const Vector3& fighterPosition);
     /// Steps until the condition holds, and returns the HP that the monster has lost, frame by frame, without the
     /// zeros.

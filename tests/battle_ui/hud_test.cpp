@@ -1,0 +1,60 @@
+#include "battle_ui/hud/ui_fill_amount.h"
+#include "battle_ui/hud/ui_player_hp.h"
+#include "battle_ui/popup/popup_ui.h"
+#include "battle_ui/popup/ui_panel_popup_notify.h"
+#include "battle_ui/run_popups/banners.h"
+#include "foundation/table/data_table_helper.h"
+#include "support/arena_test.h"
+
+namespace {
+
+class HudTest : public ArenaTest {
+protected:
+    HudTest() { EnterCalm(); }
+};
+
+TEST_F(HudTest, ALineAskedForDuringAnotherCompletesTheFirst) {
+    std::vector<int> finished;
+    hud()->ShowDialog("The first line is a long one.", apro()->transform(),
+                      Bind(hud(), [&] { finished.push_back(1); }));
+    Step(5);
+    EXPECT_TRUE(finished.empty());
+    hud()->ShowDialog("Second.", aisha()->transform(), Bind(hud(), [&] { finished.push_back(2); }));
+    StepSeconds(10.0f);
+    EXPECT_THAT(finished, testing::ElementsAre(1, 2));
+}
+
+TEST_F(HudTest, TheRewardBannerPaysAndLeavesAPopupsPauseAlone) {
+    hud()->ShowReward(1, 3);
+    EXPECT_EQ(UserData::User().dicMakeData.at(1), 3);
+    const auto banner = PopupUI::Instance()->GetPanel<UIPanelPopupReward>("UIPanelPopupReward", false);
+    EXPECT_TRUE(banner->object()->activeSelf());
+    PopupUI::Instance()->GetPanel<UIPanelPopupNotify>("UIPanelPopupNotify")->Active(0.0f);
+    EXPECT_TRUE(StepUntil([&] { return !banner->object()->activeSelf(); }));
+    EXPECT_EQ(Clock::timeScale(), 0.0f);
+}
+
+TEST_F(HudTest, ABarIsNeverNarrowerThanNothingNorWiderThanFull) {
+    const auto bar = hud()->UIPlayerHp->GetComponentInChildren<UIFillAmount>();
+    const auto widthAt = [&](float share) {
+        bar->SetFillAmount(share);
+        return bar->transform()->Find("Fill")->rectTransform()->size().x;
+    };
+    const float full = widthAt(1.0f);
+    EXPECT_EQ(widthAt(-0.3f), 0.0f);
+    EXPECT_FLOAT_EQ(widthAt(0.5f), full / 2);
+    EXPECT_EQ(widthAt(1.5f), full);
+}
+
+TEST_F(HudTest, APassiveWithACoolDownIsReadyAgainOnlyAfterIt) {
+    const auto& row = DataTableHelper::GetItemPassiveBuff(static_cast<uint32_t>(eItemPassive::LIGHTNINGSTORM));
+    EXPECT_FALSE(hud()->UsePassiveSkill(row.Type));
+    hud()->UpdateBuff(row);
+    EXPECT_TRUE(hud()->UsePassiveSkill(row.Type));
+    StepSeconds(static_cast<float>(row.CoolTime) - 0.2f);
+    EXPECT_FALSE(hud()->UsePassiveSkill(row.Type));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(hud()->UsePassiveSkill(row.Type));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "heroes/apro/apro_test.h"
+
+namespace {
+
+class AproDamage : public AproTest {
+protected:
+    /// Something that strikes from so far ahead of him.
+    static Ref<Transform> Attacker() {
+        const Ref<Transform> attacker = scene::Create("Attacker")->transform();
+        attacker->position(apro()->_position() + math::kForward);
+        return attacker;
+    }
+
+    static float Lost() { return UserData::MaxHp() - UserData::HP(); }
+
+    /// The game times, from now, at which he loses HP.
+    static std::vector<float> TicksWithin(float seconds) {
+        std::vector<float> ticks;
+        const float start = Clock::time();
+        while (Clock::time() < start + seconds) {
+            const float before = UserData::HP();
+            Step();
+            if (UserData::HP() < before) ticks.push_back(Clock::time() - start);
+        }
+        return ticks;
+    }
+};
+
+TEST_F(AproDamage, StaminaBlocksHalfOfABlowAndWithoutItHeIsKnockedBack) {
+    const std::tuple<float, State, float> cases[] = {{1, State::BLOCK, 10}, {0, State::KNOCKBACK, 20}};
+    for (const auto& [stamina, state, damage] : cases) {
+        EnterCalm();
+        Warp({0, 0, 5});
+        UserData::Stamina(stamina);
+        apro()->OnHit(Attacker(), 20);
+        EXPECT_EQ(apro()->curState(), state);
+        EXPECT_NEAR(Lost(), damage * UserData::Defence(), 0.01f);
+        EXPECT_EQ(UserData::Stamina(), 0);
+        EXPECT_TRUE(StepUntil([] { return Is(State::IDLE); }, 0.6f));
+        EXPECT_NEAR(apro()->_position().z, 3.75f, 0.05f);
+    }
+}
+
+TEST_F(AproDamage, AWallBehindHimStopsTheKnockBack) {
+    EnterCalm();
+    Warp({0, 0, -8.2f});
+    apro()->OnHitKnockBack(Attacker(), 5);
+    Step(3);
+    EXPECT_EQ(apro()->curState(), State::WallBound);
+    apro()->OnHit(Attacker(), 5);
+    EXPECT_EQ(Lost(), 5) << "he cannot be struck while he is down";
+    EXPECT_TRUE(StepUntil(IsFree, 1.5f));
+}
+
+TEST_F(AproDamage, ShieldPassivesAnswerABlockAndSplashPassivesABlow) {
+    using enum eItemPassive;
+    for (const eItemPassive passive :
+         {MAGIC_SHIELD_FIRE, MAGIC_SHIELD_ICE, MAGIC_SHIELD_WIND, MAGIC_SHIELD_LIGHTNING, MAGIC_SHIELD_PFIRE,
+          MAGIC_SHIELD_PICE, MAGIC_SHIELD_PWIND, MAGIC_SHIELD_PLIGHTNING, MAGIC_METEOR}) {
+        SCOPED_TRACE(EnumName(passive));
+        UserData::SetStatInit();
+        GrantPassive(passive);
+        EnterCalm();
+        const Ref<Monster> dummy = SpawnDummy({0.9f, 0, 0.6f});
+        float ownBlast = 0;
+        if (passive == MAGIC_METEOR) {
+            apro()->OnEvade();
+        } else if (passive >= MAGIC_SHIELD_PLIGHTNING) {
+            while (!apro()->SpecialBurstExplosion()) continue;
+            ownBlast = Blow(dummy, 2);
+        } else {
+            apro()->OnBlock(dummy->transform(), 1);
+        }
+        StepSeconds(4);
+        EXPECT_GT(dummy->MaxHP() - dummy->HP, ownBlast);
+        EXPECT_TRUE(IsFree());
+    }
+}
+
+TEST_F(AproDamage, PoisonAndBleedingTickThreeTimes) {
+    const auto near = [](std::vector<float> times) { return testing::Pointwise(testing::FloatNear(0.1f), times); };
+    EnterCalm();
+    while (UserData::User().Poison == 0) apro()->SetDebuffPoison();
+    EXPECT_THAT(TicksWithin(32), near({5, 13, 21}));
+    EXPECT_NEAR(Lost(), UserData::MaxHp() * 0.3f, 0.01f);
+
+    UserData::RefrhsHP();
+    while (UserData::User().Bleeding == 0) apro()->SetDebuffBleeding();
+    apro()->RecoveryDebuff();
+    EXPECT_THAT(TicksWithin(20), near({2, 7, 12}));
+    EXPECT_NEAR(Lost(), UserData::MaxHp() * 0.36f, 0.01f);
+}
+
+TEST_F(AproDamage, CursesDoubleTheDamageTakeGoldAndRefuseHealing) {
+    EnterCalm();
+    UserData::User().Gold = 25;
+    for (const CurseType curse : {CurseType::DamageUp, CurseType::DamageMoney, CurseType::LifeDown}) {
+        UserData::AddCurseEffect(static_cast<uint32_t>(curse));
+    }
+    apro()->SubtractHP(10);
+    apro()->AddHP(5, false);
+    EXPECT_EQ(Lost(), 20);
+    EXPECT_EQ(UserData::User().Gold, 15);
+    apro()->HealAisha(5);
+    EXPECT_EQ(Lost(), 15);
+}
+
+TEST_F(AproDamage, TheDeathProtectionHoldsOnceForTenSeconds) {
+    EquipBuff(eAISHABUFF::DeathInvincible);
+    EnterCalm();
+    for (const float wait : {5.0f, 6.0f}) {
+        apro()->OnHit(500);
+        EXPECT_EQ(UserData::HP(), 1);
+        StepSeconds(wait);
+    }
+    apro()->OnHit(500);
+    EXPECT_EQ(apro()->curState(), State::DIE);
+    EXPECT_TRUE(InGameManager::Instance()->isGameOver);
+}
+
+TEST_F(AproDamage, NothingUndoesDeath) {
+    const std::function<void()> lastActs[] = {
+        [] { apro()->ActiveSkill(); },       [] { apro()->OnEvade(); },
+        [] { apro()->FinishAttack(); },      [] { apro()->OnHitTrap(1); },
+        [] { apro()->SlowMotion(0.5f, 0); }, [] { apro()->OnHitKnockBack(Attacker(), 1); }};
+    for (const auto& act : lastActs) {
+        Restart();
+        DataTableHelper::Init();
+        EnterCalm();
+        act();
+        Step(2);
+        apro()->SubtractHP(1000);
+        apro()->ActiveSkill();
+        apro()->HealAisha(2000);
+        apro()->LevelUp();
+        StepSeconds(4);
+        EXPECT_EQ(apro()->curState(), State::DIE);
+        EXPECT_TRUE(Plays("Die"));
+        EXPECT_TRUE(scene::Find("UIPanelPopupGameOver"));
+    }
+}
+
+TEST_F(AproDamage, AHitStopLeavesTheTimeScaleToAPopup) {
+    EnterCalm();
+    apro()->SlowMotion(0.2f, 0.1f);
+    Step(2);
+    EXPECT_FLOAT_EQ(Clock::timeScale(), 0.1f);
+    StepSeconds(0.25f);
+    EXPECT_EQ(Clock::timeScale(), 1.0f);
+
+    apro()->SlowMotion(0.2f, 0.1f);
+    Step(2);
+    hud()->IsOpenPopup = true;
+    UserData::SetTimeScale(0);
+    StepSeconds(0.5f);
+    apro()->SlowMotion(0.2f, 0.1f);
+    Step(2);
+    EXPECT_EQ(Clock::timeScale(), 0.0f);
+
+    hud()->IsOpenPopup = false;
+    UserData::SetTimeScale(1);
+    Step(2);
+    EXPECT_EQ(Clock::timeScale(), 1.0f) << "the request under the popup is dropped";
+}
+
+TEST_F(AproDamage, AHitStopDoesNotOutliveTheScene) {
+    EnterCalm();
+    apro()->SlowMotion(0.5f, 0);
+    Step(2);
+    LoadScene("Gallery");
+    EXPECT_EQ(Clock::timeScale(), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "heroes/apro/apro_test.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+class AproMovement : public AproTest {
+protected:
+    AproMovement() { EnterCalm(); }
+
+    /// Begins a drag, which counts from where the finger is first seen to move.
+    static void Pull(Vector2 by) {
+        constexpr Vector2 kStart{540, 600};
+        input::Press(kStart - Vector2(0, 20));
+        for (const Vector2& point : {kStart, kStart + by}) {
+            Step();
+            input::Move(point);
+        }
+        Step();
+    }
+
+    static void LetGo() {
+        input::Release();
+        Step();
+    }
+};
+
+TEST_F(AproMovement, TheScreensEdgeHoldsHimWhileTheCameraLooksElsewhere) {
+    InGameManager::Instance()->SetCameraMove(scene::Find("Level")->transform());
+    Pull({100, 0});
+    StepSeconds(2);
+    EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(apro()->_position()).x, 0.95f, 0.01f);
+    EXPECT_LT(apro()->_position().x, 7);
+}
+
+TEST_F(AproMovement, OnlyALongQuickFlickEvades) {
+    const struct {
+        float pixels;
+        int frames;
+        bool isAutomatic;
+        bool evades;
+    } cases[] = {{170, 5, false, true}, {150, 5, false, false}, {170, 9, false, false}, {170, 5, true, false}};
+    for (const auto& [pixels, frames, isAutomatic, evades] : cases) {
+        apro()->AutoPlay(isAutomatic);
+        Pull({0, pixels});
+        Step(frames);
+        LetGo();
+        EXPECT_EQ(Is(State::Evade), evades) << pixels << " pixels in " << frames << " frames";
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(AproMovement, HidingTheStickEndsItsDrag) {
+    Pull({0, 100});
+    Step(2);
+    ASSERT_EQ(apro()->curState(), State::MOVE);
+    hud()->ActiveJoySick(false);
+    Step(2);
+    hud()->ActiveJoySick(true);
+    Step(2);
+    EXPECT_EQ(apro()->curState(), State::IDLE);
+}
+
+}  // namespace

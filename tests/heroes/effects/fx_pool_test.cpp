@@ -1,0 +1,88 @@
+#include "heroes/effects/fx_pool.h"
+
+#include "heroes/effects/damage_mesh_text.h"
+#include "heroes/effects/fx_aim.h"
+#include "heroes/effects/warning_line.h"
+#include "support/arena_test.h"
+
+namespace {
+
+using Kind = Fx_Pool::EffectType;
+
+class FxPoolTest : public ArenaTest {
+protected:
+    static Ref<Fx_Pool> pool() { return Fx_Pool::Instance(); }
+
+    template <class T>
+    static auto Showing() {
+        return std::ranges::count_if(scene::FindComponents<T>(),
+                                     [](Ref<T> one) { return one->object()->activeSelf(); });
+    }
+};
+
+TEST_F(FxPoolTest, EveryKindComesBackOnceAndIsUsedAgain) {
+    EnterCalm();
+    Warp({-8.0f, 0.0f, -8.0f});
+    aisha()->InActive();
+    GrantPassive(eItemPassive::MAGIC_FIREINFERNO);
+    GrantPassive(eItemPassive::LIGHTNINGSTORM);
+    std::map<Kind, Ref<SceneObject>> firstUse;
+    for (int use = 0; use < 2; ++use) {
+        for (int index = 0; index < static_cast<int>(Kind::Max); ++index) {
+            const auto kind = static_cast<Kind>(index);
+            const Ref<SceneObject> effect = pool()->GetActiveEffect(kind, {5.0f, 0.5f, 5.0f});
+            ASSERT_TRUE(effect) << EnumName(kind);
+            EXPECT_EQ(firstUse.emplace(kind, effect).first->second, effect) << EnumName(kind);
+        }
+        // The one kind that lasts until its user ends it.
+        firstUse[Kind::Line_AirBorn]->GetComponent<lineRenderer>()->RemoveLine(0.5f);
+        for (int second = 0; second < 18; ++second) {
+            StepSeconds(1.0f);
+            Clock::timeScale(1.0f);  // the level-up glows end in a choice, which pauses
+        }
+        for (const auto& [kind, effect] : firstUse) {
+            EXPECT_FALSE(effect->activeSelf()) << EnumName(kind);
+            pool()->AddEffect(kind, effect);
+            EXPECT_EQ(pool()->IdleCount(kind), 1u) << EnumName(kind);
+        }
+    }
+}
+
+TEST_F(FxPoolTest, AimMarkersEndByThemselvesAndAreUsedAgain) {
+    EnterCalm();
+    size_t made = 0;
+    for (int use = 0; use < 2; ++use) {
+        for (int shape = 0; shape < static_cast<int>(Fx_Pool::eFxAimType::Max); ++shape)
+            pool()->ActiveAim(static_cast<Fx_Pool::eFxAimType>(shape), apro()->transform(), Vector2{2.0f, 3.0f});
+        EXPECT_EQ(Showing<FxAim>(), 4);
+        EXPECT_TRUE(StepUntil([] { return Showing<FxAim>() == 0; }));
+        if (use == 1) EXPECT_EQ(pool()->transform()->childCount(), made);
+        made = pool()->transform()->childCount();
+    }
+}
+
+TEST_F(FxPoolTest, ShowsTenNumbersAtOnce) {
+    EnterCalm();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 12; ++i) pool()->ActiveDamageTextMesh(math::kUp, i, i % 2 == 0);
+        EXPECT_EQ(Showing<DamageMeshText>(), 10);
+        EXPECT_TRUE(StepUntil([] { return Showing<DamageMeshText>() == 0; }));
+    }
+}
+
+TEST_F(FxPoolTest, AreaEffectsHurtWhatStandsInThemAndNothingElse) {
+    for (const Kind kind :
+         {Kind::Fx_SplashFire, Kind::Fx_SplashIce, Kind::Fx_SplashLightning, Kind::Fx_SplashStorm, Kind::Fx_SplashEarth,
+          Kind::Fx_WaveSmash, Kind::Fx_FreezeExplosion, Kind::Fx_SpearICE, Kind::Fx_FireMeteor}) {
+        SCOPED_TRACE(EnumName(kind));
+        EnterCalm();
+        const Ref<Monster> inside = SpawnDummy({4.0f, 0.0f, 4.0f});
+        const Ref<Monster> outside = SpawnDummy({-6.0f, 0.0f, -6.0f});
+        const Ref<SceneObject> effect = pool()->GetActiveEffect(kind, {4.0f, 0.0f, 4.0f});
+        ASSERT_TRUE(StepUntil([&] { return !effect->activeSelf(); }));
+        EXPECT_LT(inside->HP, inside->MaxHP());
+        EXPECT_EQ(outside->HP, outside->MaxHP());
+    }
+}
+
+}  // namespace
