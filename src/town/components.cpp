@@ -1,6 +1,7 @@
 #include "town/components.h"
 
 #include "platform/scene/component.h"
+#include "town/inventory/components.h"
 #include "town/lobby/lobby_parts.h"
 #include "town/progress/ui_panel_popup_library.h"
 #include "town/progress/ui_panel_popup_quest.h"
@@ -13,6 +14,7 @@
 #include "town/stages/ui_panel_popup_stagelist.h"
 
 void RegisterTown(ComponentRegistry& registry) {
+    RegisterInventory(registry);
     registry.Add<UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
     registry.Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupLibrary, UISlotLibray>();
     registry.Add<SubtracGoods, UIPanelPopupInAppReward>();
