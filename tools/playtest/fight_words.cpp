@@ -99,6 +99,8 @@ void AddFightWords(Language& language) {
                                                   OldestMonster()->HP = to;
                                                   if (to > OldestMonster()->MaxHP()) OldestMonster()->MaxHP(to);
                                               }));
+    language.AddValue("monster.clip",
+                      Value::Of([] { return std::string(OldestMonster()->m_Animator->currentState().name); }));
     AddPlace(language, "monster", &OldestMonster);
 }
 

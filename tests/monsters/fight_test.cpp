@@ -1,0 +1,130 @@
+#include <set>
+
+#include "foundation/profile/quest_data.h"
+#include "monster_test_support.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace {
+
+using enum MonsterType;
+using enum COMMON_STATE;
+
+struct Kind {
+    MonsterType type;
+    size_t attacks;
+    std::vector<COMMON_STATE> specials;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << EnumName(kind.type);
+}
+
+const Kind kKinds[] = {
+    {Zombie, 3, {}},       {ZombieCommoner, 3, {}}, {ZombieMurderer, 1, {SKILL}}, {ZombieFatty, 3, {SKILL}},
+    {GhoulDefault, 3, {}}, {GhoulScavenge, 3, {}},  {GhoulFestering, 1, {}},      {GhoulGroteseque, 3, {}},
+    {SkeltonSward, 3, {}}, {SkeltonArcher, 1, {}},  {SkeltonMagic, 3, {}},        {SkeltonGrunt, 3, {SKILL, SLAM}},
+    {SkeltonKing, 1, {}},  {DemonImp, 3, {}},       {DemonBomb, 3, {}},           {DemonGrunt, 4, {}},
+    {DemonFatty, 4, {}},
+};
+
+constexpr float kLongestState = 12.0f;
+
+class EveryMonster : public MonsterTest, public testing::WithParamInterface<Kind> {};
+
+TEST_P(EveryMonster, ReachesTheFighterAndHurtsHimWithEachOfItsMoves) {
+    const Kind& kind = GetParam();
+    for (const uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        RestartPeaceful(seed);
+        const Ref<CommonFSM> monster = Summon(kind.type, {3.0f, 0.0f, 7.0f});
+        std::set<std::pair<COMMON_STATE, float>> hurtBy;
+        COMMON_STATE state = monster->CurState;
+        float since = Clock::time();
+        float closest = 100.0f;
+        const auto watch = [&] {
+            if (Mend() && state != IDLE && state != MOVE && state != GUARD) {
+                hurtBy.emplace(state, state == ATTACK ? monster->m_Animator->GetFloat("Attacks") : 0.0f);
+            }
+            if (state != monster->CurState) {
+                // Now and then he gives ground, which is what some moves wait for.
+                if (monster->CurState == IDLE && Random().Range(0, 4) == 0) {
+                    Warp(math::Normalized(-monster->_position()) * 4.0f);
+                }
+                state = monster->CurState;
+                since = Clock::time();
+            }
+            if (state == IDLE && Clock::time() > since + 0.4f) closest = std::min(closest, monster->DistanceApro());
+            return hurtBy.size() == kind.attacks + kind.specials.size() || Clock::time() > since + kLongestState;
+        };
+        EXPECT_TRUE(StepUntil(watch, 2000.0f)) << testing::PrintToString(hurtBy);
+        EXPECT_LE(Clock::time(), since + kLongestState) << "stuck in " << EnumName(state);
+        EXPECT_GT(std::sqrt(closest), 0.8f * (monster->pathFinder->radius() + apro()->pathFinder->radius()));
+    }
+}
+
+TEST_P(EveryMonster, RecoversFromEveryKindOfHit) {
+    EnterPeaceful();
+    const Ref<CommonFSM> monster = Summon(GetParam().type);
+    monster->MaxHP(monster->HP = 100000.0f);
+    const struct {
+        std::function<void()> hit;
+        COMMON_STATE reaction;
+        float seconds;
+    } cases[] = {
+        {[&] { monster->OnHit(1.0f, false, 0); }, KNOCKBACK, 1.25f},
+        {[&] { monster->OnFinishHit(1.0f, 0.0f); }, STURN, 3.5f},
+        {[&] { monster->OnHitAirBorn(1.0f, false, 0); }, AIRBORN, 1.25f},
+        {[&] { monster->OnGroggy(); }, GROGGY, 2.0f},
+        {[&] { monster->OnFreeze(); }, FREZZING, 3.2f},
+        {[&] { monster->OnFireColumn(); }, FIRECOLUMN, 1.55f},
+        {[&] { monster->OnKnockDown(); }, GetParam().type == SkeltonGrunt ? KNOCKBACK : STURN, 0.0f},
+    };
+    for (const auto& [hit, reaction, seconds] : cases) {
+        SCOPED_TRACE(EnumName(reaction));
+        hit();
+        ASSERT_EQ(monster->CurState, reaction);
+        const float start = Clock::time();
+        ASSERT_TRUE(Endure([&] { return monster->CurState == IDLE; }));
+        if (seconds > 0.0f) EXPECT_NEAR(Clock::time() - start, seconds, 0.1f);
+        EndureFor(0.45f);
+        EXPECT_EQ(monster->m_Animator->currentState().name, "Idle");
+        EXPECT_TRUE(monster->boxCollider->enabled() && monster->pathFinder->enabled());
+    }
+}
+
+TEST_P(EveryMonster, DiesOnceToTheHeroesAndFightsAgainFromItsPool) {
+    EnterPeaceful();
+    const Ref<CommonFSM> monster = Summon(GetParam().type);
+    int battlesEnded = 0;
+    manager()->eventBattleEnd = Unowned([&] { ++battlesEnded; });
+    monster->HP = 45.0f;
+    apro()->StartUpdateRoutine();
+    ASSERT_TRUE(StepUntil([&] { return UserData::HP(UserData::MaxHp()), monster->IsDead(); }, 90.0f));
+    apro()->StopUpdateRoutine();
+    // Blows that come too late change nothing.
+    monster->OnFinishHit(5.0f, 0.0f);
+    monster->OnHitAirBorn(5.0f, false, 0);
+    monster->OnFreeze();
+    monster->OnAniSkillEnd();
+    EndureFor(4.0f);
+    EXPECT_FALSE(monster->_activeSelf());
+    EXPECT_EQ(battlesEnded, 1);
+    EXPECT_EQ(monster->IsElite() ? QuestData::EliteCount : QuestData::MonsterCount, 1);
+    EXPECT_EQ(InGameManager::Instance()->MonsterKill, 1);
+
+    ASSERT_EQ(Summon(GetParam().type, {5.0f, 0.0f, 5.0f}), monster);
+    Warp(math::kZero);
+    EndureFor(1.0f);
+    EXPECT_EQ(monster->CurState, READY);
+    EXPECT_EQ(monster->HP, monster->MaxHP());
+    EXPECT_EQ(monster->m_Animator->currentState().name, "spawn");
+    EXPECT_VECTOR_NEAR(math::Flat(monster->_position()), Vector3(5.0f, 0.0f, 5.0f), 0.1);
+    EXPECT_EQ(monster->GetComponent<SkinnedMeshRenderer>()->surface().overlay, Color::Clear());
+    EXPECT_TRUE(StepUntil(Mend, 90.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Monsters, EveryMonster, testing::ValuesIn(kKinds),
+                         [](const auto& test) { return std::string(EnumName(test.param.type)); });
+
+}  // namespace
