@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle_ui/popup/base_popup.h"
+#include "foundation/common/enums.h"
 
 class Button;
 class Image;
