@@ -4,6 +4,7 @@
 #include "town/inventory/components.h"
 #include "town/lobby/lobby_parts.h"
 #include "town/progress/ui_panel_popup_library.h"
+#include "town/progress/ui_panel_popup_passive.h"
 #include "town/progress/ui_panel_popup_quest.h"
 #include "town/rewards/subtrac_goods.h"
 #include "town/rewards/ui_panel_popup_in_app_reward.h"
@@ -15,10 +16,11 @@
 
 void RegisterTown(ComponentRegistry& registry) {
     RegisterInventory(registry);
-    registry.Add<UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
-    registry.Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupLibrary, UISlotLibray>();
     registry.Add<SubtracGoods, UIPanelPopupInAppReward>();
     registry.Add<UILobbyInAppShop, UIPanelPopupSkinShop, UISlotSkinShop, UIPanelPopupSkin, UISlotSkin>();
     registry.Add<UIPanelPopupStagelist, UISlotStagelist, UISlotStageReward, UIPanelPopupHpRecovery>();
     registry.Add<UILobbyItemDungeon, UISlotItemDungeon>();
+    registry.Add<UILobby, UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
+    registry
+        .Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupPassive, UISlotPassive, UIPanelPopupLibrary, UISlotLibray>();
 }
