@@ -22,6 +22,9 @@
 #include "battle_ui/title/popup_cloud.h"
 #include "battle_ui/title/popup_languae.h"
 #include "battle_ui/title/popup_notify.h"
+#include "battle_ui/tutorials/gesture_tutorials.h"
+#include "battle_ui/tutorials/ui_panel_popup_ghoul_message.h"
+#include "battle_ui/tutorials/ui_slot_tuto_chat.h"
 #include "battle_ui/widgets/coin_flight.h"
 #include "battle_ui/widgets/small_widgets.h"
 
@@ -35,4 +38,7 @@ void RegisterBattleUi(ComponentRegistry& registry) {
     registry.Add<Coin, UIDynamicPool, UIText, UIToastMessage, UIAnimationEvent, UIArrowUpDown, UIPopulateMesh>();
     registry.Add<SkillDot, UI_TouchDrag, FPS_UI, UIGridBtn>();
     registry.Add<PopupCloud, PopupLanguae, PopupNotify>();
+    registry.Add<UIPanelPopupTutoBtnHand, UIPanelPopupTutoTouchPad, UIPanelPopupTutoBattle, UIPanelPopupTutoEvade>();
+    registry.Add<UIPanelPopupTuto10Combo, UIPanelPopupTuto20Combo, UIPanelPopupTutoBattleStamina>();
+    registry.Add<UIPanelPopupTutoActiveSkill, UIPanelPopupGhoulMessage, UISlotTutoChat>();
 }

@@ -13,6 +13,7 @@
 #include "town/stages/ui_lobby_item_dungeon.h"
 #include "town/stages/ui_panel_popup_hp_recovery.h"
 #include "town/stages/ui_panel_popup_stagelist.h"
+#include "town/tutorials/chat_tutorials.h"
 
 void RegisterTown(ComponentRegistry& registry) {
     RegisterInventory(registry);
@@ -21,6 +22,5 @@ void RegisterTown(ComponentRegistry& registry) {
     registry.Add<UIPanelPopupStagelist, UISlotStagelist, UISlotStageReward, UIPanelPopupHpRecovery>();
     registry.Add<UILobbyItemDungeon, UISlotItemDungeon>();
     registry.Add<UILobby, UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
-    registry
-        .Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupPassive, UISlotPassive, UIPanelPopupLibrary, UISlotLibray>();
+    registry.Add<UIPanelPopupTutoTownEnchant, UIPanelPopupTutoTownDungeon, UIPanelPopupTutoTownDungeon_1>();
 }

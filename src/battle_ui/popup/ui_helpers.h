@@ -15,6 +15,6 @@
 std::string Localized(std::string_view key);
 void PlayUiSound(std::string_view name);
 /// Switches the component's object.
-void Show(Ref<Component> component, bool shown);
+void Show(Ref<Component> component, bool shown = true);
 /// From the built-in resources. An empty address gives no picture.
 void ShowPicture(Ref<Image> image, std::string_view address);

@@ -1,7 +1,6 @@
 #include "town/common/town_ui.h"
 
 #include "foundation/base/asset_manager.h"
-#include "foundation/device/localize_manager.h"
 #include "foundation/device/sound_manager.h"
 #include "town/lobby/ui_lobby.h"
 
@@ -11,16 +10,8 @@ void Show(Ref<SceneObject> object, bool shown) {
     object->SetActive(shown);
 }
 
-void Show(Ref<Component> part, bool shown) {
-    part->object()->SetActive(shown);
-}
-
 void PlaySound(std::string_view name) {
     SoundManager::Instance()->PlaySound(name);
-}
-
-std::string Localized(std::string_view key) {
-    return key.empty() ? "" : LocalizeManager::Instance()->GetUIValue(key);
 }
 
 std::string Times(int count) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle_ui/popup/popup_ui.h"
+#include "battle_ui/popup/ui_helpers.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "platform/services/localization.h"
@@ -17,12 +18,12 @@
 
 namespace town {
 
+using ::Localized;
+using ::Show;
+
 void Show(Ref<SceneObject> object, bool shown = true);
-void Show(Ref<Component> part, bool shown = true);
 void PlaySound(std::string_view name);
 
-/// The interface text of a key; empty for an empty key.
-std::string Localized(std::string_view key);
 /// "x3"
 std::string Times(int count);
 /// "3/5"

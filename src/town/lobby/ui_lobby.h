@@ -86,6 +86,9 @@ private:
     void ShowScenery(int index);
     Vector2 getWorldScreenPos(Ref<Transform> figure) const;
 
+    void OpenEnchantTuto();
+    void OpenStoryTuto();
+
     /// Starts the wave dungeon without renewing the run's offer of an HP refill.
     void EnterWaveDungeon(int stageIndex);
     /// Covers the screen, runs `whenCovered`, and loads that dungeon.

@@ -1,0 +1,119 @@
+#include "battle_ui/tutorials/gesture_tutorials.h"
+
+#include "battle_ui/hud/ui_game_manager.h"
+#include "battle_ui/hud/ui_player_hp.h"
+#include "battle_ui/popup/ui_helpers.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/profile/user_data.h"
+#include "heroes/aisha/aisha_fsm.h"
+#include "heroes/apro/apro_player.h"
+
+namespace {
+
+constexpr float kShakeSeconds = 0.5f;
+constexpr float kShakeStrength = 0.25f;
+constexpr int kBadgeShakes = 5;
+constexpr int kBadgeAndBarShakes = 2;
+
+Ref<AproPlayer> Fighter() {
+    return InGameManager::Instance()->getApro();
+}
+
+/// Shakes the objects in turn, in real time, and keeps `reveal` hidden until that is over.
+void ShakeThenShow(Ref<Component> owner, std::initializer_list<Ref<SceneObject>> shaken, int rounds, Ref<SceneObject> reveal) {
+    reveal->SetActive(false);
+    const Sequence shakes = tween::MakeSequence(owner);
+    for (const Ref<SceneObject>& object : shaken) {
+        shakes.Append(tween::ShakeScale(object->transform(), kShakeSeconds, {.strength = Vector3(kShakeStrength)}));
+    }
+    shakes.InRealTime().SetLoops(rounds).OnComplete(Bind(owner, [reveal] { reveal->SetActive(true); }));
+}
+
+}  // namespace
+
+void UIPanelPopupTutoBtnHand::Describe(Schema<UIPanelPopupTutoBtnHand>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Command("OnClickHand", &UIPanelPopupTutoBtnHand::OnClickHand);
+}
+
+void UIPanelPopupTutoBtnHand::Start() {
+    BasePopup::Start();
+    UserData::RefrhsHP();
+    UIGameManager::Instance()->UIPlayerHp->UpdateHp();
+}
+
+void UIPanelPopupTutoBtnHand::OnClickHand() {
+    UIGameManager::Instance()->ActiveJoySick(false);
+    UIGameManager::Instance()->BtnActiveSkill(false);
+    InGameManager::Instance()->ChangeHandState(CommonDefine::HandState::HandHold);
+    InGameManager::Instance()->getAisha()->TrackingHold(true);
+    Close();
+}
+
+void DragTutorial::Describe(Schema<DragTutorial>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Command("BeginDrag", &DragTutorial::BeginDrag);
+}
+
+void UIPanelPopupTutoEvade::BeginDrag() {
+    Fighter()->OnEvade();
+    Close();
+}
+
+void DoubleTapTutorial::Describe(Schema<DoubleTapTutorial>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Required("objBtn", &DoubleTapTutorial::objBtn);
+    schema.Required("ObjCombo", &DoubleTapTutorial::ObjCombo);
+    schema.Optional("DoubleClickDelayTime", &DoubleTapTutorial::DoubleClickDelayTime);
+    schema.Command("DoubbleClick", &DoubleTapTutorial::DoubbleClick);
+}
+
+void DoubleTapTutorial::Start() {
+    ShakeThenShow(this, {ObjCombo}, kBadgeShakes, objBtn);
+}
+
+void DoubleTapTutorial::DoubbleClick() {
+    if (Clock::time() >= timerForDoubleClick) {
+        timerForDoubleClick = Clock::time() + DoubleClickDelayTime;
+        return;
+    }
+    UseSkill();
+    Close();
+}
+
+void UIPanelPopupTuto10Combo::UseSkill() {
+    Fighter()->ActiveSkill();
+}
+
+void UIPanelPopupTuto20Combo::UseSkill() {
+    Fighter()->BurstAttackTuto();
+}
+
+void UIPanelPopupTutoBattleStamina::Describe(Schema<UIPanelPopupTutoBattleStamina>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Required("ObjCombo", &UIPanelPopupTutoBattleStamina::ObjCombo);
+    schema.Required("hpbar", &UIPanelPopupTutoBattleStamina::hpbar);
+}
+
+void UIPanelPopupTutoBattleStamina::Validate() const {
+    if (!BtnClose) Reject("only its close button can end it");
+}
+
+void UIPanelPopupTutoBattleStamina::Start() {
+    BasePopup::Start();
+    ShakeThenShow(this, {ObjCombo, hpbar}, kBadgeAndBarShakes, BtnClose->object());
+}
+
+void UIPanelPopupTutoActiveSkill::Describe(Schema<UIPanelPopupTutoActiveSkill>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Required("btnActiveSkill", &UIPanelPopupTutoActiveSkill::btnActiveSkill);
+}
+
+void UIPanelPopupTutoActiveSkill::Start() {
+    BasePopup::Start();
+    btnActiveSkill->onClick.Subscribe(Bind(this, [this] {
+        Fighter()->ActiveSkill();
+        UIGameManager::Instance()->BtnActiveSkill(true);
+        Close();
+    }));
+}

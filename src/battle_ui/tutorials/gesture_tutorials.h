@@ -1,0 +1,83 @@
+#pragma once
+
+// The panels that teach one gesture each in the first battles, and close when the player makes it.
+
+#include "battle_ui/popup/base_popup.h"
+
+/// Taking the companion's hand. It also fills the fighter's HP.
+class UIPanelPopupTutoBtnHand : public BasePopup {
+public:
+    static void Describe(Schema<UIPanelPopupTutoBtnHand>& schema);
+
+    void OnClickHand();
+
+private:
+    void Start() override;
+};
+
+/// Base of the panels that a drag closes.
+class DragTutorial : public BasePopup {
+public:
+    static void Describe(Schema<DragTutorial>& schema);
+
+    virtual void BeginDrag() { Close(); }
+};
+
+class UIPanelPopupTutoTouchPad : public DragTutorial {};
+class UIPanelPopupTutoBattle : public DragTutorial {};
+
+class UIPanelPopupTutoEvade : public DragTutorial {
+public:
+    void BeginDrag() override;
+};
+
+/// Base of the frozen panels that shake the combo badge and then wait for a double tap.
+class DoubleTapTutorial : public BasePopup {
+public:
+    static void Describe(Schema<DoubleTapTutorial>& schema);
+
+    void DoubbleClick();
+
+private:
+    void Start() override;
+
+    virtual void UseSkill() = 0;
+
+    float timerForDoubleClick = 0.0f;  // the game time until which a second tap counts
+    float DoubleClickDelayTime = 0.25f;
+    Ref<SceneObject> objBtn;
+    Ref<SceneObject> ObjCombo;
+};
+
+class UIPanelPopupTuto10Combo : public DoubleTapTutorial {
+private:
+    void UseSkill() override;
+};
+
+class UIPanelPopupTuto20Combo : public DoubleTapTutorial {
+private:
+    void UseSkill() override;
+};
+
+/// Points out the combo counter and the bars. It can be closed once they have stopped shaking.
+class UIPanelPopupTutoBattleStamina : public BasePopup {
+public:
+    static void Describe(Schema<UIPanelPopupTutoBattleStamina>& schema);
+    void Validate() const override;
+
+private:
+    void Start() override;
+
+    Ref<SceneObject> ObjCombo;
+    Ref<SceneObject> hpbar;
+};
+
+class UIPanelPopupTutoActiveSkill : public BasePopup {
+public:
+    static void Describe(Schema<UIPanelPopupTutoActiveSkill>& schema);
+
+private:
+    void Start() override;
+
+    Ref<Button> btnActiveSkill;
+};
