@@ -14,6 +14,7 @@
 #include "town/stages/ui_panel_popup_hp_recovery.h"
 #include "town/stages/ui_panel_popup_stagelist.h"
 #include "town/tutorials/chat_tutorials.h"
+#include "town/tutorials/tutorial_enchant.h"
 
 void RegisterTown(ComponentRegistry& registry) {
     RegisterInventory(registry);
@@ -23,4 +24,5 @@ void RegisterTown(ComponentRegistry& registry) {
     registry.Add<UILobbyItemDungeon, UISlotItemDungeon>();
     registry.Add<UILobby, UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
     registry.Add<UIPanelPopupTutoTownEnchant, UIPanelPopupTutoTownDungeon, UIPanelPopupTutoTownDungeon_1>();
+    registry.Add<TutorialEnchant, TutorialEnchant_Slot>();
 }

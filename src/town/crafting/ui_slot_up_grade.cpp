@@ -11,6 +11,19 @@ void UISlotUpGrade::MakeParam::Describe(Schema<MakeParam>& schema) {
     schema.Required("desc", &MakeParam::desc);
 }
 
+void UISlotUpGrade::MakeParam::SetData(const MakeData& need) {
+        id = need.makeData->ID;
+        Count = need.Count;
+        town::SetPicture(icon, need.makeData->Image);
+Refresh();
+}
+
+void UISlotUpGrade::MakeParam::Refresh() const {
+        const int owned = UserData::GetGoodsItemCount(id);
+        desc->text(town::OutOf(owned, Count));
+        fillAmount->fillAmount(town::Share(owned, Count));
+}
+
 bool UISlotUpGrade::MakeParam::IsGoods() const {
     // Not read from the bar: another entry may have used the material since it was drawn.
     return UserData::GetGoodsItemCount(id) >= Count;
@@ -55,21 +68,11 @@ void UISlotUpGrade::Offer(eTapType type, const Entity& row, int price, uint32_t 
     textPrice->text(std::to_string(price));
     SetDesc("");
     town::SetPicture(imageIcon, row.Image);
-    for (size_t i = 0; i < datas.size(); ++i) {
-        const MakeData& need = DataTableHelper::GetMakeMaterial(recipe).at(i);
-        datas[i].id = need.makeData->ID;
-        datas[i].Count = need.Count;
-        town::SetPicture(datas[i].icon, need.makeData->Image);
-    }
-    RefreshGoods();
+    for (size_t i = 0; i < datas.size(); ++i) datas[i].SetData(DataTableHelper::GetMakeMaterial(recipe).at(i));
 }
 
 void UISlotUpGrade::RefreshGoods() {
-    for (const MakeParam& need : datas) {
-        const int owned = UserData::GetGoodsItemCount(need.id);
-        need.desc->text(town::OutOf(owned, need.Count));
-        need.fillAmount->fillAmount(town::Share(owned, need.Count));
-    }
+    for (const MakeParam& need : datas) need.Refresh();
 }
 
 void UISlotUpGrade::MaxCheck() {

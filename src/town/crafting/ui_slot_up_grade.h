@@ -9,6 +9,7 @@ class Image;
 class SubtracGoods;
 class Text;
 struct Entity;
+struct MakeData;
 struct MakeMaterialEntity;
 struct Sprite;
 struct StatusShopEntity;
@@ -24,6 +25,9 @@ public:
     struct MakeParam {
         static void Describe(Schema<MakeParam>& schema);
 
+        void SetData(const MakeData& need);
+        /// Shows how much of it the account holds.
+        void Refresh() const;
         /// Whether the account holds enough of it.
         bool IsGoods() const;
 
