@@ -1,4 +1,3 @@
-#include "battle_ui/run_popups/ui_panel_popup_curse_all.h"
 #include "foundation/device/fade_in_out.h"
 #include "heroes/display/town_figures.h"
 #include "platform/render/camera.h"
@@ -27,12 +26,14 @@ void Pose(Ref<TownFigure> figure, Ref<Transform> anchor, std::string_view trigge
 
 template <class Panel>
 void CloseAndHide(Ref<Panel> panel) {
+    if (!panel) return;
     panel->Close();
     Show(panel, false);
 }
 
 template <class Panel>
 void ShowFilled(Ref<Panel> panel) {
+    if (!panel) return;
     Show(panel);
     panel->SetData();
 }
@@ -71,7 +72,6 @@ void UILobby::WireButtons() {
     wire(btnPassive, [] { OpenList<UIPanelPopupPassive>(); });
     wire(btnLibryItem, [] { OpenList<UIPanelPopupPassive>(); });
     wire(btnAchievement, [] { OpenList<UIPanelPopupQuest>(Unowned(&RewardDot)); });
-    wire(btnCurse, [] { OpenList<UIPanelPopupCurseAll>(Unowned(&ActiveCurese)); });
 }
 
 void UILobby::StateUdatate(STATE_LOBBY state, Callback<> callback) {
