@@ -22,7 +22,8 @@ void RegisterTown(ComponentRegistry& registry) {
     registry.Add<UILobbyInAppShop, UIPanelPopupSkinShop, UISlotSkinShop, UIPanelPopupSkin, UISlotSkin>();
     registry.Add<UIPanelPopupStagelist, UISlotStagelist, UISlotStageReward, UIPanelPopupHpRecovery>();
     registry.Add<UILobbyItemDungeon, UISlotItemDungeon>();
-    registry.Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupPassive, UISlotPassive, UIPanelPopupLibrary, UISlotLibray>();
+    registry
+        .Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupPassive, UISlotPassive, UIPanelPopupLibrary, UISlotLibray>();
     registry.Add<UILobby, UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
     registry.Add<UIPanelPopupTutoTownEnchant, UIPanelPopupTutoTownDungeon, UIPanelPopupTutoTownDungeon_1>();
     registry.Add<TutorialEnchant, TutorialEnchant_Slot>();

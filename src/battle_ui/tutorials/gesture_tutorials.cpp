@@ -20,7 +20,8 @@ Ref<AproPlayer> Fighter() {
 }
 
 /// Shakes the objects in turn, in real time, and keeps `reveal` hidden until that is over.
-void ShakeThenShow(Ref<Component> owner, std::initializer_list<Ref<SceneObject>> shaken, int rounds, Ref<SceneObject> reveal) {
+void ShakeThenShow(Ref<Component> owner, std::initializer_list<Ref<SceneObject>> shaken, int rounds,
+                   Ref<SceneObject> reveal) {
     reveal->SetActive(false);
     const Sequence shakes = tween::MakeSequence(owner);
     for (const Ref<SceneObject>& object : shaken) {

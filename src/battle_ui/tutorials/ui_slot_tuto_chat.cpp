@@ -5,7 +5,7 @@
 namespace {
 constexpr float kPopFromScale = 0.1f;
 constexpr float kPopSeconds = 0.2f;
-}
+}  // namespace
 
 void UISlotTutoChat::Describe(Schema<UISlotTutoChat>& schema) {
     schema.Required("icon", &UISlotTutoChat::icon);

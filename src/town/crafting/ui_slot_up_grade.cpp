@@ -12,16 +12,16 @@ void UISlotUpGrade::MakeParam::Describe(Schema<MakeParam>& schema) {
 }
 
 void UISlotUpGrade::MakeParam::SetData(const MakeData& need) {
-        id = need.makeData->ID;
-        Count = need.Count;
-        town::SetPicture(icon, need.makeData->Image);
-Refresh();
+    id = need.makeData->ID;
+    Count = need.Count;
+    town::SetPicture(icon, need.makeData->Image);
+    Refresh();
 }
 
 void UISlotUpGrade::MakeParam::Refresh() const {
-        const int owned = UserData::GetGoodsItemCount(id);
-        desc->text(town::OutOf(owned, Count));
-        fillAmount->fillAmount(town::Share(owned, Count));
+    const int owned = UserData::GetGoodsItemCount(id);
+    desc->text(town::OutOf(owned, Count));
+    fillAmount->fillAmount(town::Share(owned, Count));
 }
 
 bool UISlotUpGrade::MakeParam::IsGoods() const {

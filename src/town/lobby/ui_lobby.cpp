@@ -18,7 +18,7 @@ using namespace town;
 namespace {
 constexpr int kFrameRate = 60;
 constexpr int kGoldBuffBonus = 2;
-}
+}  // namespace
 
 void UILobby::Describe(Schema<UILobby>& schema) {
     schema.Required("mainCamera", &UILobby::mainCamera);

@@ -15,16 +15,11 @@ int DescribedValue(ePassive kind) {
     switch (kind) {
         case ePassive::GrateSwordUp:
         case ePassive::SwordUp:
-        case ePassive::KatanaUp:
-            return UserData::GetPassive(kind) + kWeaponBaseValue;
-        case ePassive::ShieldHeal:
-            return static_cast<int>(UserData::RecoveryShieldTime());
-        case ePassive::PoisonUP:
-            return UserData::PoisonReg();
-        case ePassive::BleedingUP:
-            return UserData::BleedingReg();
-        default:
-            return UserData::GetPassive(kind);
+        case ePassive::KatanaUp: return UserData::GetPassive(kind) + kWeaponBaseValue;
+        case ePassive::ShieldHeal: return static_cast<int>(UserData::RecoveryShieldTime());
+        case ePassive::PoisonUP: return UserData::PoisonReg();
+        case ePassive::BleedingUP: return UserData::BleedingReg();
+        default: return UserData::GetPassive(kind);
     }
 }
 

@@ -55,7 +55,8 @@ void BasePopupTutoTown::ShowLine(int index) {
 
 Ref<UISlotTutoChat> BasePopupTutoTown::CreateSlot(std::string_view text, CommonDefine::CharacterType eType) {
     PlayUiSound("Message");
-    const Ref<UISlotTutoChat> bubble = Instantiate(eType == CommonDefine::CharacterType::APRO ? leftSlot : rightSlot, {.parent = trGrid});
+    const Ref<UISlotTutoChat> bubble =
+        Instantiate(eType == CommonDefine::CharacterType::APRO ? leftSlot : rightSlot, {.parent = trGrid});
     bubble->SetData(text, eType);
     m_queueSlotChat.push_back(bubble);
     return bubble;

@@ -12,7 +12,8 @@ void UIPanelPopupTutoTownEnchant::Describe(Schema<UIPanelPopupTutoTownEnchant>& 
 }
 
 void UIPanelPopupTutoTownEnchant::Validate() const {
-    if (m_EventIndex >= m_EventIndex2 || m_EventIndex2 >= m_EventIndex3 || m_EventIndex3 >= std::ssize(textMessages) - 1) {
+    if (m_EventIndex >= m_EventIndex2 || m_EventIndex2 >= m_EventIndex3 ||
+        m_EventIndex3 >= std::ssize(textMessages) - 1) {
         Reject("its three event lines must follow one another before the last line");
     }
 }
