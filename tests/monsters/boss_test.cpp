@@ -66,6 +66,28 @@ TEST_F(Bosses, EachRoarsThroughItsPhasesHurtsWithItsOwnMovesAndDiesOnce) {
     }
 }
 
+TEST_F(Bosses, EachFallsToTheHeroes) {
+    for (const MonsterType type : {ZombieKing, GhoulBoss, DemonBoss}) {
+        Enter();
+        const Ref<BossFSM> boss = SummonBoss(type, 0.25f);
+        const auto pursue = [&] {
+            UserData::HP(UserData::MaxHp());
+            UserData::HpAisha(UserData::MaxHpAisha());
+            if (boss->CurState == IDLE && boss->DistanceApro() > 9.0f) Warp(boss->Ahead(2.0f));
+            return !manager()->IsBattle;
+        };
+        EXPECT_TRUE(StepUntil(pursue, 300.0f)) << EnumName(type) << " has " << boss->HP << " HP";
+    }
+}
+
+TEST_F(Bosses, LeapsLandOnTheirMarkers) {
+    EnterPeaceful();
+    const Ref<BossFSM> ghoul = Summon<BossFSM>(GhoulBoss, {0.0f, 0.0f, 7.0f});
+    ghoul->ChageFSM(SLAM);
+    ASSERT_TRUE(Endure([&] { return ghoul->IsSkill; }) && Endure([&] { return !ghoul->IsSkill; }));
+    EXPECT_NEAR(ghoul->_position().z, 4.5f, 0.35f);
+}
+
 TEST_F(Bosses, TheTimedSkillWaitsForLowHpAndTheClock) {
     EnterPeaceful();
     const Ref<BossFSM> demon = SummonBoss(DemonBoss, 0.59f);

@@ -48,6 +48,27 @@ TEST_F(MonsterHits, ItTurnsOnWhoeverHasHurtItMoreAndFlashes) {
     EXPECT_EQ(body->surface().overlay, Color::Clear());
 }
 
+TEST_F(MonsterHits, ItsBlowsCostTheCompanionCurseGauge) {
+    EnterPeaceful();
+    Summon(Zombie, {-5.0f, 0.0f, -5.0f})->OnHitOne(1.0f, 1);
+    const float before = UserData::HpAisha();
+    EXPECT_TRUE(Endure([&] { return UserData::HpAisha() < before; }, 120.0f));
+}
+
+TEST_F(MonsterHits, ASkillThatIsCutShortHurtsNobodyLater) {
+    EnterPeaceful();
+    const Ref<CommonFSM> butcher = Summon(ZombieMurderer, {0.0f, 0.0f, 1.2f});
+    for (const auto interrupt : {&Monster::OnFreeze, &Monster::OnFireColumn}) {
+        butcher->HP = butcher->MaxHP();
+        butcher->ChageFSM(SKILL);
+        StepSeconds(0.5f);
+        (*butcher.*interrupt)();
+        ASSERT_TRUE(StepUntil([&] { return butcher->CurState == IDLE; }));
+        StepSeconds(0.45f);
+        EXPECT_FALSE(Mend());
+    }
+}
+
 TEST_F(MonsterHits, PoisonRunsOutAndBleedingDoesNot) {
     EnterPeaceful();
     for (const auto& [poison, bleeding, ticks] : {std::tuple{2, 0, 2}, {0, 1, 4}}) {

@@ -21,6 +21,9 @@ constexpr float kFlashSeconds = 0.1f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlideRate = 10.0f;
 constexpr float kLungeSeconds = 0.15f;
+constexpr float kLeapSpeed = 8.0f;
+constexpr float kLeapStopsShort = 0.6f;
+constexpr float kDropActionSeconds = 0.2f;
 constexpr float kCirclingDegreesPerFrame = 0.5f;
 constexpr float kBlockEffectHeight = 2.0f;
 constexpr float kPoisonFanDegrees = 35.0f;
@@ -179,6 +182,12 @@ void WalkingMonster::WalkTo(const Vector3& goal, float speed, float gait) {
     m_Animator->SetFloat(AniParam::fSpeed, gait);
 }
 
+void WalkingMonster::AimLeap(const Vector3& landing) {
+    pathFinder->speed(kLeapSpeed);
+    // A leap brakes before the end of its path, so the path ends beyond the marked spot.
+    pathFinder->SetDestination(landing + transform()->forward() * kLeapStopsShort);
+}
+
 void WalkingMonster::ShowWalk(bool isWalking) {
     m_Animator->SetBool(AniParam::bMove, isWalking);
 }
@@ -249,6 +258,10 @@ void WalkingMonster::EndAttack() {
     m_Animator->SetBool(AniParam::bAttack, false);
     m_Animator->SetBool(kWindUp, false);
     m_Animator->ResetTrigger(AniParam::Attack);
+}
+
+void WalkingMonster::DropAction() {
+    if (!IsStun()) m_Animator->CrossFade(AniParam::Ani_Idle, kDropActionSeconds);
 }
 
 void WalkingMonster::ShowAim(Aim shape, const Vector3& size, Ref<Transform> anchor) {

@@ -46,6 +46,8 @@ public:
     Vector3 Ahead(float distance) const { return _position() + transform()->forward() * distance; }
     /// Sets off; the walk is shown by `ShowWalk`.
     void WalkTo(const Vector3& goal, float speed, float gait);
+    /// Lays the path of a leap, which begins when the agent is set moving.
+    void AimLeap(const Vector3& landing);
     void ShowWalk(bool isWalking);
     void Halt();
     bool HasArrived(float within = 1.0f) const;
@@ -60,6 +62,8 @@ public:
     void WindUp(float variant);
     void Strike(float variant);
     void EndAttack();
+    /// Leaves the clip of an action that was cut short, so that its blow does not land later.
+    void DropAction();
     void Flinch();
     void ShowAim(Fx_Pool::eFxAimType shape, const Vector3& size, Ref<Transform> anchor = nullptr);
 

@@ -17,6 +17,7 @@ constexpr float kCounterSeconds = 0.25f;
 constexpr float kLungeDistance = 5.0f;
 constexpr float kSmashScale = 2.0f;
 constexpr float kShardHeight = 0.15f;
+constexpr Vector3 kShardsMarker{2.0f, 10.0f, 10.0f};
 constexpr float kMostPoisonPitch = 15.0f;
 constexpr float kThornShare = 0.5f;
 
@@ -107,6 +108,7 @@ void BossFSM::OnAniSmash() {
 
 void BossFSM::OnAniStompStart() {
     ShowAimCircle(_position());
+    ShowAim(Aim::AimLineCustom, kShardsMarker);
 }
 
 void BossFSM::OnAniStompEnd() {

@@ -25,7 +25,6 @@ constexpr float kRockInReach = 2.0f;
 constexpr float kFetchSpeed = 3.0f;
 constexpr float kSlamWindUp = 1.0f;
 constexpr float kSlamDistance = 2.5f;
-constexpr float kSlamSpeed = 4.0f;
 constexpr float kPowerDrawSeconds = 2.5f;
 constexpr float kPowerDrawTurnRate = 80.0f;  // degrees a second
 constexpr float kBreathSeconds = 5.0f;
@@ -251,7 +250,7 @@ void Boss_SLAM::Play() {
 void Boss_SLAM::ActiveSlam() {
     IsSlam = true;
     m_Owner.IsSkill = true;
-    m_Owner.WalkTo(vtargetPos, kSlamSpeed, BossFSM::kRunGait);
+    m_Owner.AimLeap(vtargetPos);
     animator().SetBool(kCrouch, false);
     animator().SetTrigger(kSlam);
 }

@@ -79,7 +79,6 @@ constexpr float kWhirlSeconds = 3.0f;
 
 constexpr AnimationId kSlam = "Slam";
 constexpr float kLeapDistance = 3.5f;
-constexpr float kLeapSpeed = 7.0f;
 constexpr float kLeapImpactDistance = 5.5f;
 
 constexpr float kCounterSeconds = 0.35f;
@@ -90,6 +89,7 @@ void EndSkillMove(CommonFSM& monster) {
     monster.IsSkill = false;
     monster.Avoid(true);
     monster.Halt();
+    monster.DropAction();
 }
 
 }  // namespace
@@ -212,8 +212,7 @@ void Common_SLAM::Enter() {
     m_Owner.Halt();
     m_Owner.FaceApro();
     if (m_Owner.eMonType != SkeltonGrunt) return;
-    agent().speed(kLeapSpeed);
-    agent().SetDestination(m_Owner.Ahead(kLeapDistance));
+    m_Owner.AimLeap(m_Owner.Ahead(kLeapDistance));
     ShowAimCircle(m_Owner.Ahead(variant == 0.0f ? kLeapImpactDistance : 0.0f));
 }
 

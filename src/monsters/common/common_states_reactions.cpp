@@ -90,6 +90,7 @@ void Common_FREEZING::Enter() {
     animator().speed(0.0f);
     agent().isStopped(true);
     m_Owner.StopSliding();
+    m_Owner.DropAction();
     Show(Effect::Fx_freezing, m_Owner._position());
 }
 
