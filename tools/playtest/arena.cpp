@@ -65,6 +65,15 @@ void Open(const Step& step) {
     step();
 }
 
+void LoadWaves(int chapter, int floor) {
+    PrepareGame();
+    UserData::SetNormalDungeonChapter(chapter);
+    UserData::s_CurStageIndex = floor;
+    UserData::s_ShowHpRecoveryPopup = 0;
+    UserData::HpAisha(UserData::MaxHpAisha());
+    scene::Load("Dungeon_Normal");
+}
+
 Ref<Monster> Spawn(MonsterType type, const Vector3& position, const Step& step) {
     const Ref<MonsterManager> manager = MonsterManager::Instance();
     const AssetReference<> source{fmt::format("monsters/{}", EnumName(type))};

@@ -17,6 +17,8 @@ using Step = std::function<void()>;
 void PrepareGame();
 /// Loads the scene "Arena" and starts both heroes as a dungeon does, hands loose, with the fighter at the origin.
 void Open(const Step& step);
+/// Asks for a floor of a wave run, as the town does.
+void LoadWaves(int chapter, int floor);
 /// Starts or joins a battle, in any dungeon scene.
 Ref<Monster> Spawn(MonsterType type, const Vector3& position, const Step& step);
 

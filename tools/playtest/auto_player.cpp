@@ -2,7 +2,9 @@
 
 #include "battle_ui/hud/ui_game_manager.h"
 #include "dungeon/camera/camera_move.h"
+#include "dungeon/level/dungeon_branch.h"
 #include "dungeon/level/stage_portal.h"
+#include "dungeon/objects/treasures.h"
 #include "dungeon/rooms/battle_area_normal.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/profile/user_data.h"
@@ -68,12 +70,30 @@ std::vector<Ref<Transform>> Warnings() {
     return warnings;
 }
 
-/// The southernmost room that has yet to fight, since floors run north; then the exit.
+/// The places of those whose trigger box still waits for a hero.
+template <class... Kinds>
+std::vector<Vector3> ArmedPlaces() {
+    std::vector<Vector3> places;
+    const auto add = [&places](const auto& components) {
+        for (const auto& component : components) {
+            const Ref<BoxCollider> box = component->template GetComponent<BoxCollider>();
+            if (box && box->enabled()) places.push_back(component->transform()->position());
+        }
+    };
+    (add(scene::FindComponents<Kinds>()), ...);
+    return places;
+}
+
+/// The nearest room or treasure that is left; then the exit.
 std::optional<Vector3> NextGoal(Ref<InGameManager> dungeon) {
     std::optional<Vector3> goal;
-    for (const Ref<BattleAreaNormal>& room : scene::FindComponents<BattleAreaNormal>()) {
-        const Vector3 middle = room->transform()->position();
-        if (room->GetComponent<BoxCollider>()->enabled() && (!goal || middle.z < goal->z)) goal = middle;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Vector3& place : ArmedPlaces<BattleAreaNormal, DungeonBranch, ObjectChest, ObjectOre>()) {
+        const NavPath path = navigation::FindPath(HeroPosition(dungeon), place);
+        if (path.status == NavPath::Status::Invalid || path.Length() >= shortest) continue;
+        if (glm::distance(path.corners.back(), place) > kStrikeReach) continue;
+        shortest = path.Length();
+        goal = place;
     }
     if (goal) return goal;
     if (const Ref<Transform> exit = dungeon->getAutoBattleWay()) return exit->position();

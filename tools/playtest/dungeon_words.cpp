@@ -23,12 +23,7 @@ void AddDungeonWords(Language& language) {
     language.AddCommand("open-waves CHAPTER [FLOOR]", [](Words& words) -> Action {
         const int chapter = static_cast<int>(words.TakeNumber("the chapter"));
         return [chapter, floor = static_cast<int>(words.TakeNumberOr(1.0f))](Run& run) {
-            arena::PrepareGame();
-            UserData::SetNormalDungeonChapter(chapter);
-            UserData::s_CurStageIndex = floor;
-            UserData::s_ShowHpRecoveryPopup = 0;
-            UserData::HpAisha(UserData::MaxHpAisha());
-            scene::Load("Dungeon_Normal");
+            arena::LoadWaves(chapter, floor);
             run.Step();
         };
     });

@@ -10,6 +10,7 @@
 #include "dungeon/objects/runes.h"
 #include "dungeon/objects/scenery_switches.h"
 #include "dungeon/objects/soul_stones.h"
+#include "dungeon/objects/treasures.h"
 #include "dungeon/rooms/agro_area.h"
 #include "dungeon/rooms/battle_area_select_monster.h"
 #include "dungeon/traps/rune_trap_trigger.h"
@@ -25,6 +26,7 @@ void RegisterDungeonObjects(ComponentRegistry& registry) {
     registry.Add<TriggerTrap, TrapStat, TriggerTrapArrow, TrapFireHole, TrapRock, TrapRockExplosion, TrapSawMove,
                  TrapSawMoveAI, RuneTrapTrigger, TrapObject, ObjectTrapEffectTrigger>();
     registry.Add<ObjectItemGen, ObjectMove, Cues>();
+    registry.Add<ObjectChest, TreasureTrigger, ObjectOre>();
     registry.Add<ObjectHide>();
     registry.Add<ObjectRuneDrop, ObjectRuneSuccess, ObjectRuneSuccessOpen, ObjectRuneSuccessDoor, ObjectRuneSuccessTrap,
                  ObjectRuneEvent, ObjectStageKey, ObjectBossTrigger>();
