@@ -37,8 +37,8 @@ void UILobby::Describe(Schema<UILobby>& schema) {
     schema.Required("btnLibryItem", &UILobby::btnLibryItem);
     schema.Required("btnCurse", &UILobby::btnCurse);
     schema.Required("lobbyInapp", &UILobby::lobbyInapp);
-    schema.Optional("lobbyInven", &UILobby::lobbyInven);
-    schema.Optional("lobbyInvenAisha", &UILobby::lobbyInvenAisha);
+    schema.Required("lobbyInven", &UILobby::lobbyInven);
+    schema.Required("lobbyInvenAisha", &UILobby::lobbyInvenAisha);
     schema.Required("lobbyItemDungeon", &UILobby::lobbyItemDungeon);
     schema.Optional("objDotReward", &UILobby::objDotReward);
     schema.Required("objDotCurse", &UILobby::objDotCurse);

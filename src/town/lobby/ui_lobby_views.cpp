@@ -26,14 +26,12 @@ void Pose(Ref<TownFigure> figure, Ref<Transform> anchor, std::string_view trigge
 
 template <class Panel>
 void CloseAndHide(Ref<Panel> panel) {
-    if (!panel) return;
     panel->Close();
     Show(panel, false);
 }
 
 template <class Panel>
 void ShowFilled(Ref<Panel> panel) {
-    if (!panel) return;
     Show(panel);
     panel->SetData();
 }
