@@ -34,6 +34,17 @@ void ClipPlayer::Validate() const {
     }
 }
 
+bool ClipPlayer::DefaultClipCalls(std::string_view command) const {
+    if (m_clips.empty()) return false;
+    const Entry& entry = m_clips.begin()->second;
+    TargetList targets;
+    bool found = false;
+    ClipMotion(entry.clip, {&entry.events, 1}, targets).ForEvents(-1.0, 1.0, false, [&](const ClipEvent& event) {
+        return !(found = event.command == command);
+    });
+    return found;
+}
+
 void ClipPlayer::OnEnable() {
     Global<LiveList<ClipPlayer>>().Add(this);
     if (!m_playOnEnable.empty()) Play(m_playOnEnable);

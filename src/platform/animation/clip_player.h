@@ -27,6 +27,7 @@ public:
     void Play(std::string name);
     /// The first clip.
     void PlayDefault();
+    bool DefaultClipCalls(std::string_view command) const;
     void Stop() { m_playing.reset(); }
     bool isPlaying() const { return m_playing.has_value(); }
     bool IsPlaying(std::string_view name) const { return m_playing && m_name == name; }
