@@ -12,6 +12,7 @@
 #include "heroes/apro/apro_player.h"
 #include "heroes/effects/base_fx_effect.h"
 #include "heroes/effects/fx_aim.h"
+#include "heroes/input/character_move_joy_stick.h"
 #include "monsters/monster.h"
 #include "monsters/monster_manager.h"
 #include "platform/input/input.h"
@@ -101,6 +102,12 @@ std::optional<Vector3> NextGoal(Ref<InGameManager> dungeon) {
     return std::nullopt;
 }
 
+/// That control of the HUD, if a touch would reach it.
+Ref<SceneObject> Offered(std::string_view control) {
+    const Ref<SceneObject> object = UIGameManager::Instance()->transform()->Find(control)->object();
+    return object->activeInHierarchy() && WhyNotTappable(object).empty() ? object : nullptr;
+}
+
 bool IsAcceptable(const Ref<Button>& button) {
     const auto isNamed = [&](const char* word) { return button->object()->name().find(word) != std::string::npos; };
     return button->interactable() && std::ranges::none_of(kShunned, isNamed) &&
@@ -115,7 +122,10 @@ void AutoPlayer::Act() {
     if (AnswerPopup()) return;
     if (!m_dungeon || !m_dungeon->m_Player || m_dungeon->IsGameOver()) return Rest();
     if (TapIfOffered("BtnSkip") || TapIfOffered("BtnEvent") || TapIfOffered("BtnWeapon")) return;
-    if (!UIGameManager::Instance()->transform()->Find("JoyStick")->object()->activeInHierarchy()) return Rest();
+    const Ref<SceneObject> stick = Offered("JoyStick");
+    if (!stick) return Rest();
+    // Showing the stick anew ends its drag.
+    if (m_holdsStick && !stick->GetComponent<CharacterMoveJoyStick>()->MoveFlag) return Rest();
 
     const Ref<Monster> target = NearestMonster(HeroPosition(m_dungeon));
     target ? Fight(target) : Explore();
@@ -166,10 +176,11 @@ bool AutoPlayer::AnswerPopup() {
 }
 
 bool AutoPlayer::TapIfOffered(std::string_view button) {
-    const Ref<SceneObject> object = UIGameManager::Instance()->transform()->Find(button)->object();
-    if (!object->activeInHierarchy() || !WhyNotTappable(object).empty()) return false;
+    const Ref<SceneObject> object = Offered(button);
+    if (!object) return false;
+    const Vector2 point = ScreenPoint(object);
     Rest();
-    Tap(m_run, ScreenPoint(object));
+    Tap(m_run, point);
     return true;
 }
 
