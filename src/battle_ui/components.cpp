@@ -19,6 +19,7 @@
 #include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "battle_ui/popup/ui_slot_bases.h"
 #include "battle_ui/run_popups/banners.h"
+#include "battle_ui/run_popups/components.h"
 #include "battle_ui/title/popup_cloud.h"
 #include "battle_ui/title/popup_languae.h"
 #include "battle_ui/title/popup_notify.h"
@@ -41,4 +42,5 @@ void RegisterBattleUi(ComponentRegistry& registry) {
     registry.Add<UIPanelPopupTutoBtnHand, UIPanelPopupTutoTouchPad, UIPanelPopupTutoBattle, UIPanelPopupTutoEvade>();
     registry.Add<UIPanelPopupTuto10Combo, UIPanelPopupTuto20Combo, UIPanelPopupTutoBattleStamina>();
     registry.Add<UIPanelPopupTutoActiveSkill, UIPanelPopupGhoulMessage, UISlotTutoChat>();
+    RegisterRunPopups(registry);
 }

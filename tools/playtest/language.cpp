@@ -50,6 +50,7 @@ Language::Language() {
     AddFightWords(*this);
     AddDungeonWords(*this);
     AddServiceWords(*this);
+    AddPopupWords(*this);
 }
 
 void Language::AddCommand(std::string usage, std::function<Action(Words&)> read) {

@@ -80,5 +80,6 @@ void AddAccountWords(Language& language);
 void AddFightWords(Language& language);
 void AddDungeonWords(Language& language);
 void AddServiceWords(Language& language);
+void AddPopupWords(Language& language);
 
 }  // namespace playtest

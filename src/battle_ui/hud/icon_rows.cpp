@@ -2,7 +2,8 @@
 
 #include "battle_ui/popup/popup_ui.h"
 #include "battle_ui/popup/ui_helpers.h"
-#include "battle_ui/run_popups/tool_tips.h"
+#include "battle_ui/run_popups/ui_panel_popup_tool_tip_buff.h"
+#include "battle_ui/run_popups/ui_panel_popup_tool_tip_curse.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/account/account_data.h"
 #include "foundation/profile/user_data.h"

@@ -4,7 +4,7 @@
 #include "foundation/device/sound_manager.h"
 
 std::string Localized(std::string_view key) {
-    return LocalizeManager::Instance()->GetUIValue(key);
+    return key.empty() ? "" : LocalizeManager::Instance()->GetUIValue(key);
 }
 
 void PlayUiSound(std::string_view name) {

@@ -1,0 +1,16 @@
+#include "battle_ui/run_popups/popup_support.h"
+
+#include "foundation/profile/user_data.h"
+
+namespace run_popups {
+
+std::string BuffDescription(const AishaBuffEntity& buff) {
+    const std::shared_ptr<AishaBuff> owned = UserData::TryGetAishaBuff(buff.ID);
+    return FormatText(Localized(buff.Desc), owned ? owned->CurBuffValue() : buff.Value);
+}
+
+void TintPrice(Ref<Text> price, bool isAffordable) {
+    price->color(isAffordable ? Color::White() : Color{1.0f, 0.0f, 0.0f});
+}
+
+}  // namespace run_popups

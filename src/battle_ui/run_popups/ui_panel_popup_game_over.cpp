@@ -1,0 +1,42 @@
+#include "battle_ui/run_popups/ui_panel_popup_game_over.h"
+
+#include "battle_ui/popup/ui_helpers.h"
+#include "foundation/profile/user_data.h"
+#include "foundation/table/data_table_helper.h"
+
+void UIPanelPopupGameOver::Describe(Schema<UIPanelPopupGameOver>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Required("Warring", &UIPanelPopupGameOver::Warring);
+    schema.Required("btnNext", &UIPanelPopupGameOver::btnNext);
+    schema.Required("btnRestart", &UIPanelPopupGameOver::btnRestart);
+    schema.Required("slotDropItem", &UIPanelPopupGameOver::slotDropItem);
+    schema.Required("gridItem", &UIPanelPopupGameOver::gridItem);
+    schema.Command("SceneChange", &UIPanelPopupGameOver::SceneChange);
+}
+
+void UIPanelPopupGameOver::Validate() const {
+    if (BtnClose) Reject("a close button would leave the player in a run that has ended");
+}
+
+void UIPanelPopupGameOver::Start() {
+    BasePopup::Start();
+    btnNext->onClick.Subscribe(Bind(this, &UIPanelPopupGameOver::SceneChange));
+    btnRestart->onClick.Subscribe(Bind(this, &UIPanelPopupGameOver::SceneChange));
+}
+
+void UIPanelPopupGameOver::SetData() {
+    Show(btnRestart, false);
+    Warring->text("");
+    for (const auto& [id, count] : std::exchange(UserData::s_dicDropItem, {})) {
+        const Ref<UISlotResultDropItem> slot = Instantiate(slotDropItem, {.parent = gridItem});
+        Show(slot, true);
+        slot->SetData(DataTableHelper::GetMaterialItem(id), count);
+        UserData::AddGoodItem(id, count);
+    }
+}
+
+void UIPanelPopupGameOver::SceneChange() {
+    UserData::ClearData();
+    CommonDefine::ChageState(CommonDefine::GameSate::Town);
+    scene::Load("Town");
+}

@@ -1,0 +1,129 @@
+#include "battle_ui/run_popups/ui_panel_popup_pause.h"
+
+#include "battle_ui/popup/ui_helpers.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/device/fade_in_out.h"
+#include "foundation/device/local_data.h"
+#include "foundation/device/sound_manager.h"
+#include "foundation/profile/user_data.h"
+#include "platform/render/camera.h"
+#include "platform/services/services.h"
+#include "platform/ui/slider.h"
+
+namespace {
+
+using DataType = LocalData::DataType;
+
+constexpr float kEffectsVolume = 0.6f;
+constexpr float kLeastRenderScale = 0.5f;
+constexpr float kPercent = 100.0f;
+
+void ApplyMusic(bool isOn) {
+    SoundManager::Instance()->SetVolumeBGM(isOn ? 1.0f : 0.0f);
+}
+
+void ApplyEffects(bool isOn) {
+    SoundManager::Instance()->SetVolumeSFX(isOn ? kEffectsVolume : 0.0f);
+}
+
+// The town has no game camera. What is stored there takes effect in the next dungeon.
+void ApplyBloom(bool isOn) {
+    if (const auto dungeon = InGameManager::Instance_noneCreate()) dungeon->CameraBolom(isOn);
+}
+
+void ApplyFog(bool isOn) {
+    if (const auto dungeon = InGameManager::Instance_noneCreate()) dungeon->CameraFog(isOn);
+}
+
+void ApplyRenderScale(float scale) {
+    if (const auto dungeon = InGameManager::Instance_noneCreate()) return dungeon->CameraRenderScale(scale);
+    LocalData::Instance()->SaveFloat(DataType::RenderScale, scale);
+}
+
+}  // namespace
+
+void UIPanelPopupPause::Describe(Schema<UIPanelPopupPause>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Optional("fadeOut", &UIPanelPopupPause::fadeOut);
+    schema.Required("btnMenu", &UIPanelPopupPause::btnMenu);
+    schema.Required("btnReStart", &UIPanelPopupPause::btnReStart);
+    schema.Required("btnSetting", &UIPanelPopupPause::btnSetting);
+    schema.Optional("btnResume", &UIPanelPopupPause::btnResume);
+    schema.Required("btnSettingClose", &UIPanelPopupPause::btnSettingClose);
+    schema.Required("Objsetting", &UIPanelPopupPause::Objsetting);
+    schema.Required("btnOnMusic", &UIPanelPopupPause::btnOnMusic);
+    schema.Required("btnOffMusic", &UIPanelPopupPause::btnOffMusic);
+    schema.Required("btnOnSFX", &UIPanelPopupPause::btnOnSFX);
+    schema.Required("btnOffSFX", &UIPanelPopupPause::btnOffSFX);
+    schema.Required("sliderRender", &UIPanelPopupPause::sliderRender);
+    schema.Required("btnOnBloom", &UIPanelPopupPause::btnOnBloom);
+    schema.Required("btnOffBloom", &UIPanelPopupPause::btnOffBloom);
+    schema.Required("btnOnFog", &UIPanelPopupPause::btnOnFog);
+    schema.Required("btnOffFog", &UIPanelPopupPause::btnOffFog);
+    schema.Required("bntAchievements", &UIPanelPopupPause::bntAchievements);
+    schema.Required("btnLeaderboards", &UIPanelPopupPause::btnLeaderboards);
+    schema.Optional("objLoadind", &UIPanelPopupPause::objLoadind);
+}
+
+void UIPanelPopupPause::Start() {
+    BasePopup::Start();
+    Objsetting->SetActive(false);
+    Show(btnReStart, false);
+    btnMenu->onClick.Subscribe(Bind(this, &UIPanelPopupPause::LeaveScene));
+    btnSetting->onClick.Subscribe(Bind(this, [this] { Objsetting->SetActive(true); }));
+    btnSettingClose->onClick.Subscribe(Bind(this, [this] { Objsetting->SetActive(false); }));
+    bntAchievements->onClick.Subscribe(Bind(this, [] { services::games().ShowAchievements(); }));
+    btnLeaderboards->onClick.Subscribe(Bind(this, [] { services::games().ShowLeaderboards(""); }));
+
+    WireSwitch(btnOnMusic, btnOffMusic, DataType::BgmOn, &ApplyMusic);
+    WireSwitch(btnOnSFX, btnOffSFX, DataType::SfxOn, &ApplyEffects);
+    WireSwitch(btnOnBloom, btnOffBloom, DataType::Bloom, &ApplyBloom);
+    WireSwitch(btnOnFog, btnOffFog, DataType::Fog, &ApplyFog);
+    WireRenderScale();
+}
+
+void UIPanelPopupPause::WireSwitch(Ref<Button> on, Ref<Button> off, DataType setting, void (*apply)(bool isOn)) {
+    const auto draw = [on, off](bool isOn) {
+        Show(on, isOn);
+        Show(off, !isOn);
+    };
+    const auto turn = [=](bool isOn) {
+        LocalData::Instance()->SaveInt(setting, isOn ? 0 : 1);
+        apply(isOn);
+        draw(isOn);
+    };
+    on->onClick.Subscribe(Bind(this, [turn] { turn(false); }));
+    off->onClick.Subscribe(Bind(this, [turn] { turn(true); }));
+    draw(LocalData::Instance()->LoadInt(setting) <= 0);
+}
+
+void UIPanelPopupPause::WireRenderScale() {
+    sliderRender->value(LocalData::Instance()->LoadFloat(DataType::RenderScale, RenderPipeline::kDefaultRenderScale) *
+                        kPercent);
+    sliderRender->onValueChanged.Subscribe(
+        Bind(this, [](float percent) { ApplyRenderScale(std::clamp(percent / kPercent, kLeastRenderScale, 1.0f)); }));
+}
+
+void UIPanelPopupPause::LeaveScene() {
+    const bool isOpening = UserData::User().curTutoEvent == StoryTutoEvent::FirstStart;
+    const int sceneMarker = UserData::User().SceneState;
+    UserData::ClearData();
+    if (isOpening) {
+        // The title must lead back into the opening, which has not been finished.
+        UserData::SceneChange(sceneMarker);
+        UserData::Save();
+    }
+    UserData::SetTimeScale(1.0f);
+    frame_loop::pacing().drawInterval = 1;
+    scene::Load(isOpening ? "Title" : "Town");
+}
+
+void UIPanelPopupSettings::Describe(Schema<UIPanelPopupSettings>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Required("btnClose", &UIPanelPopupSettings::btnClose);
+}
+
+void UIPanelPopupSettings::Start() {
+    BasePopup::Start();
+    btnClose->onClick.Subscribe(Bind(this, [this] { Close(); }));
+}

@@ -1,0 +1,82 @@
+#include "battle_ui/run_popups/ui_panel_popup_stage_result.h"
+
+#include "battle_ui/hud/ui_game_manager.h"
+#include "battle_ui/run_popups/popup_support.h"
+#include "foundation/base/yield_instruction_cache.h"
+#include "foundation/device/ads_manager.h"
+#include "foundation/profile/user_data.h"
+#include "foundation/table/data_table_helper.h"
+
+using namespace run_popups;
+
+namespace {
+constexpr size_t kSlowReveals = 9;
+constexpr float kSlowRevealSeconds = 0.5f;
+constexpr float kFastRevealSeconds = 0.1f;
+constexpr int kAdDiamonds = 30;
+}  // namespace
+
+void UIPanelPopupStageResult::Describe(Schema<UIPanelPopupStageResult>& schema) {
+    schema.Inherit<BasePopup>();
+    schema.Required("btnNext", &UIPanelPopupStageResult::btnNext);
+    schema.Required("slotDropItem", &UIPanelPopupStageResult::slotDropItem);
+    schema.Required("gridItem", &UIPanelPopupStageResult::gridItem);
+    schema.Required("btnFreeReward", &UIPanelPopupStageResult::btnFreeReward);
+    schema.Optional("slotMonster", &UIPanelPopupStageResult::slotMonster);
+    schema.Optional("gridMonster", &UIPanelPopupStageResult::gridMonster);
+}
+
+void UIPanelPopupStageResult::Validate() const {
+    if (BtnClose) Reject("a close button would leave the player in a run that has ended");
+}
+
+void UIPanelPopupStageResult::Start() {
+    BasePopup::Start();
+    btnNext->onClick.Subscribe(Bind(this, [this] {
+        if (!m_IsTween) scene::Load("Town");
+    }));
+    btnFreeReward->onClick.Subscribe(Bind(this, &UIPanelPopupStageResult::WatchAd));
+}
+
+void UIPanelPopupStageResult::SetData(uint32_t /*stageID*/) {
+    Show(btnNext, false);
+    Show(btnFreeReward, false);
+    UserData::SetStageClear(UserData::s_SelectChapter, UserData::s_CurStageIndex);
+    SetData();
+}
+
+void UIPanelPopupStageResult::SetData() {
+    Show(slotDropItem, false);
+    if (!m_IsTween) StartRoutine(IRewardItems());
+}
+
+Routine UIPanelPopupStageResult::IRewardItems() {
+    m_IsTween = true;
+    PlayUiSound("WinCry");
+    auto& drops = UserData::s_dicDropItem;
+    for (size_t index = 0; !drops.empty(); ++index) {
+        const Ref<UISlotResultDropItem> slot = SlotAt(m_listSlot, index, slotDropItem, gridItem);
+        co_await YieldInstructionCache::WaitForSeconds(index < kSlowReveals ? kSlowRevealSeconds : kFastRevealSeconds);
+        if (drops.empty()) break;
+        const auto [id, count] = *drops.begin();
+        Show(slot, true);
+        slot->SetData(DataTableHelper::GetMaterialItem(id), count, static_cast<int>(index));
+        // It leaves the run as it joins the account, so a reveal that is cut short cannot pay it again.
+        UserData::AddGoodItem(id, count);
+        drops.erase(id);
+    }
+    m_IsTween = false;
+    UserData::ClearData();
+    UserData::RefrhsHP();
+    Show(btnFreeReward, !m_isAdUsed);
+    Show(btnNext, true);
+}
+
+void UIPanelPopupStageResult::WatchAd() {
+    m_isAdUsed = true;
+    Show(btnFreeReward, false);
+    AdsManager::Instance()->eventRewardCallback = Bind(this, [](bool isEarned) {
+        if (isEarned) UIGameManager::Instance()->AddDiamond(kAdDiamonds);
+    });
+    AdsManager::Instance()->AdsShowReward();
+}

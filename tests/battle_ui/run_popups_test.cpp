@@ -1,0 +1,89 @@
+#include "battle_ui/popup/popup_ui.h"
+#include "battle_ui/run_popups/ui_panel_popup_game_over.h"
+#include "battle_ui/run_popups/ui_panel_popup_skill_select.h"
+#include "battle_ui/run_popups/ui_panel_popup_special_skill.h"
+#include "battle_ui/run_popups/ui_panel_popup_stage_map.h"
+#include "battle_ui/run_popups/ui_panel_popup_stage_result.h"
+#include "foundation/table/data_table_helper.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "support/arena_test.h"
+
+namespace {
+
+class RunPopups : public ArenaTest {
+protected:
+    RunPopups() { Enter(); }
+
+    template <class Popup>
+    static Ref<Popup> Panel() {
+        return PopupUI::Instance()->GetHiddenPanel<Popup>();
+    }
+    template <class T>
+    static Ref<T> Part(Ref<Component> owner, const std::string& name) {
+        return owner->transform()->Find("**/" + name)->GetComponent<T>();
+    }
+};
+
+TEST_F(RunPopups, ARevealThatIsCutShortPaysEachDropOnce) {
+    UserData::s_dicDropItem = {{1, 3}, {2, 4}};
+    hud()->ShowBattleResult(0);
+    ASSERT_TRUE(StepUntil([] { return UserData::GetGoodsItemCount(1) > 0; }));
+    EXPECT_EQ(UserData::GetGoodsItemCount(2), 0);
+
+    Enter();
+    hud()->ShowGameOver();
+    Panel<UIPanelPopupGameOver>()->SetData();
+    EXPECT_EQ(UserData::GetGoodsItemCount(1), 3);
+    EXPECT_EQ(UserData::GetGoodsItemCount(2), 4);
+}
+
+TEST_F(RunPopups, TheStoryResultOffersItsAdvertisementOnce) {
+    UserData::AddDropItem(1);
+    UserData::s_CurStageIndex = 4;
+    hud()->ShowNextStoryStage();
+    const Ref<Button> ad = Part<Button>(Panel<UIPanelPopupStageResult>(), "FreeReward");
+    Step();
+    ad->object()->SetActive(true);
+    ad->Click();
+    Step(5);
+    Clock::timeScale(1.0f);
+    ASSERT_TRUE(StepUntil([] { return UserData::getDropItem().empty(); }));
+    EXPECT_FALSE(ad->object()->activeSelf());
+}
+
+TEST_F(RunPopups, TheMapAdvancesOneStageHoweverOftenGoIsPressed) {
+    AddContent("scenes/Dungeon.yaml", "children: []");
+    hud()->ShowNextStoryStage();
+    const Ref<Button> go = Part<Button>(Panel<UIPanelPopupStageMap>(), "Go");
+    go->object()->SetActive(true);
+    ASSERT_TRUE(StepUntil([] { return UserData::s_CurStageIndex == 1; }));
+    go->Click();
+    ASSERT_TRUE(StepUntil([&] { return !go; }));
+    EXPECT_EQ(UserData::s_CurStageIndex, 1);
+    EXPECT_EQ(UserData::User().sceneType(), CommonDefine::SceneType::Dungeon);
+}
+
+TEST_F(RunPopups, ASkillCardShowsTheNextLevelAndNoOldDescription) {
+    hud()->ShowSpecialSkill();
+    const Ref<UISlotSpecialItem> card = Part<UISlotSpecialItem>(Panel<UIPanelPopupSpecialSkill>(), "First");
+    SpecialSkillEntity row = DataTableHelper::GetSpecialSkill(1);
+    row.Desc.clear();
+    row.Damage = 30.0f;
+    UserData::AddSpecialSkillApro(row);
+    card->SetData(row);
+    EXPECT_EQ(Part<Text>(card, "Level")->text(), "Lv.2");
+    EXPECT_EQ(Part<Text>(card, "Damage")->text(), "40%");
+    EXPECT_EQ(Part<Text>(card, "Desc")->text(), "");
+}
+
+TEST_F(RunPopups, ThePriceListReusesItsNineSlots) {
+    const auto list = Panel<UIPanelPopupSkillSelect>();
+    list->SetData();
+    list->Close();
+    const size_t clones = scene::statistics().clones;
+    list->SetData();
+    EXPECT_EQ(scene::statistics().clones, clones);
+}
+
+}  // namespace
