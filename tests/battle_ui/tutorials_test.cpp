@@ -62,7 +62,7 @@ TEST_F(Tutorials, TheComboLessonTakesItsTwoTapsOnlyAfterTheBadgeHasShaken) {
 TEST_F(Tutorials, TheStaminaLessonCannotBeClosedAtOnce) {
     const Ref<BasePopup> lesson = Open<UIPanelPopupTutoBattleStamina>(0.0f);
     StepSeconds(1.8f);
-    EXPECT_FALSE(playtest::IsShown(playtest::Find("OK")));
+    EXPECT_TRUE(playtest::FindAll("OK").empty());
     StepSeconds(0.4f);
     Tap("OK");
     EXPECT_FALSE(lesson->_activeSelf());

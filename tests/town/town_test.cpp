@@ -12,7 +12,6 @@
 namespace {
 
 using playtest::Find;
-using playtest::IsShown;
 using Goods = CommonDefine::ItemGoodsType;
 
 class Town : public GameTest {
@@ -28,6 +27,7 @@ protected:
         Find(button)->GetComponent<Button>()->Click();
         Step();
     }
+    static bool IsShown(std::string_view object) { return !playtest::FindAll(object).empty(); }
     static std::string TextOf(std::string_view label) { return Find(label)->GetComponent<Text>()->text(); }
 };
 
@@ -61,14 +61,14 @@ TEST_F(AwayFromTown, ACollectionPaysOnceAllThreePiecesAreOwned) {
     UserData::AddEquiptem(row.EquipSlot2);
     popup->SetData();
     Step();
-    EXPECT_TRUE(IsShown(Find("Entry[0]/Incomplete")));
+    EXPECT_TRUE(IsShown("Entry[0]/Incomplete"));
 
     UserData::AddEquiptem(row.EquipSlot3);
     popup->SetData();
     Press("Entry[0]/Claim");
     popup->SetData();
-    EXPECT_TRUE(IsShown(Find("Entry[0]/Claimed")));
-    EXPECT_FALSE(IsShown(Find("Entry[0]/Claim")));
+    EXPECT_TRUE(IsShown("Entry[0]/Claimed"));
+    EXPECT_FALSE(IsShown("Entry[0]/Claim"));
 
     const int reward = row.Value;
     Restart();
@@ -82,7 +82,8 @@ TEST_F(AwayFromTown, ATalentStopsAtItsCapAndReopeningClonesNothing) {
     const Ref<UIPanelPopupPassive> popup = town::Open<UIPanelPopupPassive>();
     popup->SetData();
     Step();
-    for (int i = 0; i <= row.limitLv; ++i) Press("Talent[0]/Buy");
+    for (int i = 0; i < row.limitLv; ++i) Press("Talent[0]/Buy");
+    EXPECT_FALSE(IsShown("Talent[0]/Buy"));
     EXPECT_EQ(UserData::User().Diamond, row.Price);
 
     const size_t clones = scene::statistics().clones;
@@ -90,7 +91,7 @@ TEST_F(AwayFromTown, ATalentStopsAtItsCapAndReopeningClonesNothing) {
     town::Open<UIPanelPopupPassive>()->SetData();
     EXPECT_EQ(scene::statistics().clones, clones);
     EXPECT_EQ(TextOf("Talent[0]/Bar/Label"), "100%");
-    EXPECT_TRUE(IsShown(Find("Talent[0]/Mastered")));
+    EXPECT_TRUE(IsShown("Talent[0]/Mastered"));
 }
 
 TEST_F(AwayFromTown, TheSkinShopPopupFillsItselfAndSells) {
@@ -110,7 +111,7 @@ TEST_F(AwayFromTown, OnlyTheGuidedStatUpCanBeBoughtAndItLetsTheTutorialClose) {
     town::Open<TutorialEnchant>();
     Step();
     Press("Try");
-    EXPECT_FALSE(IsShown(Find("Close")));
+    EXPECT_FALSE(IsShown("Close"));
     for (const Ref<Button>& button : Find("List")->GetComponentsInChildren<Button>()) {
         EXPECT_NE(playtest::WhyNotTappable(button->object()), "");
     }
@@ -119,7 +120,7 @@ TEST_F(AwayFromTown, OnlyTheGuidedStatUpCanBeBoughtAndItLetsTheTutorialClose) {
     EXPECT_EQ(UserData::User().Diamond, 100);
     EXPECT_EQ(UserData::GetGoodsItemCount(Goods::Iron), 2);
     EXPECT_EQ(UserData::GetGoodsItemCount(Goods::Tooth), 0);
-    EXPECT_TRUE(IsShown(Find("Close")));
+    EXPECT_TRUE(IsShown("Close"));
 }
 
 TEST_F(Town, TheRefillIsOfferedOnlyBelowFourFifthsOfTheHp) {
