@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "playtest/run.h"
+
+struct EquipEntity;
+
+namespace playtest {
+
+/// The automatic player's ways in the town. Like him, it may look at the game's state but acts only by touches.
+class TownPlayer {
+public:
+    explicit TownPlayer(Run& run) : m_run(run) {}
+
+    /// Whether the town shows its chapter view, with no popup or fade over it.
+    static bool IsAtCamp();
+    /// Makes the gesture or presses the button that an open tutorial waits for. False when none waits for any.
+    bool FollowTutorial();
+
+    /// From the camp back to the camp: claims what is due, and buys, wears and enchants what makes the heroes stronger.
+    void GoShopping();
+    /// Starts the next story chapter once its waves are beaten and its ticket can be paid; otherwise a wave run.
+    void SetOut();
+
+private:
+    void ClaimQuests();
+    void ClaimChapterRewards();
+    void ImproveGear();
+    void OpenPiece(const EquipEntity& piece);
+    void EquipBuffs();
+
+    void SelectChapter(int chapter);
+    /// Taps, and waits for the fade that may follow.
+    void Press(std::string_view object);
+    void Press(Ref<SceneObject> object);
+
+    Run& m_run;
+};
+
+}  // namespace playtest
