@@ -21,6 +21,7 @@
 #include "platform/ui/button.h"
 #include "playtest/screen.h"
 #include "playtest/touches.h"
+#include "playtest/town_player.h"
 
 namespace playtest {
 namespace {
@@ -120,6 +121,12 @@ void AutoPlayer::Act() {
     if (!IsDue(m_lastLook, kReactionFrames)) return;
     WatchProgress();
     if (AnswerPopup()) return;
+    if (TownPlayer::IsAtCamp()) {
+        TownPlayer(m_run).GoShopping();
+        TownPlayer(m_run).SetOut();
+        m_lastProgress = m_run.frames();
+        return;
+    }
     if (!m_dungeon || !m_dungeon->m_Player || m_dungeon->IsGameOver()) return Rest();
     if (TapIfOffered("BtnSkip") || TapIfOffered("BtnEvent") || TapIfOffered("BtnWeapon")) return;
     const Ref<SceneObject> stick = Offered("JoyStick");
@@ -161,12 +168,12 @@ bool AutoPlayer::AnswerPopup() {
     const Ref<SceneObject> canvas = scene::Find("DynamicCanvas");
     if (!canvas) return false;
     const std::vector<Ref<Button>> buttons = canvas->GetComponentsInChildren<Button>();
-    if (buttons.empty()) {
+    if (buttons.empty() && !TownPlayer::IsLessonOpen()) {
         m_lastAnswer = m_run.frames();
         return false;
     }
     Rest();
-    if (!IsDue(m_lastAnswer, kReadingFrames)) return true;
+    if (!IsDue(m_lastAnswer, kReadingFrames) || TownPlayer(m_run).FollowTutorial()) return true;
     for (const Ref<Button>& button : buttons) {
         if (!button || !IsAcceptable(button)) continue;
         Tap(m_run, button->object());

@@ -2,6 +2,7 @@
 #include "monsters/monster_manager.h"
 #include "playtest/arena.h"
 #include "playtest/auto_player.h"
+#include "playtest/town_player.h"
 
 namespace playtest {
 namespace {
@@ -20,6 +21,7 @@ void AddDungeonWords(Language& language) {
             player.Rest();
         };
     });
+    language.AddCommand("go-shopping", [](Words&) { return [](Run& run) { TownPlayer(run).GoShopping(); }; });
     language.AddCommand("open-waves CHAPTER [FLOOR]", [](Words& words) -> Action {
         const int chapter = static_cast<int>(words.TakeNumber("the chapter"));
         return [chapter, floor = static_cast<int>(words.TakeNumberOr(1.0f))](Run& run) {

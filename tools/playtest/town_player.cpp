@@ -83,12 +83,20 @@ bool TownPlayer::IsAtCamp() {
     return UILobby::Instance_noneCreate() && IsTappable("SetOut");
 }
 
+bool TownPlayer::IsLessonOpen() {
+    return static_cast<bool>(scene::FindComponent<DragTutorial>());
+}
+
 bool TownPlayer::FollowTutorial() {
-    if (scene::FindComponent<DragTutorial>()) {
+    if (IsLessonOpen()) {
         Drag(m_run, kSwipeFrom, kSwipeTo, kSwipeSeconds);
         return true;
     }
-    for (const char* button : {"ToInventory", "ToBattle", "ToStory", "Tutorial/Enchant"}) {
+    if (IsTappable("Enchant")) {
+        Press(IsThere("UIPanelPopupEquipDetail/Pointer") ? "Enchant" : "UIPanelPopupEquipDetail/Close");
+        return true;
+    }
+    for (const char* button : {"ToInventory", "ToBattle", "ToStory", "Fight", "Go"}) {
         if (!IsTappable(button)) continue;
         Press(button);
         return true;

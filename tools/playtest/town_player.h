@@ -15,6 +15,8 @@ public:
 
     /// Whether the town shows its chapter view, with no popup or fade over it.
     static bool IsAtCamp();
+    /// Whether a panel waits for a drag.
+    static bool IsLessonOpen();
     /// Makes the gesture or presses the button that an open tutorial waits for. False when none waits for any.
     bool FollowTutorial();
 
