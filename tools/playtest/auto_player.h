@@ -11,7 +11,8 @@ class Monster;
 
 namespace playtest {
 
-/// Plays the game: the dungeons, and through `TownPlayer` the town. It may look at the game's state, but acts only by touches.
+/// Plays the game: the dungeons, and through `TownPlayer` the town. It may look at the game's state, but acts only by
+/// touches.
 class AutoPlayer {
 public:
     explicit AutoPlayer(Run& run) : m_run(run), m_lastProgress(run.frames()) {}

@@ -116,7 +116,8 @@ void TownPlayer::GoShopping() {
 
 void TownPlayer::SetOut() {
     const int chapter = CurrentChapter();
-    if (UserData::IsStageOpen(chapter, kLastWaveStage) && !UserData::IsStoryChapterClear(chapter) && SpareDiamonds() >= 0) {
+    if (UserData::IsStageOpen(chapter, kLastWaveStage) && !UserData::IsStoryChapterClear(chapter) &&
+        SpareDiamonds() >= 0) {
         Press("StoryTab");
         return Press(fmt::format("Ticket[{}]/Enter", chapter));
     }
@@ -184,7 +185,8 @@ void TownPlayer::EquipBuffs() {
         const auto listed = RowsWhere(DataTableHelper::GetAishaBuffList(), [slot](const AishaBuffEntity& row) {
             return row.Cost == static_cast<int>(slot) + 1;
         });
-        const auto owned = std::ranges::find_if(listed, [](auto row) { return UserData::TryGetAishaBuff(row->ID) != nullptr; });
+        const auto owned =
+            std::ranges::find_if(listed, [](auto row) { return UserData::TryGetAishaBuff(row->ID) != nullptr; });
         const bool filled = std::ranges::any_of(listed, [](auto row) { return UserData::IsEquipAishaBuff(row->Type); });
         if (filled || owned == listed.end()) continue;
         Press(ButtonOfEntry<UISlotInvenAishaEquip>(slot));

@@ -66,7 +66,7 @@ void UISlotUpGrade::Offer(eTapType type, const Entity& row, int price, uint32_t 
     m_price = price;
     priceIcon->sprite(priceIcons[static_cast<size_t>(type)]);
     textPrice->text(std::to_string(price));
-    SetDesc("");
+    if (textDesc) SetDesc("");
     town::SetPicture(imageIcon, row.Image);
     for (size_t i = 0; i < datas.size(); ++i) datas[i].SetData(DataTableHelper::GetMakeMaterial(recipe).at(i));
 }
