@@ -23,7 +23,7 @@ void PrintTo(const Kind& kind, std::ostream* out) {
 const Kind kKinds[] = {
     {Zombie, 3, {}},       {ZombieCommoner, 3, {}}, {ZombieMurderer, 1, {SKILL}}, {ZombieFatty, 3, {SKILL}},
     {GhoulDefault, 3, {}}, {GhoulScavenge, 3, {}},  {GhoulFestering, 1, {}},      {GhoulGroteseque, 3, {}},
-    {SkeltonSward, 3, {}}, {SkeltonArcher, 1, {}},  {SkeltonMagic, 3, {}},        {SkeltonGrunt, 3, {SKILL, SLAM}},
+    {SkeltonSward, 3, {}}, {SkeltonArcher, 1, {}},  {SkeltonMagic, 3, {}},        {SkeltonGrunt, 3, {SKILL}},
     {SkeltonKing, 1, {}},  {DemonImp, 3, {}},       {DemonBomb, 3, {}},           {DemonGrunt, 4, {}},
     {DemonFatty, 4, {}},
 };
@@ -43,7 +43,7 @@ TEST_P(EveryMonster, ReachesTheFighterAndHurtsHimWithEachOfItsMoves) {
         float since = Clock::time();
         float closest = 100.0f;
         const auto watch = [&] {
-            if (Mend() && state != IDLE && state != MOVE && state != GUARD) {
+            if (Mend() && (state == ATTACK || state == SKILL)) {
                 hurtBy.emplace(state, state == ATTACK ? monster->m_Animator->GetFloat("Attacks") : 0.0f);
             }
             if (state != monster->CurState) {
@@ -57,7 +57,7 @@ TEST_P(EveryMonster, ReachesTheFighterAndHurtsHimWithEachOfItsMoves) {
             if (state == IDLE && Clock::time() > since + 0.4f) closest = std::min(closest, monster->DistanceApro());
             return hurtBy.size() == kind.attacks + kind.specials.size() || Clock::time() > since + kLongestState;
         };
-        EXPECT_TRUE(StepUntil(watch, 2000.0f)) << testing::PrintToString(hurtBy);
+        EXPECT_TRUE(StepUntil(watch, 600.0f)) << testing::PrintToString(hurtBy);
         EXPECT_LE(Clock::time(), since + kLongestState) << "stuck in " << EnumName(state);
         EXPECT_GT(std::sqrt(closest), 0.8f * (monster->pathFinder->radius() + apro()->pathFinder->radius()));
     }
@@ -122,6 +122,27 @@ TEST_P(EveryMonster, DiesOnceToTheHeroesAndFightsAgainFromItsPool) {
     EXPECT_VECTOR_NEAR(math::Flat(monster->_position()), Vector3(5.0f, 0.0f, 5.0f), 0.1);
     EXPECT_EQ(monster->GetComponent<SkinnedMeshRenderer>()->surface().overlay, Color::Clear());
     EXPECT_TRUE(StepUntil(Mend, 90.0f));
+}
+
+// He chooses it too seldom to wait for.
+TEST_F(MonsterTest, TheChampionsSlamHitsWhereItsMarkerLies) {
+    EnterPeaceful();
+    const Ref<CommonFSM> champion = Summon(SkeltonGrunt);
+    std::set<float> variants;
+    for (int round = 0; round < 16; ++round) {
+        const bool isFar = round % 2 == 0;
+        champion->pathFinder->Warp({0.0f, 0.0f, isFar ? 7.5f : 1.5f});
+        Warp(math::kZero);
+        champion->ChageFSM(SLAM);
+        const float variant = champion->m_Animator->GetFloat("Attacks");
+        const Vector3 marker = champion->Ahead(variant == 0.0f ? 5.5f : 0.0f);
+        ASSERT_TRUE(StepUntil([&] { return champion->CurState == IDLE; }));
+        const bool wasHurt = Mend();
+        // His leap shoves a fighter who stands in its way along.
+        EXPECT_EQ(wasHurt, glm::distance(marker, apro()->_position()) < 2.83f) << "round " << round;
+        if (wasHurt) variants.insert(variant);
+    }
+    EXPECT_THAT(variants, testing::SizeIs(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Monsters, EveryMonster, testing::ValuesIn(kKinds),
