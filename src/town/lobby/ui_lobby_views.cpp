@@ -1,3 +1,4 @@
+#include "battle_ui/run_popups/ui_panel_popup_curse_all.h"
 #include "foundation/device/fade_in_out.h"
 #include "heroes/display/town_figures.h"
 #include "platform/render/camera.h"
@@ -70,6 +71,7 @@ void UILobby::WireButtons() {
     wire(btnPassive, [] { OpenList<UIPanelPopupPassive>(); });
     wire(btnLibryItem, [] { OpenList<UIPanelPopupPassive>(); });
     wire(btnAchievement, [] { OpenList<UIPanelPopupQuest>(Unowned(&RewardDot)); });
+    wire(btnCurse, [] { OpenList<UIPanelPopupCurseAll>(Unowned(&ActiveCurese)); });
 }
 
 void UILobby::StateUdatate(STATE_LOBBY state, Callback<> callback) {
