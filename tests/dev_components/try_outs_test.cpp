@@ -27,7 +27,8 @@ children: [{name: Mark, position: [0, 0, 6]}, {name: Sword, components: {SoulSwo
 TEST_F(TryOuts, TheMapHoldsTheNavigationMesh) {
     Register<testNavMap>();
     EnterCalm();
-    const Ref<SceneObject> map = Build("{rect: {size: [200, 100]}, components: {UIPopulateMesh: {}, testNavMap: {mesh: ., recTrans: .}}}");
+    const Ref<SceneObject> map =
+        Build("{rect: {size: [200, 100]}, components: {UIPopulateMesh: {}, testNavMap: {mesh: ., recTrans: .}}}");
     VertexBuilder builder;
     map->GetComponent<UIPopulateMesh>()->PopulateMesh(builder);
     EXPECT_EQ(builder.indices, navigation::Triangulation().indices);

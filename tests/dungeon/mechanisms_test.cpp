@@ -5,7 +5,8 @@ namespace {
 using Mechanisms = DungeonPieceTest;
 
 TEST_F(Mechanisms, ALeverOrButtonOpensItsWay) {
-    for (const auto& [address, handle] : {std::pair{"objects/drawbridge", "Lever"}, {"objects/button_door", "Button"}}) {
+    for (const auto& [address, handle] :
+         {std::pair{"objects/drawbridge", "Lever"}, {"objects/button_door", "Button"}}) {
         SCOPED_TRACE(address);
         const Ref<SceneObject> piece = Place(address);
         EXPECT_FALSE(IsWayOpen());

@@ -8,7 +8,8 @@ protected:
 
     static Ref<SceneObject> WalkInto(std::string_view address) {
         const Ref<SceneObject> room = Place(address);
-        for (const char* monster : {"monsters/Zombie", "monsters/GhoulGroteseque"}) monsters()->InitLoadAsset({monster});
+        for (const char* monster : {"monsters/ZombieCommoner", "monsters/GhoulGroteseque"})
+            monsters()->InitLoadAsset({monster});
         Step(3);
         Warp({0.0f, 0.0f, -3.0f});
         WarpAisha({-1.0f, 0.0f, -4.5f});
@@ -21,7 +22,8 @@ protected:
 };
 
 TEST_F(SpecialRooms, EachShutsUntilItsMonstersAreDead) {
-    const std::pair<const char*, int> cases[] = {{"rooms/turrets", 3}, {"rooms/siege", 12}, {"rooms/ambush", 2}, {"rooms/champion", 1}};
+    const std::pair<const char*, int> cases[] = {
+        {"rooms/turrets", 3}, {"rooms/siege", 12}, {"rooms/ambush", 2}, {"rooms/champion", 1}};
     for (const auto& [address, fewestKills] : cases) {
         SCOPED_TRACE(address);
         const Ref<SceneObject> room = WalkInto(address);
@@ -31,7 +33,8 @@ TEST_F(SpecialRooms, EachShutsUntilItsMonstersAreDead) {
             UserData::HP(UserData::MaxHp());
             StepSeconds(1.0f);
             if (!monsters()->IsBattle) continue;
-            const auto living = std::ranges::find_if(monsters()->listMons(), [](Ref<Monster> one) { return one->HP > 0.0f; });
+            const auto living =
+                std::ranges::find_if(monsters()->listMons(), [](Ref<Monster> one) { return one->HP > 0.0f; });
             if (living == monsters()->listMons().end()) continue;
             const Ref<Monster> victim = *living;
             victim->OnHitNotAni(100000.0f, 0);

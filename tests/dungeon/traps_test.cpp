@@ -13,7 +13,9 @@ TEST_F(Traps, EachWarnsAndThenHurtsOnlyHimWhoStays) {
         const char* address;
         Vector3 plate;
         float share;  // of his HP before armour; 0 for a fixed amount
-    } cases[] = {{"traps/spikes", {}, 0.1f}, {"traps/falling_rock", {}, 0.2f}, {"traps/flame_vent", {}, 0.0f},
+    } cases[] = {{"traps/spikes", {}, 0.1f},
+                 {"traps/falling_rock", {}, 0.2f},
+                 {"traps/flame_vent", {}, 0.0f},
                  {"traps/dart_shooter", {0.0f, 0.0f, 4.0f}, 0.0f}};
     for (const auto& [address, plate, share] : cases) {
         SCOPED_TRACE(address);
@@ -27,7 +29,8 @@ TEST_F(Traps, EachWarnsAndThenHurtsOnlyHimWhoStays) {
         Place(address);
         Warp(plate);
         ASSERT_TRUE(StepUntil([] { return ShareLost() > 0.0f; }, 2.0f));
-        if (share > 0.0f) EXPECT_THAT(ShareLost(), testing::AllOf(testing::Gt(share * 0.7f), testing::Le(share + 0.001f)));
+        if (share > 0.0f)
+            EXPECT_THAT(ShareLost(), testing::AllOf(testing::Gt(share * 0.7f), testing::Le(share + 0.001f)));
     }
 }
 
