@@ -3,6 +3,9 @@
 #include "foundation/profile/user_data.h"
 
 namespace run_popups {
+namespace {
+constexpr Color kTooDear{1.0f, 0.42f, 0.4f};  // a red that is light enough to read on a button
+}
 
 std::string BuffDescription(const AishaBuffEntity& buff) {
     const std::shared_ptr<AishaBuff> owned = UserData::TryGetAishaBuff(buff.ID);
@@ -10,7 +13,7 @@ std::string BuffDescription(const AishaBuffEntity& buff) {
 }
 
 void TintPrice(Ref<Text> price, bool isAffordable) {
-    price->color(isAffordable ? Color::White() : Color{1.0f, 0.0f, 0.0f});
+    price->color(isAffordable ? Color::White() : kTooDear);
 }
 
 }  // namespace run_popups
