@@ -1,13 +1,15 @@
 #include "playtest/screen.h"
-#include "support/game_test.h"
+#include "support/arena_test.h"
 #include "town/buffs/ui_lobby_inventory_aisha.h"
 #include "town/buffs/ui_panel_popup_aisha_buy.h"
 #include "town/common/town_ui.h"
 #include "town/crafting/ui_panel_popup_enchant.h"
+#include "town/crafting/ui_slot_make_item.h"
 #include "town/inventory/item_detail_popups.h"
 #include "town/inventory/purchase_popups.h"
 #include "town/inventory/ui_lobby_inventory.h"
 #include "town/inventory/ui_panel_popup_equip_detail.h"
+#include "town/spare/equipment_cards.h"
 #include "town/spare/messag_box_recovery.h"
 #include "town/spare/ui_panel_popup_common.h"
 #include "town/spare/ui_panel_popup_goods.h"
@@ -208,6 +210,33 @@ TEST_F(Inventory, AnItemRowShowsEquipmentOrUsesUpAMaterial) {
     row->SetData(DataTableHelper::GetMaterialItem(Goods::Circinus), 2);
     Press("Use");
     EXPECT_EQ(TextOf("Goods/Count"), "x1");
+}
+
+TEST_F(Inventory, TheChoiceRowShowsTableValuesAndTheInfoPanelTheItemsOwn) {
+    const auto armor = Own(27);
+    const int tableDefence = armor->DEF;
+    armor->DEF += 7;
+    Place<UISlotInvenItemSelect>("town/shop/choice_row")->SetData(armor);
+    EXPECT_EQ(TextOf("First"), fmt::format("DEF: {}", tableDefence));
+
+    const auto panel = Place<UISlotEquipInven>("town/shop/item_info");
+    panel->SetData(*armor, nullptr);
+    EXPECT_EQ(TextOf("ValueA"), std::to_string(armor->DEF));
+    EXPECT_THAT(FindAll("Passive"), IsEmpty());
+    Press("Close");
+    EXPECT_FALSE(panel->object()->activeSelf());
+}
+
+using InventoryInARun = ArenaTest;
+
+TEST_F(InventoryInARun, AMaterialOfferSellsWhileTheGoldLasts) {
+    const Ref<SceneObject> offer = Spawn("town/shop/material_offer");
+    offer->GetComponent<UISlotMakeItem>()->SetData(DataTableHelper::GetMaterialItem(Goods::Iron));
+    UserData::User().Gold = 59;
+    Step();
+    for (int press = 0; press < 2; ++press) offer->GetComponentInChildren<Button>()->Click();
+    EXPECT_EQ(UserData::GetGoodsItemCount(Goods::Iron), 1);
+    EXPECT_EQ(UserData::User().Gold, 29);
 }
 
 class InventoryTexts : public Inventory, public testing::WithParamInterface<int> {

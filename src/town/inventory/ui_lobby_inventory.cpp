@@ -53,8 +53,9 @@ void UILobbyInventory::SetData() {
 
 void UILobbyInventory::Refresh() {
     DrawFighter();
-    textHP->text(FormatText(town::Localized("UI_STAT_HP"), static_cast<int>(UserData::HP()),
-                            static_cast<int>(UserData::MaxHp())));
+    // Weaker boots lower the maximum below the HP that he has.
+    const int maxHp = static_cast<int>(UserData::MaxHp());
+    textHP->text(FormatText(town::Localized("UI_STAT_HP"), std::min(static_cast<int>(UserData::HP()), maxHp), maxHp));
     for (const auto& entry : m_listItemSlot) entry->RefrehEquip();
     UIInventoryEquipItem->Refresh();
 }
