@@ -230,6 +230,7 @@ TEST_F(Inventory, TheChoiceRowShowsTableValuesAndTheInfoPanelTheItemsOwn) {
 using InventoryInARun = ArenaTest;
 
 TEST_F(InventoryInARun, AMaterialOfferSellsWhileTheGoldLasts) {
+    Enter();
     const Ref<SceneObject> offer = Spawn("town/shop/material_offer");
     offer->GetComponent<UISlotMakeItem>()->SetData(DataTableHelper::GetMaterialItem(Goods::Iron));
     UserData::User().Gold = 59;
