@@ -32,6 +32,7 @@ TEST_F(SpecialRooms, EachShutsUntilItsMonstersAreDead) {
         for (int second = 0; second < 90 && IsShut(room); ++second) {
             UserData::HP(UserData::MaxHp());
             StepSeconds(1.0f);
+            Clock::timeScale(1.0f);  // the kills bring a skill choice, which pauses
             if (!monsters()->IsBattle) continue;
             const auto living =
                 std::ranges::find_if(monsters()->listMons(), [](Ref<Monster> one) { return one->HP > 0.0f; });
