@@ -2,7 +2,6 @@
 #include "dungeon/drops/item_pool_manager.h"
 #include "dungeon/level/stage_portal.h"
 #include "dungeon/rooms/battle_area_normal.h"
-#include "foundation/account/account_data.h"
 #include "foundation/profile/quest_data.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -46,10 +45,15 @@ TEST_F(WaveFloorTest, EveryChapterHasFiveRoomsOnTheWayToTheExit) {
 
 TEST_F(WaveFloorTest, AClosingRoomBringsInTheFighterAndOpensAfterItsLastMonster) {
     Open(0, 1);
-    const Vector3 room = scene::FindComponent<BattleAreaNormal>()->transform()->position();
+    const Ref<BattleAreaNormal> piece = scene::FindComponent<BattleAreaNormal>();
+    const Vector3 room = piece->transform()->position();
     apro()->StopUpdateRoutine();
     aisha()->pathFinder->Warp(room);
-    StepSeconds(1.5f);
+    StepSeconds(0.95f);
+    const Ref<Monster> stray = MonsterManager::Instance()->m_ActiveMonster.front();
+    stray->pathFinder->Warp(piece->transform()->Find("Doorways/South")->position());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(CanWalk(stray->_position(), room));
     EXPECT_TRUE(CanWalk(apro()->_position(), room));
     EXPECT_FALSE(CanWalk(apro()->_position(), Exit()));
     EXPECT_FALSE(CanWalk(apro()->_position(), math::kZero));

@@ -3,6 +3,8 @@
 #include "dungeon/run/in_game_manager.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
+#include "monsters/monster.h"
+#include "monsters/monster_manager.h"
 #include "platform/levelgen/level_piece.h"
 #include "platform/navigation/nav_agent.h"
 
@@ -22,6 +24,10 @@ void GatherHeroes::OnEnable() {
     const Vector3 companion = run->m_Aisha->_position();
     BringIn(run->m_Player->pathFinder, Inside(companion) == companion ? companion : room->transform()->position());
     BringIn(run->m_Aisha->pathFinder, run->m_Player->_position());
+    // One that has followed a hero into the doorway could never be reached, and the room would stay shut.
+    for (const Ref<Monster>& monster : MonsterManager::Instance()->m_ActiveMonster) {
+        if (monster->pathFinder) BringIn(monster->pathFinder, monster->_position());
+    }
 }
 
 Vector3 GatherHeroes::Inside(const Vector3& point) const {
@@ -32,8 +38,9 @@ Vector3 GatherHeroes::Inside(const Vector3& point) const {
     return {kept.x, point.y, kept.y};
 }
 
-void GatherHeroes::BringIn(Ref<NavAgent> hero, const Vector3& partner) const {
-    const Vector3 position = hero->transform()->position();
+void GatherHeroes::BringIn(Ref<NavAgent> figure, const Vector3& fallback) const {
+    const Vector3 position = figure->transform()->position();
     const Vector3 inside = Inside(position);
-    if (inside != position) hero->Warp(glm::distance(position, inside) <= kDoorwayReach ? inside : partner);
+    const Vector3 place = glm::distance(position, inside) <= kDoorwayReach ? inside : fallback;
+    if (place != position) figure->Warp(place);
 }

@@ -15,7 +15,8 @@ private:
 
     /// The nearest point that is clear of the room's walls and bars.
     Vector3 Inside(const Vector3& point) const;
-    void BringIn(Ref<NavAgent> hero, const Vector3& partner) const;
+    /// A figure that is well away from the room goes to `fallback`.
+    void BringIn(Ref<NavAgent> figure, const Vector3& fallback) const;
 
     Ref<LevelPiece> room;
 };
