@@ -2,6 +2,7 @@
 
 #include "dungeon/drops/item_pool_manager.h"
 #include "dungeon/level/door_area.h"
+#include "dungeon/level/gate_way.h"
 #include "dungeon/run/in_game_manager.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "support/game_test.h"
@@ -49,4 +50,28 @@ children: [{name: Right}, {name: Left}, {name: Frame, active: false}]
     StepSeconds(3.0f);
     EXPECT_NEAR(root->transform()->Find("Right")->localEulerAngles().y, 100.0f, 1.0f);
     EXPECT_NEAR(root->transform()->Find("Left")->localEulerAngles().y, 260.0f, 1.0f);
+}
+
+TEST_F(LevelPieceTest, GroundThatOnlyServedTheBakeGoesWhenTheLevelIsReady) {
+    for (const char* name : {"baked_ground", "pit_grate", "floor_tile", "odds_and_ends"}) {
+        Spawn(fmt::format("objects/{}", name));
+    }
+    Step(2);
+    EXPECT_TRUE(scene::Find("Ground"));
+    InGameManager::Instance()->eventGenerator();
+    EXPECT_FALSE(scene::Find("Ground") || scene::Find("baked_ground"));
+    EXPECT_TRUE(scene::Find("Tile"));
+    EXPECT_EQ(std::ranges::count_if(std::array{"Anvil", "Box", "Rock"}, [](auto name) { return !!scene::Find(name); }),
+              1);
+}
+
+TEST_F(LevelPieceTest, AGateLetsThroughAtOnceAndReportsWhenItHasDissolved) {
+    const Ref<SceneObject> gate = Spawn("objects/magic_gate");
+    bool gone = false;
+    gate->GetComponent<GateWay>()->DoorOpen(Unowned([&] { gone = true; }));
+    EXPECT_FALSE(gate->GetComponent<NavObstacle>()->enabled());
+    StepSeconds(2.5f);
+    EXPECT_FALSE(gone);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(gone);
 }

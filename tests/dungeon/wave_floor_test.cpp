@@ -1,7 +1,9 @@
 #include "battle_ui/run_popups/ui_panel_popup_hp.h"
 #include "dungeon/drops/item_pool_manager.h"
 #include "dungeon/level/stage_portal.h"
+#include "dungeon/objects/treasures.h"
 #include "dungeon/rooms/battle_area_normal.h"
+#include "dungeon/run/battle_defence.h"
 #include "foundation/profile/quest_data.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
@@ -119,4 +121,34 @@ TEST_F(WaveFloorTest, TheExitActsOnceAndOffersHpOnceARun) {
     EXPECT_EQ(UserData::s_CurStageIndex, 4);
     EXPECT_EQ(UserData::GetQuestCount(eQuestCount::Monster), 7);
     EXPECT_FALSE(scene::FindComponent<UIPanelPopupHP>());
+}
+
+TEST_F(WaveFloorTest, TheArrowPointsUpTheLevelUntilTheExitIsInView) {
+    Open(0, 1);
+    const Ref<Transform> arrow = hud()->transform()->Find("Arrows/Exit");
+    EXPECT_TRUE(arrow->object()->activeSelf());
+    EXPECT_GT(arrow->position().y, kScreenHeight / 2);
+
+    apro()->StopUpdateRoutine();
+    Warp(Exit() - math::kForward * 3.0f);
+    aisha()->pathFinder->Warp(apro()->_position() + math::kRight);
+    StepSeconds(2.0f);
+    EXPECT_FALSE(arrow->object()->activeSelf());
+}
+
+TEST_F(WaveFloorTest, OnlyTwoOfALevelsSpotsGetAChest) {
+    Enter();
+    for (int i = 0; i < 5; ++i) Spawn("objects/treasure_spot", {.position = Vector3(i * 3.0f - 6.0f, 0.0f, 6.0f)});
+    Step(2);
+    InGameManager::Instance()->InitData(apro(), aisha());
+    EXPECT_EQ(scene::FindComponents<ObjectChest>().size(), 2u);
+    EXPECT_EQ(scene::FindComponents<ObjectOre>().size(), 3u);
+}
+
+TEST_F(WaveFloorTest, TheVictoryWalkEndsInTheResultWithTheHeroesGone) {
+    Open(0, 1);
+    const Ref<BattleDefence> floor = scene::FindComponent<BattleDefence>();
+    floor->StartRoutine(floor->StageClear());
+    EXPECT_TRUE(StepUntil([] { return !apro()->object()->activeSelf(); }));
+    EXPECT_TRUE(scene::Find("UIPanelPopupStageResult"));
 }

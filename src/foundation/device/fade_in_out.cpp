@@ -8,6 +8,11 @@ void FadeInOut::Describe(Schema<FadeInOut>& schema) {
     schema.Required("UITransiton", &FadeInOut::UITransiton);
 }
 
+// What a scene hides while it loads is not ready to be touched.
+void FadeInOut::Awake() {
+    if (UITransiton && UITransiton->effectFactor() >= 1.0f) BlockTouches(true);
+}
+
 void FadeInOut::FadeIn(Callback<> nextEvent) {
     BringToFront();
     StartRoutine(IFadIn(std::move(nextEvent)));

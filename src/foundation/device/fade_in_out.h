@@ -18,6 +18,8 @@ public:
     Routine IFadOut(Callback<> nextEvent);
 
 private:
+    void Awake() override;
+
     void BringToFront();
     void BlockTouches(bool blocks);
 
