@@ -22,10 +22,12 @@
 #include "dungeon/screen/custom_indicator.h"
 #include "dungeon/screen/fog.h"
 #include "dungeon/screen/minimap_size.h"
+#include "dungeon/story/components.h"
 
 void RegisterDungeon(ComponentRegistry& registry) {
     registry.Add<DungeonNavi>();
     RegisterDungeonObjects(registry);
+    RegisterStory(registry);
     registry.Add<CameraMove, CameraFix, CameraRotator, Shake, StartCameraView>();
     registry.Add<BattleAreaWall, GatherHeroes>();
     registry.Add<BattleArea, BattleAreaAisha, BattleAreaBound, BattleAreaOrc, BattleAreaOrcTracking>();
