@@ -61,6 +61,7 @@ void UISlotSkill::Describe(Schema<UISlotSkill>& schema) {
 void UISlotSkill::SetData() {
     size_t next = 0;
     for (const auto& [kind, passive] : UserData::GetDicItemSkillPassive()) {
+        if (next == imageIcon.size()) break;
         ShowPicture(imageIcon.at(next++), DataTableHelper::GetItemPassiveBuff(static_cast<uint32_t>(kind)).Image);
     }
     for (; next < kLeastSkillIcons; ++next) imageIcon.at(next)->sprite(sprDefault);

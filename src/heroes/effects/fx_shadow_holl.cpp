@@ -58,10 +58,11 @@ void RegenEffect::Describe(Schema<RegenEffect>& schema) {
 }
 
 void RegenEffect::Start() {
-    lineRenders.emplace(LineRenderer, transform(), kLinesAtFirst, 0, false);
+    if (!lineRenders) lineRenders.emplace(LineRenderer, transform(), kLinesAtFirst, 0, false);
 }
 
 void RegenEffect::Activate() {
+    Start();  // it may be cast in the frame in which it is made
     ShowHol->object()->SetActive(true);
     ShowHol->position(TargetPosition() + math::kUp * kMarkerLift);
     for (const CurveSettings& curve : Curves) {

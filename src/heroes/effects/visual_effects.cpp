@@ -45,7 +45,8 @@ void AirDefance::Describe(Schema<AirDefance>& schema) {
 }
 
 void AirDefance::Active(const Vector3& startPos, const Vector3& _dir) {
-    if (isActive) return;
+    // Switching it off ends its routine before that can clear the mark.
+    if (isActive && object()->activeInHierarchy()) return;
     constexpr float kHeadStart = 0.5f;
     m_trans = transform();
     m_trans->position(startPos + math::kForward * kHeadStart);

@@ -44,6 +44,7 @@ void ArrowDispenser::CreateArrow() {
 
 void ArrowDispenser::Shoot() {
     if (!currentArrow) return;
+    currentArrow->transform()->localScale(Vector3(1.0f));  // it grows only while on the string
     currentArrow->transform()->SetParent(nullptr);
     arrows.push_back(std::exchange(currentArrow, nullptr));
 }

@@ -48,7 +48,8 @@ void Homing::Describe(Schema<Homing>& schema) {
 
 void Homing::Fire(Ref<Transform> target) {
     m_Target = target;
-    StartRoutine(Fly());
+    StopRoutine("Fly");
+    StartRoutine(Fly(), "Fly");
 }
 
 void Homing::Update() {
@@ -57,7 +58,7 @@ void Homing::Update() {
 
 Routine Homing::Fly() {
     const Ref<Transform> self = transform();
-    for (bool arrived = false; !arrived;) {
+    for (bool arrived = false; !arrived && m_Target;) {
         const Vector3 way = m_Target->position() - self->position();
         arrived = math::SqrLength(way) < 1.0f;
         self->rotation(math::RotateTowards(self->rotation(), math::LookRotation(way), angle * Clock::deltaTime()));
