@@ -110,4 +110,26 @@ children:
     EXPECT_FALSE(canvas->transform()->Find("Pad")->object()->activeSelf());
 }
 
+TEST_F(Widgets, TheGoldTextFollowsTheGoldEventWhileItShows) {
+    Enter();
+    const auto text = Make<Text>("{rect: {size: [99, 99]}, components: {Text: {}, UIGold: {textGold: .}}}");
+    hud()->AddGold(40, false);
+    InGameManager::Instance()->eventUpdateGold();
+    EXPECT_EQ(text->text(), std::to_string(UserData::User().Gold));
+    text->object()->SetActive(false);
+    hud()->AddGold(2, false);
+    InGameManager::Instance()->eventUpdateGold();
+    EXPECT_NE(text->text(), std::to_string(UserData::User().Gold));
+    text->object()->SetActive(true);
+    EXPECT_EQ(text->text(), std::to_string(UserData::User().Gold));
+}
+
+TEST_F(Widgets, ADrawnGraphicIsEmptyUntilItsCallbackFillsIt) {
+    const auto graphic = Make<UIPopulateMesh>("{rect: {size: [99, 99]}, components: {UIPopulateMesh: {}}}");
+    EXPECT_TRUE(graphic->mesh().vertices.empty());
+    graphic->PopulateMesh = Bind(graphic, [](VertexBuilder& builder) { builder.AddQuad({{0, 0}, {9, 9}}); });
+    graphic->RefreshMap();
+    EXPECT_EQ(graphic->mesh().vertices.size(), 4u);
+}
+
 }  // namespace

@@ -131,4 +131,12 @@ TEST_F(VisualEffects, SoulsEndInTheirTargetLongBeforeTheyFade) {
     }
 }
 
+TEST_F(VisualEffects, AKilledParticleIsDestroyedOnTime) {
+    const Ref<SceneObject> effect = Build("components: {killParticle: {time: 0.5}}");
+    StepSeconds(0.4f);
+    EXPECT_TRUE(effect);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(effect);
+}
+
 }  // namespace

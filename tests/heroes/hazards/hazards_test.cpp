@@ -52,4 +52,31 @@ TEST_F(Hazards, APoisonFloorPoisonsWhoeverStepsOnIt) {
     EXPECT_TRUE(StepUntil([] { return UserData::User().Poison > 0; }, 1.0f));
 }
 
+TEST_F(Hazards, ParticlesHurtTheFighterOnlyOnTheContactThatTheyWatchFor) {
+    const std::pair<const char*, bool> cases[] = {{"EffectCollision: {HitTag: Apro}", true},
+                                                  {"EffectCollision: {HitTag: Monster}", false},
+                                                  {"EffectCollisionRunTrap: {fDamage: 20}", true}};
+    for (const auto& [component, hurts] : cases) {
+        EnterCalm();
+        Build(fmt::format(R"(
+position: [0, 1, -2]
+components:
+  ParticleSystem: {{burst: 1, direction: [0, 0, 1], speed: 10, life: 1, collideWith: Player}}
+  {})",
+                          component));
+        StepSeconds(0.5f);
+        EXPECT_NEAR(UserData::MaxHp() - UserData::HP(), hurts ? 20.0f : 0.0f, 2.0f) << component;
+    }
+}
+
+TEST_F(Hazards, AStayingHitBoxStrikesAtOnceAndThenEverySecond) {
+    EnterCalm();
+    Build("components: {BoxCollider: {size: 20, isTrigger: true}, EffectHitBoxStay: {fdamage: 0.05}}");
+    StepSeconds(0.2f);
+    const float oneHit = UserData::MaxHp() - UserData::HP();
+    EXPECT_NEAR(oneHit, 5.0f, 1.0f);
+    StepSeconds(3.3f);
+    EXPECT_NEAR(UserData::MaxHp() - UserData::HP(), 4.0f * oneHit, 0.1f);
+}
+
 }  // namespace

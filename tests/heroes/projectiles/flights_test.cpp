@@ -123,4 +123,24 @@ TEST_F(Projectiles, ASoulSwordFliesToWhereItsTargetStood) {
     EXPECT_VECTOR_NEAR(PlaceOf(sword), Vector3(3, 0, 4), 0.3);
 }
 
+TEST_F(Projectiles, AParticleDealsTheDamageOfItsEffect) {
+    const std::pair<const char*, float> cases[] = {
+        {"FxEffectTrigger: {Damage: 12}", 12.0f},
+        {"FxEffectTrigger: {Damage: 12, eCharacter: AISHA}", 12.0f + UserData::s_AishaSkillDamage},
+        {"FxGunHitEffect: {}", UserData::AttackDamage() * 0.1f},
+        {"FxBounceAttack: {}", 0.0f}};
+    for (const auto& [component, damage] : cases) {
+        EnterCalm();
+        const Ref<Monster> dummy = SpawnDummy({0.0f, 0.0f, 4.0f});
+        Build(fmt::format(R"(
+position: [0, 1, 2]
+components:
+  ParticleSystem: {{burst: 1, direction: [0, 0, 1], speed: 10, life: 1, collideWith: Monster}}
+  {})",
+                          component));
+        StepSeconds(0.5f);
+        EXPECT_NEAR(dummy->MaxHP() - dummy->HP, damage, 0.5f) << component;
+    }
+}
+
 }  // namespace
