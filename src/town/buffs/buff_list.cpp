@@ -32,7 +32,7 @@ void UISlotEquipAishaBuff::SetData(const AishaBuffEntity& row, int slotIndex, in
     Refresh(remainCost);
     if (row.Cost != m_slotIndex + 1) return SetActive(false);
     textName->text(town::Localized(row.Name));
-    town::SetPicture(Icon, row.Image);
+    ShowPicture(Icon, row.Image);
     cost->text(fmt::format("Cost: {}", row.Cost));
 }
 

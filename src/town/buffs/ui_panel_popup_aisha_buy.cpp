@@ -30,7 +30,7 @@ void UIPanelPopupAishaBuy::Start() {
     BasePopup::Start();
     btnUpGrade->onClick.Subscribe(Bind(this, &UIPanelPopupAishaBuy::Upgrade));
     btnEquip->onClick.Subscribe(Bind(this, [this] {
-        town::PlaySound(strEquipItem);
+        PlayUiSound(strEquipItem);
         eventEquip(m_curID);
         Hide();
     }));
@@ -50,7 +50,7 @@ void UIPanelPopupAishaBuy::SetData(uint32_t id, int /*remaincost*/) {
     m_enchantMax = row.Enchant;
     m_price = row.Buy;
     textTitle->text(town::Localized(row.Name));
-    town::SetPicture(icon, row.Image);
+    ShowPicture(icon, row.Image);
     textPrice->text(ZLString::Comma(row.Buy));
     textCost->text(town::OutOf(row.Cost, row.Cost));
     town::Show(btnUnEquip, buff->IsEquip);
@@ -79,7 +79,7 @@ void UIPanelPopupAishaBuy::Upgrade() {
 }
 
 void UIPanelPopupAishaBuy::OnAniEnchant() {
-    town::PlaySound(strBuff);
+    PlayUiSound(strBuff);
     objEnchantBlock->SetActive(false);
     icon->color({});
     DrawLevel();

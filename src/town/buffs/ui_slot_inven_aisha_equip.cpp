@@ -26,7 +26,7 @@ void UISlotInvenAishaEquip::SetData(uint32_t id) {
 void UISlotInvenAishaEquip::SetData(const AishaBuffEntity& row) {
     m_equipid = row.ID;
     m_cost = row.Cost;
-    town::SetPicture(icon, row.Image);
+    ShowPicture(icon, row.Image);
     DrawStars();
 }
 

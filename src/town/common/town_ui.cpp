@@ -1,17 +1,12 @@
 #include "town/common/town_ui.h"
 
 #include "foundation/base/asset_manager.h"
-#include "foundation/device/sound_manager.h"
 #include "town/lobby/ui_lobby.h"
 
 namespace town {
 
 void Show(Ref<SceneObject> object, bool shown) {
     object->SetActive(shown);
-}
-
-void PlaySound(std::string_view name) {
-    SoundManager::Instance()->PlaySound(name);
 }
 
 std::string Times(int count) {
@@ -24,10 +19,6 @@ std::string OutOf(int part, int whole) {
 
 float Share(float part, float whole) {
     return whole == 0.0f ? 0.0f : part / whole;
-}
-
-void SetPicture(Ref<Image> image, std::string_view address) {
-    image->sprite(content::LoadResource<Sprite>(address));
 }
 
 void LoadPicture(Ref<Image> image, std::string address, Callback<> onLoaded) {
@@ -44,7 +35,7 @@ void ReleasePicture(Ref<Image> image) {
 }
 
 bool Allow(bool possible) {
-    if (!possible) PlaySound(BasePopup::strErrorSound);
+    if (!possible) PlayUiSound(BasePopup::strErrorSound);
     return possible;
 }
 

@@ -22,7 +22,6 @@ using ::Localized;
 using ::Show;
 
 void Show(Ref<SceneObject> object, bool shown = true);
-void PlaySound(std::string_view name);
 
 /// "x3"
 std::string Times(int count);
@@ -31,8 +30,6 @@ std::string OutOf(int part, int whole);
 /// 0 when `whole` is.
 float Share(float part, float whole);
 
-/// From the built-in resources.
-void SetPicture(Ref<Image> image, std::string_view address);
 /// Through the content loader: the image is empty until the picture arrives, and stays so when it fails to.
 void LoadPicture(Ref<Image> image, std::string address, Callback<> onLoaded = nullptr);
 void ReleasePicture(Ref<Image> image);

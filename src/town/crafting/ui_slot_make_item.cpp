@@ -22,14 +22,14 @@ void UISlotMakeItem::SetData(const MakeMaterialEntity& row) {
     m_id = row.ID;
     m_BuyGold = row.Buy;
     object()->name(std::to_string(row.ID));
-    town::SetPicture(imageIcon, row.Image);
+    ShowPicture(imageIcon, row.Image);
     SetTitle(row.Name);
     textCount->text(ZLString::Comma(row.Buy));
 }
 
 void UISlotMakeItem::Buy() {
     if (!town::Allow(UserData::User().Gold >= m_BuyGold)) return;
-    town::PlaySound(BasePopup::strCashBuy);
+    PlayUiSound(BasePopup::strCashBuy);
     subtracGoods->SetDataSubtrac(m_BuyGold, true);
     subtracReward->SetIcon(imageIcon->sprite());
     subtracReward->SetUpGradeText(1);

@@ -14,7 +14,7 @@ void UISlotUpGrade::MakeParam::Describe(Schema<MakeParam>& schema) {
 void UISlotUpGrade::MakeParam::SetData(const MakeData& need) {
     id = need.makeData->ID;
     Count = need.Count;
-    town::SetPicture(icon, need.makeData->Image);
+    ShowPicture(icon, need.makeData->Image);
     Refresh();
 }
 
@@ -67,7 +67,7 @@ void UISlotUpGrade::Offer(eTapType type, const Entity& row, int price, uint32_t 
     priceIcon->sprite(priceIcons[static_cast<size_t>(type)]);
     textPrice->text(std::to_string(price));
     if (textDesc) SetDesc("");
-    town::SetPicture(imageIcon, row.Image);
+    ShowPicture(imageIcon, row.Image);
     for (size_t i = 0; i < datas.size(); ++i) datas[i].SetData(DataTableHelper::GetMakeMaterial(recipe).at(i));
 }
 
@@ -99,7 +99,7 @@ void UISlotUpGrade::Buy() {
     const int funds = crafts ? UserData::User().Gold : UserData::User().Diamond;
     if (!town::Allow(funds >= m_price && IsGoods())) return;
 
-    town::PlaySound(BasePopup::strCashBuy);
+    PlayUiSound(BasePopup::strCashBuy);
     subtracGoods->SetDataSubtrac(m_price, crafts);
     for (const MakeParam& need : datas) UserData::SubtractGoodsItem(need.id, need.Count);
     if (crafts) {

@@ -27,7 +27,7 @@ void UISlotEquipItem::SetData(uint32_t id) {
     const EquipEntity& row = DataTableHelper::GetEquipItem(id);
     m_id = row.ID;
     textName->text(town::Localized(row.Name));
-    town::SetPicture(imagItem, row.Image);
+    ShowPicture(imagItem, row.Image);
     Refresh();
 }
 
@@ -69,7 +69,7 @@ void UISlotSetEffect::Start() {
 
 void UISlotSetEffect::SetData(uint32_t id) {
     m_ID = id;
-    town::SetPicture(imageIcon, DataTableHelper::GetStatUp(id).Image);
+    ShowPicture(imageIcon, DataTableHelper::GetStatUp(id).Image);
     Refresh();
 }
 

@@ -29,7 +29,7 @@ void UIPanelPopupItemDetail::SetData(const StatusShopEntity& row) {
 void UIPanelPopupItemDetail::Fill(const Entity& row, eEQUIPGRADE grade, std::string_view description) {
     TextTitle->text(town::Localized(row.Name));
     desc->text(description);
-    town::SetPicture(image, row.Image);
+    ShowPicture(image, row.Image);
     imageGrade->color(CommonDefine::GetTierColor(grade));
 }
 
@@ -59,7 +59,7 @@ void UIPanelPopupItemDetailSell::SetData(const MakeMaterialEntity& row) {
 
 void UIPanelPopupItemDetailSell::OnClickSell() {
     if (!town::Allow(m_curCount > 0)) return;
-    town::PlaySound(strCashBuy);
+    PlayUiSound(strCashBuy);
     subtracGoods->SetDataAdd(m_sellGold, true);
     UserData::SubtractGoodsItem(m_Id, 1);
     subtracItem->SetSubTracText(1);

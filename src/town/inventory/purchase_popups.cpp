@@ -23,7 +23,7 @@ void PurchasePopupBase::Start() {
 
 void PurchasePopupBase::Offer(const Entity& row, int price) {
     Title->text(town::Localized(row.Name));
-    town::SetPicture(icon, row.Image);
+    ShowPicture(icon, row.Image);
     textBuy->text("x" + ZLString::Comma(price));
     m_Price = price;
 }

@@ -74,7 +74,7 @@ void UIPanelPopupEquipDetail::Start() {
     btnUpGrade->onClick.Subscribe(Bind(this, &UIPanelPopupEquipDetail::OnUpGrade));
     btnEquip->onClick.Subscribe(Bind(this, [this] {
         OnEquipItem();
-        town::PlaySound(strEquipItem);
+        PlayUiSound(strEquipItem);
     }));
 }
 
@@ -117,7 +117,7 @@ void UIPanelPopupEquipDetail::DrawLevel(bool isUpGrade) {
     m_IsEnchent = owned >= need.Count && UserData::User().Gold >= m_UpGradeGold;
     textCount->text(town::OutOf(need.Count, owned));
     imageAmount->fillAmount(town::Share(owned, need.Count));
-    town::SetPicture(imageMat, need.makeData->Image);
+    ShowPicture(imageMat, need.makeData->Image);
 
     ItemStat(step.AddValue, isUpGrade);
     StatfillAmount->SetFillAmount(town::Share(level, m_maxEnchant));
@@ -126,7 +126,7 @@ void UIPanelPopupEquipDetail::DrawLevel(bool isUpGrade) {
 void UIPanelPopupEquipDetail::DrawPassive() {
     const ItemPassiveEntity& row = DataTableHelper::GetItemPassiveBuff(m_itemInfo->ItemPassive);
     objPassive->SetActive(true);
-    town::SetPicture(iconPassive, row.Image);
+    ShowPicture(iconPassive, row.Image);
     const std::string description = town::Localized(row.Desc);
     textPassive->text(row.UIType == eUITYPE::ADD ? FormatText(description, row.Value) : description);
     UISlotEnchantPassive->SetData(*m_itemInfo);
@@ -147,7 +147,7 @@ void UIPanelPopupEquipDetail::ItemStat(int addValue, bool isUpGrade) {
 
 void UIPanelPopupEquipDetail::OnUpGrade() {
     if (m_itemInfo->Enchant >= m_maxEnchant || !town::Allow(m_IsEnchent || m_isTutoUpGrade)) return;
-    town::PlaySound(strBuff);
+    PlayUiSound(strBuff);
     Flash(m_ani);
     tween::MakeSequence(this)
         .Append(tween::SizeDelta(image->rectTransform(), Vector2(kSwollenPictureSize), kSwellSeconds))

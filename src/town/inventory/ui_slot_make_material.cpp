@@ -23,7 +23,7 @@ void UISlotMakeMaterial::SetData(const MakeMaterialEntity& row, int count) {
     objEquip->SetActive(false);
     IsEquipItem = false;
     m_materialItem = &row;
-    town::SetPicture(image, row.Image);
+    ShowPicture(image, row.Image);
     textName->text(town::Localized(row.Name));
     textCount->text(town::Times(count));
     imageBack->color(CommonDefine::GetTierColor(row.Grade));
@@ -32,7 +32,7 @@ void UISlotMakeMaterial::SetData(const MakeMaterialEntity& row, int count) {
 void UISlotMakeMaterial::SetData(std::shared_ptr<ItemInfo> item) {
     IsEquipItem = true;
     m_itemInfo = std::move(item);
-    town::SetPicture(image, m_itemInfo->imagePath);
+    ShowPicture(image, m_itemInfo->imagePath);
     textName->text(town::Localized(m_itemInfo->Name));
     imageBack->color(CommonDefine::GetTierColor(m_itemInfo->Grade));
     RefrehEquip();
@@ -41,7 +41,7 @@ void UISlotMakeMaterial::SetData(std::shared_ptr<ItemInfo> item) {
 void UISlotMakeMaterial::SetData(const MakeData& need, int useCount) {
     objEquip->SetActive(false);
     SetActive(true);
-    town::SetPicture(image, need.makeData->Image);
+    ShowPicture(image, need.makeData->Image);
     textName->text(town::Localized(need.makeData->Desc));
     textCount->text(town::OutOf(useCount, need.Count));
     GoodstCount = need.Count;

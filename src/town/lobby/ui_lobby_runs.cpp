@@ -24,7 +24,7 @@ void UILobby::StartWaveRun(int stageIndex) {
 
 void UILobby::EnterWaveDungeon(int stageIndex) {
     if (m_isLeaving) return;
-    PlaySound("BattleStartSound");
+    PlayUiSound("BattleStartSound");
     UserData::s_CurStageIndex = stageIndex;
     UserData::HpAisha(UserData::MaxHpAisha());
     LeaveFor(SceneType::DungeonNormal);
@@ -36,7 +36,7 @@ void UILobby::StartStoryRun(int chapter) {
     UserData::SetStoryChapter(chapter);
     LeaveFor(SceneType::Dungeon, Unowned([] {
                  UserData::RefrhsHP();
-                 PlaySound("BattleStartSound");
+                 PlayUiSound("BattleStartSound");
              }));
 }
 

@@ -26,7 +26,7 @@ void UILobby::OpenTuto() {
 void UILobby::OpenEnchantTuto() {
     const auto leadTo = [this](STATE_LOBBY tab) -> Callback<> {
         return Bind(this, [this, tab] {
-            PlaySound(BasePopup::strClick);
+            PlayUiSound(BasePopup::strClick);
             StateUdatate(tab);
         });
     };
@@ -50,11 +50,11 @@ void UILobby::OpenStoryTuto() {
     const Ref<UIPanelPopupTutoTownDungeon> chat = Open<UIPanelPopupTutoTownDungeon>();
     chat->SetData();
     chat->eventClick = Bind(this, [this, chat] {
-        PlaySound(BasePopup::strClick);
+        PlayUiSound(BasePopup::strClick);
         StateUdatate(STATE_LOBBY::ITEMDUNGEON, Bind(chat, &UIPanelPopupTutoTownDungeon::ReOpen));
     });
     chat->eventClose = Bind(this, [this] {
-        PlaySound("BattleStartSound");
+        PlayUiSound("BattleStartSound");
         UserData::SetStoryChapter(0);
         LeaveFor(CommonDefine::SceneType::Dungeon);
     });

@@ -52,19 +52,19 @@ void UILobby::WireButtons() {
     wire(btnTouchApro, [] { Open<UIPanelPopupSkin>()->SetData(eSkin::Apro); });
     wire(btnTouchAisha, [] { Open<UIPanelPopupSkin>()->SetData(eSkin::Aisha); });
     wire(btnPause, [] {
-        PlaySound(BasePopup::strClick);
+        PlayUiSound(BasePopup::strClick);
         PopupUI::Instance()->GetPanel("UIPanelPopupPause", false)->Active(0.0f);
     });
 
     const std::array<Ref<Button>, kTabCount> tabs{btnInAppShop, btnCraft, btnDungeon, btnInven, btnItemDungeon};
     for (int i = 0; i < kTabCount; ++i) {
         wire(tabs[i], [this, tab = BottomBtns[i]] {
-            PlaySound(BasePopup::strClick);
+            PlayUiSound(BasePopup::strClick);
             if (tab->IsOpen()) StateUdatate(tab->curState);
         });
     }
     wire(btnStageSelect, [this] {
-        PlaySound(BasePopup::strClick);
+        PlayUiSound(BasePopup::strClick);
         if (btnBattleStart->IsOpen()) OpenStageList(Bind(this, &UILobby::StartWaveRun));
     });
 

@@ -47,7 +47,7 @@ void UISlotLibray::SetData(const ItemlibraryEntity& data) {
     bool complete = true;
     for (size_t i = 0; i < iconParm.size(); ++i) {
         const uint32_t id = data.EquipSlots()[i];
-        SetPicture(iconParm[i].Icon, DataTableHelper::GetEquipItem(id).Image);
+        ShowPicture(iconParm[i].Icon, DataTableHelper::GetEquipItem(id).Image);
         if (iconParm[i].name) iconParm[i].name->text("");
         iconParm[i].UpdateIcon(UserData::IsEquipItem(id));
         complete = complete && UserData::IsEquipItem(id);

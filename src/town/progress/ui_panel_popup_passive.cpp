@@ -41,7 +41,7 @@ void UISlotPassive::Start() {
 }
 
 void UISlotPassive::SetData(const PassiveEntity& param) {
-    SetPicture(imageIcon, param.Image);
+    ShowPicture(imageIcon, param.Image);
     SetTitle(param.Name);
     m_Desc = param.Desc;
     m_ePassive = param.Type;
@@ -67,7 +67,7 @@ void UISlotPassive::DrawProgress() {
 
 void UISlotPassive::OnClickFunction() {
     if (!PayDiamonds(m_price)) return;
-    PlaySound(BasePopup::strCashBuy);
+    PlayUiSound(BasePopup::strCashBuy);
     UserData::SetPassive(m_ePassive, m_addValue);
     subtracGoods->SetDataSubtrac(m_price, false);
     subtracUp->SetUpGradeText(1);

@@ -36,7 +36,7 @@ void UISlotQuest::Start() {
 void UISlotQuest::SetData(const QuestEntity& param) {
     m_questEntity = &param;
     SetTitle(param.Name);
-    SetPicture(imageIcon, param.Image);
+    ShowPicture(imageIcon, param.Image);
     const int count = UserData::GetQuestCount(param.eQuest);
     textDesc->text(fmt::format("{}/{}", count, TargetOf(param)));
     textReward->text(Times(param.Reward));
@@ -48,7 +48,7 @@ void UISlotQuest::SetData(const QuestEntity& param) {
 
 void UISlotQuest::Claim() {
     const QuestEntity& quest = *m_questEntity;
-    PlaySound("TreauresReward");
+    PlayUiSound("TreauresReward");
     subtracGoods->SetDataAdd(quest.Reward, false);
     UILobby::AddDiamond(quest.Reward);
     const int level = UserData::GetQuestDataLv(quest.ID);

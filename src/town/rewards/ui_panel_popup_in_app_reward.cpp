@@ -41,7 +41,7 @@ void UIPanelPopupInAppReward::Announce(Asset<Sprite> picture, std::string_view t
     Icon->sprite(std::move(picture));
     textValue->text(text);
     transform()->SetAsLastSibling();
-    PlaySound(strTreauresReward);
+    PlayUiSound(strTreauresReward);
 }
 
 void UIPanelPopupInAppReward::Update() {

@@ -58,9 +58,9 @@ void UISlotSkinShop::Clear() {
 }
 
 void UISlotSkinShop::Buy() {
-    PlaySound(BasePopup::strClick);
+    PlayUiSound(BasePopup::strClick);
     if (!m_InappEntity || !PayDiamonds(m_InappEntity->price)) return;
-    PlaySound(BasePopup::strCashBuy);
+    PlayUiSound(BasePopup::strCashBuy);
     UserData::BuySkin(m_skinID);
     Open<UIPanelPopupInAppReward>()->SetDataLoadAsset(m_InappEntity->Image, m_InappEntity->Name);
     Refresh();

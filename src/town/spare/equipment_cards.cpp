@@ -25,7 +25,7 @@ void UISlotInvenItemSelect::SetData(const std::shared_ptr<ItemInfo>& item) {
     }
     const EquipEntity& row = DataTableHelper::GetEquipItem(item->ID);
     textName->text(town::Localized(row.Name));
-    town::SetPicture(itemIcon, row.Image);
+    ShowPicture(itemIcon, row.Image);
     textEnhance->text(fmt::format("+{}", item->Enchant));
     if (IsWeapon(row.Equiptype)) {
         SetLines(fmt::format("ATK: {}", row.ATK), fmt::format("CRI: {}", row.CRI), "");
@@ -68,7 +68,7 @@ void UISlotEquipInven::SetData(const ItemInfo& item, Asset<Sprite> picture) {
     objPassive->SetActive(item.GetPassive() != 0);
     if (item.GetPassive() == 0) return;
     const ItemPassiveEntity& passive = DataTableHelper::GetItemPassiveBuff(item.GetPassive());
-    town::SetPicture(iconPassive, passive.Image);
+    ShowPicture(iconPassive, passive.Image);
     textPassive->text(FormatText(town::Localized(passive.Desc), passive.Value));
 }
 

@@ -34,7 +34,7 @@ void UIPanelPopupCommon::SetData(uint32_t id, int price, std::string iconPath, s
 
 void UIPanelPopupCommon::Buy() {
     if (!town::PayDiamonds(m_buyPrice)) return;
-    town::PlaySound(strCashBuy);
+    PlayUiSound(strCashBuy);
     UserData::BuySkin(m_skinID);
     town::Open<UIPanelPopupInAppReward>()->SetDataLoadAsset(strPath, skinName);
     Close();

@@ -58,14 +58,14 @@ void UISlotDestory::SetData(std::shared_ptr<ItemInfo> item) {
     BtnActive(true);
     objSuccess->SetActive(false);
     rewrdItem->SetActive(false);
-    town::SetPicture(image, DataTableHelper::GetEquipItem(curItem->ID).Image);
+    ShowPicture(image, DataTableHelper::GetEquipItem(curItem->ID).Image);
     image->rectTransform()->sizeDelta(Vector2(kItemSize));
 }
 
 void UISlotDestory::Recover() {
     if (!curItem || !town::Allow(UserData::GetGoodsItemCount(Goods::RecoveryTiket) >= recoveryTicket)) return;
     IsRecovery = true;
-    town::PlaySound(BasePopup::strCashBuy);
+    PlayUiSound(BasePopup::strCashBuy);
     UserData::SubtractGoodsItem(Goods::RecoveryTiket, recoveryTicket);
     town::Wear(curItem);
     BtnActive(false);
@@ -78,7 +78,7 @@ void UISlotDestory::RewardItem() {
     m_ani->PlayDefault();
     BtnActive(false);
     if (const auto paid = CompensationFor(*curItem)) {
-        town::SetPicture(image, DataTableHelper::GetMaterialItem(paid->goods).Image);
+        ShowPicture(image, DataTableHelper::GetMaterialItem(paid->goods).Image);
         rewardText->text(FormatText(town::Localized("UI_GAMEOVER_GET_REWARD"), paid->count));
         UserData::AddGoodItem(paid->goods, paid->count);
     }

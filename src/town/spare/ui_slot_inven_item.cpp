@@ -80,7 +80,7 @@ void UISlotInvenItem::DrawStats() {
     const ItemInfo& item = *m_itemInfo;
     const EquipEntity& row = DataTableHelper::GetEquipItem(item.ID);
     textName->text(town::Localized(row.Name));
-    town::SetPicture(itemIcon, row.Image);
+    ShowPicture(itemIcon, row.Image);
     textEnhance->text(town::EnchantMark(item.Enchant));
     if (btnSlot) town::Show(btnSlot, !item.IsEquip);
     Paint(item.IsEquip ? ActiveColor : InActiveColor);
@@ -88,7 +88,7 @@ void UISlotInvenItem::DrawStats() {
     objpassive->SetActive(IsWeapon(row.Equiptype) && item.GetPassive() != 0);
     if (objpassive->activeSelf()) {
         const ItemPassiveEntity& passive = DataTableHelper::GetItemPassiveBuff(item.GetPassive());
-        town::SetPicture(imagePassive, passive.Image);
+        ShowPicture(imagePassive, passive.Image);
         passiveText->text(town::Localized(passive.Name));
     }
 
@@ -112,7 +112,7 @@ void UISlotInvenItem::SetData(const MakeMaterialEntity& row, int useCount) {
     m_UseEffectId = row.ItemEffectId;
     Paint(InActiveColor);
     ShowPart(false);
-    town::SetPicture(itemIcon, row.Image);
+    ShowPicture(itemIcon, row.Image);
     textName->text(town::Localized(row.Name));
     textCount->text(town::Times(useCount));
     textDesc->text(town::Localized(row.Desc));

@@ -25,7 +25,7 @@ void UISlotItemDungeon::SetData(const ItemDungeonEntity& param) {
     m_price = param.Price;
     textTitle->text(Localized(param.Name));
     textTicketPrice->text(std::to_string(m_price));
-    SetPicture(imageStage, param.Image);
+    ShowPicture(imageStage, param.Image);
 
     const bool open = m_StageIndex == 0 || UserData::IsStoryChapterClear(m_StageIndex - 1);
     const bool cleared = UserData::IsStoryChapterClear(m_StageIndex);
@@ -36,7 +36,7 @@ void UISlotItemDungeon::SetData(const ItemDungeonEntity& param) {
 
 void UISlotItemDungeon::Buy() {
     if (UILobby::IsLeaving() || !PayDiamonds(m_price)) return;
-    PlaySound(BasePopup::strCashBuy);
+    PlayUiSound(BasePopup::strCashBuy);
     eventCallback(m_StageIndex);
 }
 

@@ -55,6 +55,6 @@ void UIPanelPopupHpRecovery::RefillByAd() {
 void UIPanelPopupHpRecovery::RefillByDiamonds() {
     if (!Allow(IsHurt()) || !PayDiamonds(buyDiaCount)) return;
     services::analytics().LogEvent("HpRecovery_Casha");
-    PlaySound(strCashBuy);
+    PlayUiSound(strCashBuy);
     Refill();
 }

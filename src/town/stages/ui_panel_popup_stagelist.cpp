@@ -43,7 +43,7 @@ void UISlotStagelist::SetData(const StageEntity& row) {
     const std::vector<MonsterType>& types = DataTableHelper::GetStageWaveGroup(static_cast<int>(row.StageWave10));
     for (size_t i = 0; i < iconParm.size(); ++i) {
         Show(iconParm[i].Icon, i < types.size());
-        if (i < types.size()) SetPicture(iconParm[i].Icon, fmt::format("Texture/MonsterImage/{}", EnumName(types[i])));
+        if (i < types.size()) ShowPicture(iconParm[i].Icon, fmt::format("Texture/MonsterImage/{}", EnumName(types[i])));
     }
     m_stageIndex = row.StageIndex;
 }
@@ -62,7 +62,7 @@ void UISlotStageReward::Start() {
 
 void UISlotStageReward::SetData(const StageRewardEntity& row) {
     m_stageReward = &row;
-    SetPicture(icon, PrizeOf(row).Image);
+    ShowPicture(icon, PrizeOf(row).Image);
     const auto progress = UserData::GetBattleStageData(row.Group);
     const bool taken = progress && progress->IsReward(row.ID);
     m_isReward = !taken && UserData::IsStageOpen(row.Group, row.StageIndex);

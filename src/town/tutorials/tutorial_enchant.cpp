@@ -21,7 +21,7 @@ void TutorialEnchant_Slot::Start() {
 void TutorialEnchant_Slot::SetData(const StatusShopEntity& data) {
     m_statusShop = &data;
     if (Desc) Desc->text("");
-    if (Icon) SetPicture(Icon, data.Image);
+    if (Icon) ShowPicture(Icon, data.Image);
     Draw(data, false);
 }
 
@@ -37,7 +37,7 @@ void TutorialEnchant_Slot::Draw(const StatusShopEntity& data, bool bought) {
 }
 
 void TutorialEnchant_Slot::Buy() {
-    PlaySound(BasePopup::strCashBuy);
+    PlayUiSound(BasePopup::strCashBuy);
     subtracGoods->SetDataSubtrac(0, false);
     subtracUpGradeText->SetUpGradeText(m_statusShop->Value);
     for (const MakeParam& need : datas) UserData::SubtractGoodsItem(need.id, need.Count);

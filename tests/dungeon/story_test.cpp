@@ -1,0 +1,109 @@
+#include "battle_ui/popup/popup_ui.h"
+#include "dungeon/camera/camera_move.h"
+#include "dungeon/dungeon_piece_test.h"
+#include "dungeon/story/event_area.h"
+#include "dungeon/story/event_story_trigger.h"
+#include "foundation/table/data_table_helper.h"
+
+namespace {
+
+class Story : public DungeonPieceTest {
+protected:
+    Story() { Enter(); }
+
+    static Ref<EventStoryTrigger> Commands() {
+        return Build(R"(
+components: {EventStoryTrigger: {obj: ./Her, trTarget: ./Him, trWarpPoint: ./Him, evnetTrigger: [{target: ./Answer, call: SetActive, with: true}]}}
+children: [{name: Her, position: [5, 0, 5]}, {name: Him, position: [-5, 0, 5]}, {name: Answer, active: false}])")
+            ->GetComponent<EventStoryTrigger>();
+    }
+};
+
+TEST_F(Story, AGiftWeaponIsWornOnceEvenWithoutAPassive) {
+    const auto before = UserData::GetWeapon();
+    Commands()->EquipChange(2);
+    EXPECT_EQ(UserData::GetWeapon()->ID, 2u);
+    EXPECT_EQ(UserData::GetWeapon()->Enchant, 2);
+    EXPECT_FALSE(before->IsEquip);
+    Commands()->EquipChange(static_cast<int>(before->ID));
+    EXPECT_EQ(UserData::GetWeapon()->ID, 2u);
+}
+
+TEST_F(Story, AGiftBuffDisplacesThoseOfItsCostOnlyFromTheFourthOn) {
+    const auto cost = DataTableHelper::GetAishaBuff(2).Cost;
+    std::vector<uint32_t> alike;
+    for (uint32_t id = 2; alike.size() < 4; ++id) {
+        if (DataTableHelper::GetAishaBuff(id).Cost == cost) alike.push_back(id);
+    }
+    const auto equipped = [] {
+        return std::ranges::count_if(UserData::AishaActiveBuff(), [](auto& entry) { return entry.second->IsEquip; });
+    };
+    for (const uint32_t id : std::span(alike).first(3)) Commands()->AddAishaBuff(static_cast<int>(id));
+    EXPECT_EQ(equipped(), 3);
+    Commands()->AddAishaBuff(static_cast<int>(alike[3]));
+    EXPECT_EQ(equipped(), 1);
+}
+
+TEST_F(Story, ScenesPutTheHeroesInTheirPlaces) {
+    Commands()->StoryChapter_2_3(0.0f);
+    StepSeconds(1.0f);
+    EXPECT_VECTOR_NEAR(aisha()->_position(), Vector3(5, 0, 5), 0.3);
+    EXPECT_VECTOR_NEAR(apro()->_position(), Vector3(-5, 0, 5), 0.3);
+
+    Enter();
+    aisha()->isEventMove(true);  // as after the walk of a step
+    Commands()->StoryChapter_0_0(2.0f);
+    StepSeconds(2.2f);
+    EXPECT_VECTOR_NEAR(aisha()->_position(), Vector3(-5, 0, 5), 0.5);
+}
+
+TEST_F(Story, TheTownsPopupsOpenInADungeonAndAnswerWhenClosed) {
+    using T = EventStoryTrigger;
+    const std::pair<void (T::*)(), const char*> cases[] = {{&T::ShowEvetLibrayPopup, "UIPanelPopupLibrary"},
+                                                           {&T::ShowEvetPassivePopup, "UIPanelPopupPassive"},
+                                                           {&T::ShowEvetQuestPopup, "UIPanelPopupQuest"},
+                                                           {&T::ShowTutoEnchant, "TutorialEnchant"},
+                                                           {&T::ShowGhoulTownMessage, "UIPanelPopupGhoulMessage"}};
+    for (const auto& [show, name] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<T> commands = Commands();
+        const Ref<SceneObject> answer = commands->transform()->Find("Answer")->object();
+        ((*commands).*show)();
+        Step(5);
+        EXPECT_FALSE(answer->activeSelf());
+        PopupUI::Instance()->GetPanel(name, false)->Close();
+        EXPECT_TRUE(answer->activeSelf());
+    }
+}
+
+TEST_F(Story, SheGoesOnAloneUntilASceneBringsHimBack) {
+    Build(R"(
+children:
+  - {name: Parting, position: [-5, 0, 0], components: {BoxCollider: {size: 2, isTrigger: true}, StoryChapter3_Start: {}}}
+  - name: Meeting
+    position: [-5, 0, 6]
+    components:
+      BoxCollider: {size: 2, isTrigger: true}
+      StoryChapter3: {listEvent: [{eCharType: AISHA, text: OPENING_LEAD}]}
+  - name: Return
+    position: [5, 0, 6]
+    components: {StoryChapter3_End: {storySubEvent: ., m_trPos: .}, EventAreaSub: {listEvent: []}})");
+    Step();
+    WarpAisha({-5.0f, 0.0f, 0.0f});
+    Step(6);
+    EXPECT_FALSE(aisha()->IsAutoPlay);
+    WarpAisha({-5.0f, 0.0f, 6.0f});
+    StepSeconds(2.0f);
+    PressWhenOffered("BtnSkip");
+    ASSERT_TRUE(StepUntil([] { return aisha()->IsAutoPlay; }));
+    EXPECT_VECTOR_NEAR(apro()->_position(), Vector3(5, 0, 6), 0.5);
+    EXPECT_EQ(InGameManager::Instance()->GameCamera->view(), CameraMove::CameraView::BottomForward);
+    EXPECT_TRUE(StepUntil([] { return apro()->curState() != AproPlayer::PlayerState::Story; }));
+}
+
+TEST_F(Story, ALineWithoutASpeakerIsAContentError) {
+    const auto area = Build("components: {BoxCollider: {}, EventArea: {listEvent: [{text: OPENING_LEAD}]}}");
+    EXPECT_THAT(ErrorOf([&] { area->GetComponent<EventArea>()->Validate(); }), testing::HasSubstr("has no speaker"));
+}
+
+}  // namespace
