@@ -19,6 +19,7 @@
 #include "dungeon/rooms/gather_heroes.h"
 #include "dungeon/run/battle_defence.h"
 #include "dungeon/run/in_game_manager.h"
+#include "dungeon/run/start_game_play.h"
 #include "dungeon/screen/custom_indicator.h"
 #include "dungeon/screen/fog.h"
 #include "dungeon/screen/minimap_size.h"
@@ -38,4 +39,5 @@ void RegisterDungeon(ComponentRegistry& registry) {
     registry.Add<DoorArea, DungeonBranch, GateWay, StagePortalNormal, StagePortal>();
     registry.Add<ObjectTrigger, ObjectStoneMove, ObjectJump, ObjectBrokenWall, ObjectItem, Objectblacksmiths>();
     registry.Add<CustomIndicator, MinimapSize, MiniMapCamera, Fog>();
+    registry.Add<StartGamePlay, DungeonData>();
 }

@@ -74,6 +74,14 @@ void LoadWaves(int chapter, int floor) {
     scene::Load("Dungeon_Normal");
 }
 
+void LoadStory(int chapter, int stage) {
+    PrepareGame();
+    UserData::SetStoryChapter(chapter);
+    UserData::s_CurStageIndex = stage;
+    UserData::RefrhsHP();
+    scene::Load("Dungeon");
+}
+
 Ref<Monster> Spawn(MonsterType type, const Vector3& position, const Step& step) {
     const Ref<MonsterManager> manager = MonsterManager::Instance();
     const AssetReference<> source{fmt::format("monsters/{}", EnumName(type))};

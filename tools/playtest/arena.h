@@ -19,6 +19,8 @@ void PrepareGame();
 void Open(const Step& step);
 /// Asks for a floor of a wave run, as the town does.
 void LoadWaves(int chapter, int floor);
+/// Both count from 0.
+void LoadStory(int chapter, int stage);
 /// Starts or joins a battle, in any dungeon scene.
 Ref<Monster> Spawn(MonsterType type, const Vector3& position, const Step& step);
 

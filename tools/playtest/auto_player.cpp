@@ -2,8 +2,14 @@
 
 #include "battle_ui/hud/ui_game_manager.h"
 #include "dungeon/camera/camera_move.h"
+#include "dungeon/level/door_area.h"
 #include "dungeon/level/dungeon_branch.h"
 #include "dungeon/level/stage_portal.h"
+#include "dungeon/objects/object_hide.h"
+#include "dungeon/objects/platforms.h"
+#include "dungeon/objects/runes.h"
+#include "dungeon/objects/simple_objects.h"
+#include "dungeon/objects/switches.h"
 #include "dungeon/objects/treasures.h"
 #include "dungeon/rooms/battle_area_normal.h"
 #include "dungeon/run/in_game_manager.h"
@@ -40,8 +46,12 @@ constexpr int kPatienceSeconds = 45;
 constexpr float kStrikeReach = 2.3f;
 constexpr float kDangerReach = 3.0f;
 constexpr float kCompanionLeash = 9.0f;
+constexpr float kMechanismRange = 10.0f;
 constexpr float kArrived = 0.3f;
+constexpr float kOnCorner = 0.05f;
 constexpr float kProgressStep = 3.0f;
+
+constexpr float kSwerve = 0.7f;
 
 /// Buttons that cost something, show an advertisement or give up the run.
 constexpr std::array kShunned{"Ad", "Free", "Reroll", "Restart", "Buy", "Menu"};
@@ -86,6 +96,47 @@ std::vector<Vector3> ArmedPlaces() {
     return places;
 }
 
+bool CanReach(const Vector3& from, const Vector3& place) {
+    const NavPath path = navigation::FindPath(from, place);
+    return path.status != NavPath::Status::Invalid && glm::distance(path.corners.back(), place) <= kStrikeReach;
+}
+
+/// For each empty socket: the pedestal of its rune, or the socket itself once she carries that.
+std::vector<Vector3> RunePlaces(const AishaFSM& companion) {
+    std::vector<Vector3> places;
+    for (const Ref<RuneSocket>& socket : scene::FindComponents<RuneSocket>()) {
+        if (!socket->m_boxCol->enabled()) continue;
+        const int rune = static_cast<int>(socket->eRuneType);
+        if (companion.IsDrop() && static_cast<int>(companion.GetDropRune()) == rune) {
+            places.push_back(socket->transform()->position());
+            continue;
+        }
+        for (const Ref<ObjectRuneDrop>& pedestal : scene::FindComponents<ObjectRuneDrop>()) {
+            if (pedestal->RuneIndex == rune) places.push_back(pedestal->transform()->position());
+        }
+    }
+    return places;
+}
+
+/// A story stage leads north, so what opens the way on is the northernmost mechanism within reach.
+std::optional<Vector3> NextMechanism(Ref<InGameManager> dungeon) {
+    std::vector<Vector3> places = ArmedPlaces<ObjectSwitch, ObjectBrokenWall, ObjectHide, ObjectPlatform, DoorArea>();
+    std::ranges::copy(RunePlaces(*dungeon->m_Aisha), std::back_inserter(places));
+    std::erase_if(places, [&](const Vector3& place) { return !CanReach(HeroPosition(dungeon), place); });
+    if (places.empty()) return std::nullopt;
+    return std::ranges::max(places, {}, [](const Vector3& place) { return place.z; });
+}
+
+/// The exit, or what must be worked where the way to it is shut.
+Vector3 StoryGoal(Ref<InGameManager> dungeon, const Vector3& exit) {
+    const Vector3 hero = HeroPosition(dungeon);
+    if (CanReach(hero, exit)) return exit;
+    const NavPath way = navigation::FindPath(hero, exit);
+    const std::optional<Vector3> mechanism = NextMechanism(dungeon);
+    if (!mechanism || way.corners.empty()) return exit;
+    return way.corners.back().z - mechanism->z < kMechanismRange ? *mechanism : exit;
+}
+
 /// The nearest room or treasure that is left; then the exit.
 std::optional<Vector3> NextGoal(Ref<InGameManager> dungeon) {
     std::optional<Vector3> goal;
@@ -98,8 +149,8 @@ std::optional<Vector3> NextGoal(Ref<InGameManager> dungeon) {
         goal = place;
     }
     if (goal) return goal;
+    if (const auto exit = scene::FindComponent<StagePortal>()) return StoryGoal(dungeon, exit->transform()->position());
     if (const Ref<Transform> exit = dungeon->getAutoBattleWay()) return exit->position();
-    if (const Ref<StagePortal> exit = scene::FindComponent<StagePortal>()) return exit->transform()->position();
     return std::nullopt;
 }
 
@@ -228,9 +279,13 @@ void AutoPlayer::Explore() {
     if (!goal) return Rest();
     const Vector3 hero = HeroPosition(m_dungeon);
     const Vector3 companion = m_dungeon->m_Aisha->_position();
+    const bool wantsRune = !m_dungeon->m_Aisha->IsDrop() && glm::distance(hero, *goal) < kStrikeReach;
+    if (wantsRune && TapIfOffered("BtnRune")) return;
     const bool sheStands = m_dungeon->m_Aisha->Curstate == AishaFSM::StateType::eIDLE;
-    // A companion whose strength is spent comes along only by the hand.
-    if (sheStands && UserData::IsRecoveryAishaHp()) {
+    const bool isLoose = m_dungeon->m_Aisha->Curstate != AishaFSM::StateType::eMOVE;
+    const bool isBoarding = std::ranges::count(ArmedPlaces<ObjectPlatform>(), *goal) > 0;
+    // A companion whose strength is spent comes along only by the hand, and a platform does not wait for her.
+    if ((sheStands && UserData::IsRecoveryAishaHp()) || (isBoarding && isLoose)) {
         if (glm::distance(hero, companion) > kStrikeReach / 2.0f) return WalkTo(companion);
         Rest();
         TapIfOffered("BtnHand");
@@ -243,10 +298,14 @@ void AutoPlayer::Explore() {
 
 void AutoPlayer::WalkTo(const Vector3& goal) {
     const Vector3 hero = HeroPosition(m_dungeon);
+    // Heading straight for the next corner but one would leave him caught on the near one.
+    Vector3 swerve(0.0f);
     for (const Vector3& corner : navigation::FindPath(hero, goal).corners) {
         const Vector3 step(corner.x - hero.x, 0.0f, corner.z - hero.z);
-        if (glm::length(step) > kArrived) return Pull(step);
+        if (glm::length(step) > kArrived) return Pull(math::Normalized(step) + swerve);
+        if (glm::length(step) > kOnCorner) swerve = math::Normalized(step) * kSwerve;
     }
+    if (std::ranges::count(ArmedPlaces<DoorArea>(), goal) > 0) return Pull(math::kForward);
     Rest();
 }
 

@@ -29,6 +29,13 @@ void AddDungeonWords(Language& language) {
             run.Step();
         };
     });
+    language.AddCommand("open-story CHAPTER [STAGE]", [](Words& words) -> Action {
+        const int chapter = static_cast<int>(words.TakeNumber("the chapter"));
+        return [chapter, stage = static_cast<int>(words.TakeNumberOr(0.0f))](Run& run) {
+            arena::LoadStory(chapter, stage);
+            run.Step();
+        };
+    });
     language.AddValue("run.waves", Value::Of([] {
                           const Ref<MonsterManager> monsters = MonsterManager::Instance_noneCreate();
                           return monsters ? monsters->m_StageWave : 0;

@@ -29,10 +29,6 @@ void StageNormal::Describe(Schema<StageNormal>& schema) {
     schema.Required("boxCol", &StageNormal::boxCol);
 }
 
-void BattleDefence::DungeonMonster::Describe(Schema<DungeonMonster>& schema) {
-    schema.Required("assetRef", &DungeonMonster::assetRef);
-}
-
 void BattleDefence::DungeonStage::Describe(Schema<DungeonStage>& schema) {
     schema.Required("Dungeons", &DungeonStage::Dungeons);
 }

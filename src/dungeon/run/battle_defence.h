@@ -23,12 +23,6 @@ private:
 /// Sets up one floor of the wave dungeon. The scene is loaded anew for each.
 class BattleDefence : public DungeonStartUp {
 public:
-    struct DungeonMonster {
-        static void Describe(Schema<DungeonMonster>& schema);
-
-        AssetReference<> assetRef;
-    };
-
     struct DungeonStage {
         static void Describe(Schema<DungeonStage>& schema);
 

@@ -19,6 +19,10 @@ Ref<Hero> Hidden(Ref<SceneObject> instance, const Vector3& position) {
 
 }  // namespace
 
+void DungeonMonster::Describe(Schema<DungeonMonster>& schema) {
+    schema.Required("assetRef", &DungeonMonster::assetRef);
+}
+
 void DungeonStartUp::Describe(Schema<DungeonStartUp>& schema) {
     schema.Required("assetApro", &DungeonStartUp::assetApro);
     schema.Required("assetAish", &DungeonStartUp::assetAish);
@@ -43,9 +47,13 @@ void DungeonStartUp::OnCompleted() {
 }
 
 void DungeonStartUp::OnGenerationStatusChanged(LevelGenerator&, GenerationStatus status) {
-    if (status != GenerationStatus::Complete) return;
+    if (status == GenerationStatus::Complete) AnnounceLevel();
+}
+
+void DungeonStartUp::AnnounceLevel() {
     Utility::SafeInvoke(InGameManager::Instance()->eventGenerator);
     IsLoading = true;
+    OnLevelReady();
 }
 
 void DungeonStartUp::BindHeroes() {

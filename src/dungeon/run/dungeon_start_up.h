@@ -6,6 +6,12 @@
 class AishaFSM;
 class AproPlayer;
 
+struct DungeonMonster {
+    static void Describe(Schema<DungeonMonster>& schema);
+
+    AssetReference<> assetRef;
+};
+
 /// What setting up a dungeon scene always takes: the effect pool, the two heroes and a generated level.
 class DungeonStartUp : public Component {
 public:
@@ -16,6 +22,9 @@ public:
     void OnGenerationStatusChanged(LevelGenerator& generator, GenerationStatus status);
 
 protected:
+    /// Tells the pieces, and then `OnLevelReady`.
+    void AnnounceLevel();
+    virtual void OnLevelReady() {}
     /// Only when the scene has none.
     Routine LoadEffectPool();
     /// They stay hidden until their `Active`.

@@ -270,7 +270,7 @@ void AishaFSM::WalkTo(const Vector3& destination) {
 
 float AishaFSM::TrackingHold() {
     if (!m_Apro) m_Apro = InGameManager::Instance()->m_Player;
-    if (AreHandsBusy() || !m_Apro || DistanceToApro() >= HandRadius) return 0.0f;
+    if (AreHandsBusy() || !_activeInHierarchy() || !m_Apro || DistanceToApro() >= HandRadius) return 0.0f;
     if (IsHoldingHands()) {
         LetGo();
         return 0.0f;
