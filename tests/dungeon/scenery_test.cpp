@@ -21,11 +21,14 @@ protected:
         InGameManager::Instance()->eventGenerator();
         return piece;
     }
-    static bool IsOn(Ref<SceneObject> piece, std::string_view path) { return piece->transform()->Find(path)->object()->activeSelf(); }
+    static bool IsOn(Ref<SceneObject> piece, std::string_view path) {
+        return piece->transform()->Find(path)->object()->activeSelf();
+    }
 };
 
 TEST_F(Scenery, ATreasureVolumePaysOnceHoweverOftenHeHasEnteredIt) {
-    const auto treasure = Ready("{position: [5, 0, 5], components: {BoxCollider: {size: 2, isTrigger: true}, TreasureTrigger: {boxCol: .}}}");
+    const auto treasure = Ready(
+        "{position: [5, 0, 5], components: {BoxCollider: {size: 2, isTrigger: true}, TreasureTrigger: {boxCol: .}}}");
     const auto owned = [] {
         const AccountData& account = UserData::User();
         size_t rewards = account.listEquipItem.size() + UserData::AishaActiveBuff().size();
@@ -57,7 +60,9 @@ TEST_F(Scenery, TheTreasureArrowPointsToAChestOutOfSight) {
 
 TEST_F(Scenery, FogShowsItselfAndTheMinimapFitsItsMesh) {
     EXPECT_TRUE(IsOn(Ready("extends: dungeon/fog"), "Mist"));
-    const auto map = Ready("{extends: dungeon/minimap_camera, components: {MinimapSize: {MinimapMesh: ./Land}}, children: [{name: Land, extends: levels/cemetery/start}]}");
+    const auto map = Ready(
+        "{extends: dungeon/minimap_camera, components: {MinimapSize: {MinimapMesh: ./Land}}, children: [{name: Land, "
+        "extends: levels/cemetery/start}]}");
     EXPECT_GT(map->GetComponent<Camera>()->orthographicSize(), 12.0f);
 }
 
@@ -75,7 +80,8 @@ TEST_F(Scenery, EndlessWavesFollowOneAnotherWithAnEliteInEachThird) {
     for (const char* kind : {"monsters/ZombieCommoner", "monsters/ZombieFatty"}) monsters->InitLoadAsset({kind});
     Build("extends: drops/pool");
     apro()->StopUpdateRoutine();
-    const auto pit = Ready("{position: [6, 0, 6], components: {EventInfinityTrigger: {ItemGenPos: ., m_TrGenPos: [.]}}}");
+    const auto pit =
+        Ready("{position: [6, 0, 6], components: {EventInfinityTrigger: {ItemGenPos: ., m_TrGenPos: [.]}}}");
     pit->GetComponent<EventInfinityTrigger>()->Event_MonsterGen();
     for (const MonsterGrade grade : {MonsterGrade::eNORMAL, MonsterGrade::eNORMAL, MonsterGrade::eELITE}) {
         ASSERT_TRUE(StepUntil([&] { return !monsters->listMons().empty(); }, 15.0f));
@@ -120,7 +126,9 @@ children: [{name: Wall}, {name: Road}])");
     EXPECT_EQ(PositionOf(road, "Road").y, 0.0f);
     EXPECT_FALSE(IsOn(road, "Wall"));
 
-    Ready("children: [{name: Goal, position: [0, 0, -3]}, {name: Saw, extends: traps/hunting_saw, with: {target: ../Goal}, position: [0, 0, 6]}]");
+    Ready(
+        "children: [{name: Goal, position: [0, 0, -3]}, {name: Saw, extends: traps/hunting_saw, with: {target: "
+        "../Goal}, position: [0, 0, 6]}]");
     EXPECT_TRUE(StepUntil([] { return UserData::HP() <= 0.0f; }));
 }
 
