@@ -4,6 +4,7 @@
 #include "dungeon/camera/camera_move.h"
 #include "dungeon/level/door_area.h"
 #include "dungeon/level/dungeon_branch.h"
+#include "dungeon/level/stage_last_room.h"
 #include "dungeon/level/stage_portal.h"
 #include "dungeon/objects/object_hide.h"
 #include "dungeon/objects/platforms.h"
@@ -151,6 +152,7 @@ std::optional<Vector3> NextGoal(Ref<InGameManager> dungeon) {
     if (goal) return goal;
     if (const auto exit = scene::FindComponent<StagePortal>()) return StoryGoal(dungeon, exit->transform()->position());
     if (const Ref<Transform> exit = dungeon->getAutoBattleWay()) return exit->position();
+    if (dungeon->LastRoom) return dungeon->LastRoom->transform()->position();
     return std::nullopt;
 }
 
