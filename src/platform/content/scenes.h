@@ -22,7 +22,8 @@ enum class LoadMode { Single, Additive };
 namespace scene {
 
 /// Loads at the start of the next frame. A single load unloads every scene first, and of several asked for in one frame
-/// the last wins. A scene that cannot be built is logged, fails the operation, and leaves the loaded scenes as they are.
+/// the last wins. A scene that cannot be built is logged, fails the operation, and leaves the loaded scenes as they
+/// are.
 Operation<Scene> Load(std::string name, LoadMode mode = LoadMode::Single);
 Operation<Scene> Load(int buildIndex);
 /// Unloads an additively loaded scene at the start of the next frame.

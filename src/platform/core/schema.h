@@ -137,7 +137,8 @@ public:
 private:
     template <class V>
     void Add(std::string_view name, V T::*member, bool required) {
-        m_info.fields.push_back({name, required, TypeInfo::Member::Of(member), &Locate<V>, &detail::kValueOperations<V>});
+        m_info.fields.push_back(
+            {name, required, TypeInfo::Member::Of(member), &Locate<V>, &detail::kValueOperations<V>});
     }
 
     template <class V>

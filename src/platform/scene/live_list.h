@@ -22,7 +22,8 @@ public:
         }
     }
 
-    /// Calls `visit(component)`, guarded. It may enable, disable and destroy anything; newcomers wait for the next walk.
+    /// Calls `visit(component)`, guarded. It may enable, disable and destroy anything; newcomers wait for the next
+    /// walk.
     template <class F>
     void ForEach(F&& visit) {
         ++m_walks;

@@ -68,11 +68,11 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        promise_type* root;                               // the outermost routine of a chain of awaits
-        std::coroutine_handle<promise_type> caller;       // the routine that awaits this one
-        std::coroutine_handle<promise_type> innermost;    // in the root: the routine to resume
-        Wait wait;                                        // in the root: what the chain waits for
-        bool cancelled = false;                           // in the root
+        promise_type* root;                             // the outermost routine of a chain of awaits
+        std::coroutine_handle<promise_type> caller;     // the routine that awaits this one
+        std::coroutine_handle<promise_type> innermost;  // in the root: the routine to resume
+        Wait wait;                                      // in the root: what the chain waits for
+        bool cancelled = false;                         // in the root
         std::exception_ptr error;
     };
     using Handle = std::coroutine_handle<promise_type>;

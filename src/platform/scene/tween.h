@@ -140,22 +140,28 @@ Tween SizeDelta(Ref<RectTransform> target, Vector2 to, float seconds);
 template <class T>
 Tween Fade(Ref<T> target, float to, float seconds) {
     if constexpr (requires { target->alpha(to); }) {
-        return Float(target, [=] { return target->alpha(); }, [=](float a) { target->alpha(a); }, to, seconds);
+        return Float(
+            target, [=] { return target->alpha(); }, [=](float a) { target->alpha(a); }, to, seconds);
     } else {
         const auto set = [=](float a) { target->color(target->color().WithAlpha(a)); };
-        return Float(target, [=] { return target->color().a; }, set, to, seconds);
+        return Float(
+            target, [=] { return target->color().a; }, set, to, seconds);
     }
 }
 
 template <class T>
 Tween Tint(Ref<T> target, const Color& to, float seconds) {
-    const auto write = [=](const Vector4& a, const Vector4& b, float t) { target->color(Color::From(a + (b - a) * t)); };
-    return Custom(target, [=] { return target->color().vector(); }, write, to.vector(), seconds);
+    const auto write = [=](const Vector4& a, const Vector4& b, float t) {
+        target->color(Color::From(a + (b - a) * t));
+    };
+    return Custom(
+        target, [=] { return target->color().vector(); }, write, to.vector(), seconds);
 }
 
 template <class T>
 Tween FillAmount(Ref<T> target, float to, float seconds) {
-    return Float(target, [=] { return target->fillAmount(); }, [=](float v) { target->fillAmount(v); }, to, seconds);
+    return Float(
+        target, [=] { return target->fillAmount(); }, [=](float v) { target->fillAmount(v); }, to, seconds);
 }
 
 }  // namespace tween
