@@ -6,6 +6,7 @@
 #include "foundation/components.h"
 #include "heroes/components.h"
 #include "monsters/components.h"
+#include "platform/core/files.h"
 #include "platform/engine.h"
 #include "platform/platform.h"
 #include "town/components.h"
@@ -28,12 +29,19 @@ ServiceOptions ServiceOptionsFor(const GameOptions& options) {
     return chosen;
 }
 
+/// Beside the program in a build tree; under share/ in an installed game.
+std::filesystem::path ShippedContent() {
+    std::filesystem::path beside = content::DefaultFolder();
+    if (std::filesystem::is_directory(beside)) return beside;
+    return files::ProgramFolder().parent_path() / "share" / "gravelight" / "content";
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) {
     try {
         SeedRandom(options.seed);
-        content::Mount(options.contentFolder.empty() ? content::DefaultFolder() : options.contentFolder);
+        content::Mount(options.contentFolder.empty() ? ShippedContent() : options.contentFolder);
         for (const std::filesystem::path& overlay : options.overlays) content::Overlay(overlay);
         InstallPlatform();
         RegisterGame(Global<ComponentRegistry>());
