@@ -1,6 +1,7 @@
 #include "playtest/auto_player.h"
 
 #include "battle_ui/hud/ui_game_manager.h"
+#include "battle_ui/tutorials/gesture_tutorials.h"
 #include "dungeon/camera/camera_move.h"
 #include "dungeon/level/door_area.h"
 #include "dungeon/level/dungeon_branch.h"
@@ -25,6 +26,7 @@
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
+#include "platform/services/overlay_games.h"
 #include "platform/ui/button.h"
 #include "playtest/screen.h"
 #include "playtest/touches.h"
@@ -34,6 +36,7 @@ namespace playtest {
 namespace {
 
 constexpr Vector2 kStickCentre{480.0f, 640.0f};
+constexpr Vector2 kLessonPoint{540.0f, 500.0f};  // clear of the lesson's own panel
 constexpr float kPullPixels = 120.0f;
 constexpr float kFlickPixels = 200.0f;
 
@@ -56,6 +59,9 @@ constexpr float kSwerve = 0.7f;
 
 /// Buttons that cost something, show an advertisement or give up the run.
 constexpr std::array kShunned{"Ad", "Free", "Reroll", "Restart", "Buy", "Menu"};
+/// How to leave the popups that a player opens only to look.
+constexpr std::array kLeftAlone{"UIPanelPopupPause/Settings/Frame/Close", "UIPanelPopupPause/Resume",
+                                "UIPanelPopupSettings/Frame/Close"};
 
 Vector3 HeroPosition(Ref<InGameManager> dungeon) {
     return dungeon->m_Player->AutoPlay() ? dungeon->m_Aisha->_position() : dungeon->m_Player->_position();
@@ -173,7 +179,7 @@ bool IsAcceptable(const Ref<Button>& button) {
 void AutoPlayer::Act() {
     if (!IsDue(m_lastLook, kReactionFrames)) return;
     WatchProgress();
-    if (AnswerPopup()) return;
+    if (CloseRecords() || AnswerPopup() || StartFromTitle()) return;
     if (TownPlayer::IsAtCamp()) {
         TownPlayer(m_run).GoShopping();
         TownPlayer(m_run).SetOut();
@@ -217,16 +223,44 @@ void AutoPlayer::WatchProgress() {
     }
 }
 
+bool AutoPlayer::StartFromTitle() {
+    if (scene::Active().name() != "Title") return false;
+    const std::vector<Ref<SceneObject>> start = FindAll("TouchToStart");
+    if (!start.empty() && WhyNotTappable(start.front()).empty()) Tap(m_run, start.front());
+    return true;
+}
+
+bool AutoPlayer::CloseRecords() {
+    const Ref<RecordsOverlay> records = scene::FindComponent<RecordsOverlay>();
+    if (!records) return false;
+    Rest();
+    Tap(m_run, Find("Popup/Frame/Close"));
+    return true;
+}
+
 bool AutoPlayer::AnswerPopup() {
     const Ref<SceneObject> canvas = scene::Find("DynamicCanvas");
     if (!canvas) return false;
     const std::vector<Ref<Button>> buttons = canvas->GetComponentsInChildren<Button>();
-    if (buttons.empty() && !TownPlayer::IsLessonOpen()) {
+    const bool isDoubleTapLesson = static_cast<bool>(scene::FindComponent<DoubleTapTutorial>());
+    if (buttons.empty() && !TownPlayer::IsLessonOpen() && !isDoubleTapLesson) {
         m_lastAnswer = m_run.frames();
         return false;
     }
     Rest();
     if (!IsDue(m_lastAnswer, kReadingFrames) || TownPlayer(m_run).FollowTutorial()) return true;
+    if (isDoubleTapLesson) {
+        Tap(m_run, kLessonPoint);
+        Tap(m_run, kLessonPoint);
+        return true;
+    }
+    // The pause menu and the settings are left as they were found.
+    for (const std::string_view leave : kLeftAlone) {
+        const std::vector<Ref<SceneObject>> found = FindAll(leave);
+        if (found.empty() || !WhyNotTappable(found.front()).empty()) continue;
+        Tap(m_run, found.front());
+        return true;
+    }
     for (const Ref<Button>& button : buttons) {
         if (!button || !IsAcceptable(button)) continue;
         Tap(m_run, button->object());

@@ -24,6 +24,10 @@ public:
 
 private:
     void WatchProgress();
+    /// True in the title, which it leaves by its prompt.
+    bool StartFromTitle();
+    /// The achievements and leaderboards lie over everything.
+    bool CloseRecords();
     /// True while a popup takes the touches.
     bool AnswerPopup();
     bool TapIfOffered(std::string_view button);

@@ -51,6 +51,7 @@ Language::Language() {
     AddDungeonWords(*this);
     AddServiceWords(*this);
     AddPopupWords(*this);
+    AddMonkeyWords(*this);
 }
 
 void Language::AddCommand(std::string usage, std::function<Action(Words&)> read) {

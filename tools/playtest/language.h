@@ -81,5 +81,6 @@ void AddFightWords(Language& language);
 void AddDungeonWords(Language& language);
 void AddServiceWords(Language& language);
 void AddPopupWords(Language& language);
+void AddMonkeyWords(Language& language);
 
 }  // namespace playtest

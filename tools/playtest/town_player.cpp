@@ -80,7 +80,8 @@ Ref<SceneObject> ButtonOfEntry(size_t index) {
 }  // namespace
 
 bool TownPlayer::IsAtCamp() {
-    return UILobby::Instance_noneCreate() && IsTappable("SetOut");
+    // Any tab leads back to the camp's.
+    return UILobby::Instance_noneCreate() && (IsTappable("SetOut") || IsTappable("BattleTab"));
 }
 
 bool TownPlayer::IsLessonOpen() {
