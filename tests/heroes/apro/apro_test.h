@@ -13,6 +13,14 @@ protected:
     static bool IsFree() { return !apro()->IsEventAction(); }
     static bool Plays(AnimationId state) { return apro()->m_Animator->currentState().Is(state); }
 
+    /// Defence 1000 halves every blow that heeds it.
+    static void Armour(Ref<Monster> monster, float defence) {
+        struct Access : Monster {
+            static float Monster::*Field() { return &Access::fDefence; }
+        };
+        (*monster).*Access::Field() = defence;
+    }
+
     /// What the monster loses to a blow of so many times his attack.
     static float Blow(Ref<Monster> monster, float factor) {
         return UserData::AttackDamage() * factor * monster->ResultDamage();

@@ -5,6 +5,10 @@ namespace {
 
 using AproAttacks = AproTest;
 
+float PassiveValue(eItemPassive passive) {
+    return static_cast<float>(UserData::GetItemSkillPassive(passive));
+}
+
 TEST_F(AproAttacks, EachWeaponClassHasAComboAndAFinisher) {
     const struct {
         uint32_t weapon;
@@ -112,25 +116,70 @@ TEST_F(AproAttacks, EachSpecialSkillStrikesWithItsOwnShare) {
     }
 }
 
-TEST_F(AproAttacks, EachDamagingItemPassiveAddsToASwingAndThenCoolsDown) {
+TEST_F(AproAttacks, EachDamagingItemPassiveAddsItsOwnStrikesToASwingAndThenCoolsDown) {
     using enum eItemPassive;
-    for (const eItemPassive passive :
-         {ICE_SPEAR, EARTHS_WARTH, MAGIC_TORNADO, CHAINLIGHTING, LIGHTNINGSTORM, HELLFIRE, MAGIC_MISSILE,
-          MAGIC_SWORDTWIST, MAGIC_SWORDTWIST_ICE, MAGIC_SWORDTWIST_LIGHTNING, MAGIC_SOULSWORD, MAGIC_FIREINFERNO}) {
+    using Damage = float (*)();
+    const Damage attack = [] { return UserData::AttackDamage(); };
+    // The main hit heeds defence; the single hit, the hit without reaction and the fire column's burning do not.
+    struct Strike {
+        Damage damage;
+        bool heedsDefence;
+        int times = 1;
+    };
+    // The numbers are those of the effects' templates, and the values of the passives' rows.
+    const struct {
+        eItemPassive passive;
+        std::vector<Strike> strikes;
+    } cases[] = {
+        {ICE_SPEAR, {{[] { return UserData::AttackDamage() + 5; }, true}}},
+        {EARTHS_WARTH, {{[] { return UserData::AttackDamage() + 10; }, true}}},
+        {MAGIC_TORNADO, {{[] { return 24.0f; }, false}}},
+        {CHAINLIGHTING, {{[] { return 5.0f; }, false}}},
+        // Five spots at its level; the monster stands in the first three.
+        {LIGHTNINGSTORM, {{[] { return PassiveValue(LIGHTNINGSTORM); }, true, 3}}},
+        {HELLFIRE, {{[] { return UserData::AttackDamage() * 0.2f; }, false, 6}}},
+        {MAGIC_MISSILE, {{[] { return 5.0f; }, false, 6}}},
+        // A twist strikes on the way in, and once more while it passes through.
+        {MAGIC_SWORDTWIST, {{[] { return 15.0f; }, false}, {[] { return 15.0f; }, true}}},
+        {MAGIC_SWORDTWIST_ICE, {{[] { return 22.0f; }, false}, {[] { return 22.0f; }, true}}},
+        {MAGIC_SWORDTWIST_LIGHTNING, {{[] { return 34.0f; }, false}, {[] { return 34.0f; }, true}}},
+        {MAGIC_SOULSWORD, {{[] { return 10.0f; }, true, 3}}},
+        {MAGIC_FIREINFERNO, {{[] { return PassiveValue(MAGIC_FIREINFERNO); }, true, 3}}},
+    };
+    for (const auto& [passive, strikes] : cases) {
         SCOPED_TRACE(EnumName(passive));
         UserData::GetWeapon()->ItemPassive = static_cast<uint32_t>(passive);
         UserData::GetWeapon()->Enchant = 5;
         UserData::SetStatInit();
         EnterCalm();
+        // The fire column burns only a monster whose own routine runs.
         const Ref<Monster> dummy =
             passive == HELLFIRE ? SpawnMonster(MonsterType::Zombie, {0, 0, 1.8f}) : SpawnDummy({0, 0, 1.8f});
         dummy->MaxHP(dummy->HP = 10000);
+        Armour(dummy, 1000);
+        ASSERT_EQ(dummy->ResultDamage(), 0.5f);
+
+        float expected = std::trunc(attack() * 0.5f);
+        int hits = 1;
+        for (const auto& [damage, heedsDefence, times] : strikes) {
+            expected += static_cast<float>(times) * (heedsDefence ? std::trunc(damage() * 0.5f) : damage());
+            hits += times;
+        }
+
+        const int swings = audio::mixer().TimesPlayed("Sword_Attack4");
         Fight();
         ASSERT_TRUE(StepUntil([&] { return !UserData::TryItemSkillPassiveCoolTime(passive); }, 2));
+        const float usedAt = Clock::time();
         Fight(false);
-        StepSeconds(4);
-        EXPECT_GT(dummy->MaxHP() - dummy->HP, Blow(dummy, 1) + 1);
-        EXPECT_TRUE(IsFree());
+        StepSeconds(3);
+        EXPECT_EQ(audio::mixer().TimesPlayed("Sword_Attack4") - swings, 1) << "one swing";
+        EXPECT_NEAR(dummy->MaxHP() - dummy->HP, expected, static_cast<float>(hits));
+        EXPECT_TRUE(StepUntil([] { return IsFree() && Is(State::IDLE); }, 2));
+
+        const float coolTime = DataTableHelper::GetItemPassiveBuff(static_cast<uint32_t>(passive)).CoolTime;
+        EXPECT_FALSE(UserData::TryItemSkillPassiveCoolTime(passive));
+        ASSERT_TRUE(StepUntil([&] { return UserData::TryItemSkillPassiveCoolTime(passive); }, coolTime));
+        EXPECT_NEAR(Clock::time() - usedAt, coolTime, 0.1f);
     }
 }
 
