@@ -1,5 +1,10 @@
 #include "heroes/apro/apro_test.h"
+#include "heroes/effects/auto_destruct_effect.h"
+#include "heroes/effects/damage_mesh_text.h"
+#include "heroes/effects/fx_slas_apro.h"
+#include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace {
 
@@ -34,6 +39,47 @@ TEST_F(AproAttacks, EachWeaponClassHasAComboAndAFinisher) {
         EXPECT_THAT(losses[0],
                     testing::AllOf(testing::Ge(Blow(dummy, 3) - 1), testing::Le(3 * UserData::AttackDamage())));
         EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView(), 60.0f);
+    }
+}
+
+/// Wind-up, trail, spark, flash, number, shake and sound come on the frame of the blow.
+TEST_F(AproAttacks, AHitArrivesAllAtOnce) {
+    EnterCalm();
+    const Ref<Monster> dummy = SpawnDummy({0, 0, 1.8f});
+    const Ref<SkinnedMeshRenderer> body = dummy->GetComponent<SkinnedMeshRenderer>();
+    const Ref<ParticleSystem> trail = scene::FindComponents<FxSlasApro>().at(0)->GetComponent<ParticleSystem>();
+    const int swings = audio::mixer().TimesPlayed("Sword_Attack4");
+    const int bites = audio::mixer().TimesPlayed("Sword_Attack5");
+    Fight();
+    ASSERT_TRUE(StepUntil([] { return Is(State::ATTACK); }, 1));
+    int windUp = 0;
+    for (const float full = dummy->HP; dummy->HP == full; ++windUp) {
+        ASSERT_EQ(trail->particleCount(), 0) << "the trail comes before the blow";
+        ASSERT_LT(windUp, 60);
+        Step();
+    }
+    EXPECT_GE(windUp, 6) << "frames from the start of the swing to the blow";
+
+    EXPECT_GT(trail->particleCount(), 0);
+    const auto sparks = scene::FindComponents<AutoDestructEffect>();
+    EXPECT_TRUE(std::ranges::any_of(sparks, [&](Ref<AutoDestructEffect> spark) {
+        return spark->object()->activeInHierarchy() && spark->object()->name().starts_with("Fx_AttackHit") &&
+               glm::distance(spark->transform()->position(), dummy->_position() + math::kUp) < 0.1f;
+    }));
+    EXPECT_EQ(body->surface().overlay, Color::White());
+    EXPECT_TRUE(std::ranges::any_of(scene::FindComponents<DamageMeshText>(),
+                                    [](Ref<DamageMeshText> number) { return number->object()->activeSelf(); }));
+    EXPECT_EQ(audio::mixer().TimesPlayed("Sword_Attack4"), swings + 1);
+    EXPECT_EQ(audio::mixer().TimesPlayed("Sword_Attack5"), bites + 1);
+
+    // A shake that is running refuses another, so a wild one asked for now never shows.
+    const Ref<Transform> camera = Camera::Main()->transform();
+    InGameManager::Instance()->CameraShake(1, 50);
+    Fight(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vector3 before = camera->position();
+        Step();
+        ASSERT_LT(glm::distance(camera->position(), before), 1) << frame;
     }
 }
 
