@@ -24,6 +24,7 @@ TEST_F(AproAttacks, EachWeaponClassHasAComboAndAFinisher) {
         Wear(weapon);
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy();
+        Armour(dummy, 1000);
         Fight();
         EXPECT_TRUE(StepUntil([&] { return dummy->HP < dummy->MaxHP(); }, 0.25f)) << "the first blow is late";
         dummy->HP = dummy->MaxHP();
@@ -36,8 +37,7 @@ TEST_F(AproAttacks, EachWeaponClassHasAComboAndAFinisher) {
         ASSERT_TRUE(StepUntil([] { return Is(State::FINISH); }));
         const std::vector<float> losses = LossesUntil(dummy, IsFree);
         ASSERT_EQ(losses.size(), 1u);
-        EXPECT_THAT(losses[0],
-                    testing::AllOf(testing::Ge(Blow(dummy, 3) - 1), testing::Le(3 * UserData::AttackDamage())));
+        EXPECT_EQ(losses[0], std::trunc(Blow(dummy, 3)));
         EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView(), 60.0f);
     }
 }
@@ -131,19 +131,21 @@ TEST_F(AproAttacks, EachActiveSkillHurtsAndHandsHimBack) {
         UserData::EquipActiveSkill(static_cast<int>(skill));
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy({0, 0, 2});
+        Armour(dummy, 1000);
         apro()->m_MonTarget = dummy;
         apro()->ActiveSkill();
         const std::vector<float> losses = LossesUntil(dummy, IsFree);
-        if (blows.empty()) {
-            EXPECT_FALSE(losses.empty()) << "its effect does the damage";
-        } else {
+        if (!blows.empty()) {
             ExpectBlows(losses, dummy, blows);
+            continue;
         }
+        // Five shards of 18 that heed no defence, then the two flames that he throws at the end knock it down.
+        StepSeconds(2);
+        EXPECT_NEAR(dummy->MaxHP() - dummy->HP, 5 * 18 + 2 * Blow(dummy, 2), 7);
     }
 }
 
 TEST_F(AproAttacks, EachSpecialSkillStrikesWithItsOwnShare) {
-    const size_t sphereHits[] = {3, 2, 2, 5, 3, 3, 5, 1};
     for (const SpecialSkillEntity& row : DataTableHelper::GetSpecialSkillList()) {
         if (row.eCharacter != eSkin::Apro) continue;
         SCOPED_TRACE(row.Name);
@@ -151,14 +153,27 @@ TEST_F(AproAttacks, EachSpecialSkillStrikesWithItsOwnShare) {
         UserData::AddSpecialSkillApro(row);
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy();
+        Armour(dummy, 1000);
         while (!Is(State::Burst)) apro()->SpeciallFire();
         Step(2);
         EXPECT_EQ(Clock::timeScale(), 0.0f);
 
-        const std::vector<float> losses = LossesUntil(dummy, IsFree);
-        const size_t hits = sphereHits[static_cast<size_t>(row.SpecialID)];
-        ASSERT_GE(losses.size(), hits);
-        EXPECT_NEAR(losses[0], Blow(dummy, 1.5f * row.Damage / 100), 1);
+        // Blows in multiples of his attack: the skill's share for each sphere, and what comes with some of them.
+        const float share = 1.5f * row.Damage / 100;
+        const float blast = 1.5f;
+        const float wave = 1 + 10 / UserData::AttackDamage();
+        const std::vector<float> blows[] = {
+            {share, share, share},
+            {share, share},
+            {share, share + blast},
+            // The cuts carry him forward, so the last one falls short; the wave at the end reaches.
+            {share, share, share, share, wave},
+            {share, share, share},
+            {share, share, share},
+            {share, share, share, share, share},
+            {share},
+        };
+        ExpectBlows(LossesUntil(dummy, IsFree), dummy, blows[static_cast<size_t>(row.SpecialID)]);
     }
 }
 
