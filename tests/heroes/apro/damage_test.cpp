@@ -54,25 +54,43 @@ TEST_F(AproDamage, AWallBehindHimStopsTheKnockBack) {
 
 TEST_F(AproDamage, ShieldPassivesAnswerABlockAndSplashPassivesABlow) {
     using enum eItemPassive;
-    for (const eItemPassive passive :
-         {MAGIC_SHIELD_FIRE, MAGIC_SHIELD_ICE, MAGIC_SHIELD_WIND, MAGIC_SHIELD_LIGHTNING, MAGIC_SHIELD_PFIRE,
-          MAGIC_SHIELD_PICE, MAGIC_SHIELD_PWIND, MAGIC_SHIELD_PLIGHTNING, MAGIC_METEOR}) {
+    using Loss = std::function<float(Ref<Monster>)>;
+    const auto flat = [](float damage) -> Loss { return [damage](Ref<Monster>) { return damage; }; };
+    // A splash comes with his own blast, strikes three times and knocks down at the fourth tick.
+    const auto splash = [](float tick) -> Loss {
+        return [tick](Ref<Monster> monster) { return 3 * tick + 2 * Blow(monster, 2); };
+    };
+    // Shields and splashes heed no defence; the meteor's blow, the companion's magic and its own 25, does.
+    const std::pair<eItemPassive, Loss> cases[] = {
+        {MAGIC_SHIELD_FIRE, flat(25)},
+        {MAGIC_SHIELD_ICE, flat(20)},
+        {MAGIC_SHIELD_WIND, flat(20)},
+        {MAGIC_SHIELD_LIGHTNING, flat(40)},
+        {MAGIC_SHIELD_PFIRE, splash(18)},
+        {MAGIC_SHIELD_PICE, splash(18)},
+        {MAGIC_SHIELD_PWIND, splash(28)},
+        {MAGIC_SHIELD_PLIGHTNING, splash(28)},
+        {MAGIC_METEOR,
+         [](Ref<Monster> monster) {
+             return std::trunc((UserData::s_AishaSkillDamage + 25) * monster->ResultDamage());
+         }},
+    };
+    for (const auto& [passive, expected] : cases) {
         SCOPED_TRACE(EnumName(passive));
         UserData::SetStatInit();
         GrantPassive(passive);
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy({0.9f, 0, 0.6f});
-        float ownBlast = 0;
+        Armour(dummy, 1000);
         if (passive == MAGIC_METEOR) {
             apro()->OnEvade();
         } else if (passive >= MAGIC_SHIELD_PLIGHTNING) {
             while (!apro()->SpecialBurstExplosion()) continue;
-            ownBlast = Blow(dummy, 2);
         } else {
             apro()->OnBlock(dummy->transform(), 1);
         }
         StepSeconds(4);
-        EXPECT_GT(dummy->MaxHP() - dummy->HP, ownBlast);
+        EXPECT_NEAR(dummy->MaxHP() - dummy->HP, expected(dummy), 1);
         EXPECT_TRUE(IsFree());
     }
 }
