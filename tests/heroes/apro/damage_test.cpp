@@ -41,12 +41,68 @@ TEST_F(AproDamage, StaminaBlocksHalfOfABlowAndWithoutItHeIsKnockedBack) {
     }
 }
 
+TEST_F(AproDamage, EachHitActsOnlyInItsStates) {
+    using enum AproPlayer::PlayerState;
+    using Hit = void (*)();
+    const std::pair<const char*, Hit> hits[] = {
+        {"plain", [] { apro()->OnHit(10); }},
+        {"melee", [] { apro()->OnHit(Attacker(), 10); }},
+        {"knock-down", [] { apro()->OnHitKnockDown(Attacker(), 10); }},
+        {"skill", [] { apro()->OnSkillHit(10); }},
+        {"knock-back", [] { apro()->OnHitKnockBack(Attacker(), 10); }},
+        {"trap", [] { apro()->OnHitTrap(10); }},
+    };
+    // Whether each of the hits above hurts him in the state.
+    const std::pair<State, std::array<bool, 6>> cases[] = {
+        {IDLE, {true, true, true, true, true, true}},           {MOVE, {true, true, true, true, true, true}},
+        {ATTACK, {true, true, true, true, true, true}},         {BLOCK, {true, true, false, true, true, true}},
+        {KNOCKBACK, {true, false, false, false, false, false}}, {Evade, {true, false, false, false, false, false}},
+        {TrapHit, {true, false, false, false, false, false}},   {WallBound, {true, false, false, false, false, false}},
+        {FINISH, {true, false, false, false, false, false}},    {Story, {true, false, false, false, false, false}},
+        {Burst, {false, false, false, false, false, false}},
+    };
+    EnterCalm();
+    apro()->StopUpdateRoutine();
+    for (const auto& [state, hurts] : cases) {
+        for (size_t i = 0; i < std::size(hits); ++i) {
+            SCOPED_TRACE(fmt::format("{} hit in {}", hits[i].first, EnumName(state)));
+            UserData::RefrhsHP();
+            UserData::Stamina(0);
+            apro()->curState(state);
+            hits[i].second();
+            EXPECT_EQ(Lost() > 0, hurts[i]);
+        }
+    }
+}
+
+TEST_F(AproDamage, TheCompanionsGuardBlocksSomeBlowsForFreeAndLetsTheOthersLand) {
+    EquipBuff(eAISHABUFF::AutoDefence, 2);
+    const int percent = *UserData::TryGetValueAishaBuff(eAISHABUFF::AutoDefence);
+    EnterCalm();
+    apro()->StopUpdateRoutine();
+    int blocked = 0;
+    constexpr int kBlows = 400;
+    for (int blow = 0; blow < kBlows; ++blow) {
+        UserData::RefrhsHP();
+        UserData::Stamina(3);
+        apro()->curState(State::IDLE);
+        apro()->OnHit(Attacker(), 20);
+        const bool blocks = Is(State::BLOCK);
+        blocked += blocks;
+        ASSERT_TRUE(blocks || Is(State::KNOCKBACK));
+        ASSERT_NEAR(Lost(), 20 * UserData::Defence() * (blocks ? 0.5f : 1.0f), 0.01f);
+        ASSERT_EQ(UserData::Stamina(), 3) << "the guard costs no stamina, and stamina does not block";
+    }
+    EXPECT_NEAR(static_cast<float>(blocked) / kBlows, percent / 100.0f, 0.05f);
+}
+
 TEST_F(AproDamage, AWallBehindHimStopsTheKnockBack) {
     EnterCalm();
     Warp({0, 0, -8.2f});
     apro()->OnHitKnockBack(Attacker(), 5);
     Step(3);
     EXPECT_EQ(apro()->curState(), State::WallBound);
+    EXPECT_NEAR(apro()->_position().z, -8.2f, 0.05f) << "no slide into the wall";
     apro()->OnHit(Attacker(), 5);
     EXPECT_EQ(Lost(), 5) << "he cannot be struck while he is down";
     EXPECT_TRUE(StepUntil(IsFree, 1.5f));
@@ -107,6 +163,17 @@ TEST_F(AproDamage, PoisonAndBleedingTickThreeTimes) {
     apro()->RecoveryDebuff();
     EXPECT_THAT(TicksWithin(20), near({2, 7, 12}));
     EXPECT_NEAR(Lost(), UserData::MaxHp() * 0.36f, 0.01f);
+}
+
+TEST_F(AproDamage, PoisonWaitsOutAStoryAndCanKill) {
+    EnterCalm();
+    while (UserData::User().Poison == 0) apro()->SetDebuffPoison();
+    apro()->curState(State::Story);
+    EXPECT_TRUE(TicksWithin(10).empty());
+    apro()->curState(State::IDLE);
+    UserData::HP(UserData::MaxHp() * 0.05f);
+    EXPECT_EQ(TicksWithin(0.1f).size(), 1u) << "the tick that was due comes at once";
+    EXPECT_EQ(apro()->curState(), State::DIE);
 }
 
 TEST_F(AproDamage, CursesDoubleTheDamageTakeGoldAndRefuseHealing) {
