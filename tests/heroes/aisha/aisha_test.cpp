@@ -1,4 +1,5 @@
 #include "foundation/table/data_table_helper.h"
+#include "platform/audio/mixer.h"
 #include "platform/navigation/nav_agent.h"
 #include "support/arena_test.h"
 
@@ -82,6 +83,32 @@ TEST_F(AishaTest, HitsOnHerBringOneCurseARun) {
     for (int hit = 0; hit < 100; ++hit) aisha()->OnHit(apro()->transform());
     EXPECT_EQ(UserData::GetDicCurse().size(), 1u);
     EXPECT_TRUE(UserData::IsRecoveryAishaHp());
+
+    // Once the gauge is empty a hit still hurts her, but drains nothing.
+    const float emptied = UserData::HpAisha();
+    const int cries = audio::mixer().TimesPlayed("Girl_Hit");
+    aisha()->ChangeState(State::eATTACKSERCH);
+    aisha()->OnHit(apro()->transform());
+    EXPECT_EQ(UserData::HpAisha(), emptied);
+    EXPECT_EQ(audio::mixer().TimesPlayed("Girl_Hit"), cries + 1);
+    EXPECT_EQ(aisha()->Curstate, State::eIDLE);
+}
+
+TEST_F(AishaTest, WardsLessenTheDrainAndAHitMakesHerDropTheRune) {
+    UserData::SetPassive(ePassive::CurseDown, 10);
+    GrantPassive(eItemPassive::CURSE_DOWN);
+    const float percent =
+        UserData::GetItemSkillPassive(eItemPassive::CURSE_DOWN) + UserData::GetPassive(ePassive::CurseDown);
+    ASSERT_GT(percent, 10);
+    Enter();
+    UserData::HpAisha(UserData::MaxHpAisha());
+    aisha()->SetRuneDrop(1);
+    aisha()->ChangeState(State::eDROP);
+    ASSERT_TRUE(StepUntil([] { return aisha()->IsDrop(); }, 1));
+    aisha()->OnHit(apro()->transform());
+    EXPECT_FLOAT_EQ(UserData::HpAisha(), UserData::MaxHpAisha() - 10 * (1 - percent / 100));
+    EXPECT_FALSE(aisha()->IsDrop());
+    EXPECT_EQ(aisha()->GetDropRune(), AishaFSM::STATE_DROP_RUNE::eNONE);
 }
 
 TEST_F(AishaTest, AScriptedWalkArrivesWhileHerOwnRoutineRuns) {
