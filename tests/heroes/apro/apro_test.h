@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/table/data_table_helper.h"
+#include "heroes/armour.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/mixer.h"
 #include "support/arena_test.h"
@@ -12,14 +13,6 @@ protected:
     static bool Is(State state) { return apro()->curState() == state; }
     static bool IsFree() { return !apro()->IsEventAction(); }
     static bool Plays(AnimationId state) { return apro()->m_Animator->currentState().Is(state); }
-
-    /// Defence 1000 halves every blow that heeds it.
-    static void Armour(Ref<Monster> monster, float defence) {
-        struct Access : Monster {
-            static float Monster::*Field() { return &Access::fDefence; }
-        };
-        (*monster).*Access::Field() = defence;
-    }
 
     /// What the monster loses to a blow of so many times his attack.
     static float Blow(Ref<Monster> monster, float factor) {
