@@ -75,6 +75,16 @@ TEST_F(AproDamage, EachHitActsOnlyInItsStates) {
     }
 }
 
+TEST_F(AproDamage, ATrapStunsHimForThreeSecondsAndAFifth) {
+    EnterCalm();
+    apro()->OnHitTrap(10);
+    EXPECT_NEAR(Lost(), 10 * UserData::Defence(), 0.01f);
+    StepSeconds(3.1f);
+    EXPECT_EQ(apro()->curState(), State::TrapHit);
+    StepSeconds(0.2f);
+    EXPECT_EQ(apro()->curState(), State::IDLE);
+}
+
 TEST_F(AproDamage, TheCompanionsGuardBlocksSomeBlowsForFreeAndLetsTheOthersLand) {
     EquipBuff(eAISHABUFF::AutoDefence, 2);
     const int percent = *UserData::TryGetValueAishaBuff(eAISHABUFF::AutoDefence);
