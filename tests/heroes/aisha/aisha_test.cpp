@@ -1,4 +1,7 @@
 #include "foundation/table/data_table_helper.h"
+#include "heroes/armour.h"
+#include "monsters/common/common_fsm.h"
+#include "platform/audio/mixer.h"
 #include "platform/navigation/nav_agent.h"
 #include "support/arena_test.h"
 
@@ -42,34 +45,59 @@ TEST_F(AishaTest, SheShootsOnlyOnceSheOwnsTheBow) {
     EXPECT_TRUE(StepUntil([&] { return dummy->HP < dummy->MaxHP(); }, 5.0f));
 }
 
-TEST_F(AishaTest, EachElementIsCastAndHurts) {
+TEST_F(AishaTest, EachElementIsCastAndStrikesWithItsArrows) {
     UserData::AddGoodItem(kBow, 1);
-    for (const eAISHABUFF buff : {eAISHABUFF::MAGIC_STORM, eAISHABUFF::MAGIC_LIGHTING, eAISHABUFF::MAGIC_ICEMISSILE,
-                                  eAISHABUFF::MAGIC_FIREMISSILE}) {
+    // None heeds defence: the storm's darts take a tenth of his attack each, the lightning its own 4 and her magic,
+    // ice and fire her shot.
+    const auto shot = [] { return UserData::s_AishaDamage; };
+    const std::pair<eAISHABUFF, float (*)()> cases[] = {
+        {eAISHABUFF::MAGIC_STORM, [] { return UserData::AttackDamage() * 0.1f; }},
+        {eAISHABUFF::MAGIC_LIGHTING, [] { return 4 + UserData::s_AishaSkillDamage; }},
+        {eAISHABUFF::MAGIC_ICEMISSILE, shot},
+        {eAISHABUFF::MAGIC_FIREMISSILE, shot}};
+    for (const auto& [buff, strike] : cases) {
         SCOPED_TRACE(EnumName(buff));
         EquipBuff(buff);
         const Ref<Monster> dummy = EnterWithTarget();
+        UserData::s_AishaCritical = -1;
+        Armour(dummy, 1000);
         aisha()->ChangeState(State::eMAGICCASTING);
         ASSERT_TRUE(StepUntil([] { return aisha()->Curstate != State::eMAGICCASTING; }));
-        EXPECT_TRUE(StepUntil([&] { return dummy->HP < dummy->MaxHP(); }, 5.0f));
+        const float before = dummy->HP;
+        ASSERT_TRUE(StepUntil([&] { return dummy->HP < before; }, 5.0f));
+        const float strikes = (before - dummy->HP) / strike();
+        EXPECT_GE(strikes, 0.99f);
+        EXPECT_NEAR(strikes, std::round(strikes), 0.01f);
+        if (buff == eAISHABUFF::MAGIC_ICEMISSILE) {
+            EXPECT_EQ(static_cast<CommonFSM&>(*dummy).CurState, CommonFSM::COMMON_STATE::FREZZING);
+        }
         UserData::EquipAishaBuff(static_cast<uint32_t>(buff), false);
     }
 }
 
-TEST_F(AishaTest, EachSpecialAttackHurtsAndEnds) {
+TEST_F(AishaTest, EachSpecialAttackStrikesWithItsShareAndEnds) {
     UserData::AddGoodItem(kBow, 1);
-    for (const uint32_t row : {4u, 5u, 9u, 10u}) {
+    // A strike of the arrows is her shot times the skill's share, and heeds no defence; a meteor's is her magic and
+    // its own 4, less defence.
+    const auto share = [] { return UserData::s_AishaDamage * 1.5f; };
+    const auto meteor = [] { return std::trunc((UserData::s_AishaSkillDamage + 4) * 0.5f); };
+    const std::pair<uint32_t, float (*)()> cases[] = {{4, share}, {5, share}, {9, share}, {10, meteor}};
+    for (const auto& [row, strike] : cases) {
         SCOPED_TRACE(DataTableHelper::GetSpecialSkill(row).Name);
         UserData::ClearData();
         UserData::AddSpecialSkillAisha(DataTableHelper::GetSpecialSkill(row));
+        UserData::s_listSpecialSkillAisha.back()->Damage = 150;
         const Ref<Monster> dummy = EnterWithTarget();
+        UserData::s_AishaCritical = -1;
+        Armour(dummy, 1000);
         ASSERT_TRUE(StepUntil([] { return aisha()->Curstate == State::eSPECIAL; }, 120.0f));
         const float before = dummy->HP;
-        ASSERT_TRUE(StepUntil([] { return aisha()->Curstate != State::eSPECIAL; }));
-        Fight(false);
-        aisha()->StopAllRoutines();
-        StepSeconds(3.0f);
-        EXPECT_LT(dummy->HP, before);
+        ASSERT_TRUE(StepUntil([&] { return dummy->HP < before; }, 3.0f));
+        // Several may land on one frame.
+        const float strikes = (before - dummy->HP) / strike();
+        EXPECT_GE(strikes, 0.99f);
+        EXPECT_NEAR(strikes, std::round(strikes), 0.01f);
+        EXPECT_TRUE(StepUntil([] { return aisha()->Curstate != State::eSPECIAL; }));
     }
 }
 
@@ -82,6 +110,32 @@ TEST_F(AishaTest, HitsOnHerBringOneCurseARun) {
     for (int hit = 0; hit < 100; ++hit) aisha()->OnHit(apro()->transform());
     EXPECT_EQ(UserData::GetDicCurse().size(), 1u);
     EXPECT_TRUE(UserData::IsRecoveryAishaHp());
+
+    // Once the gauge is empty a hit still hurts her, but drains nothing.
+    const float emptied = UserData::HpAisha();
+    const int cries = audio::mixer().TimesPlayed("Girl_Hit");
+    aisha()->ChangeState(State::eATTACKSERCH);
+    aisha()->OnHit(apro()->transform());
+    EXPECT_EQ(UserData::HpAisha(), emptied);
+    EXPECT_EQ(audio::mixer().TimesPlayed("Girl_Hit"), cries + 1);
+    EXPECT_EQ(aisha()->Curstate, State::eIDLE);
+}
+
+TEST_F(AishaTest, WardsLessenTheDrainAndAHitMakesHerDropTheRune) {
+    UserData::SetPassive(ePassive::CurseDown, 10);
+    GrantPassive(eItemPassive::CURSE_DOWN);
+    const float percent =
+        UserData::GetItemSkillPassive(eItemPassive::CURSE_DOWN) + UserData::GetPassive(ePassive::CurseDown);
+    ASSERT_GT(percent, 10);
+    Enter();
+    UserData::HpAisha(UserData::MaxHpAisha());
+    aisha()->SetRuneDrop(1);
+    aisha()->ChangeState(State::eDROP);
+    ASSERT_TRUE(StepUntil([] { return aisha()->IsDrop(); }, 1));
+    aisha()->OnHit(apro()->transform());
+    EXPECT_FLOAT_EQ(UserData::HpAisha(), UserData::MaxHpAisha() - 10 * (1 - percent / 100));
+    EXPECT_FALSE(aisha()->IsDrop());
+    EXPECT_EQ(aisha()->GetDropRune(), AishaFSM::STATE_DROP_RUNE::eNONE);
 }
 
 TEST_F(AishaTest, AScriptedWalkArrivesWhileHerOwnRoutineRuns) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/table/data_table_helper.h"
+#include "heroes/armour.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/mixer.h"
 #include "support/arena_test.h"

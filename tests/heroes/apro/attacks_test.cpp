@@ -1,9 +1,18 @@
 #include "heroes/apro/apro_test.h"
+#include "heroes/effects/auto_destruct_effect.h"
+#include "heroes/effects/damage_mesh_text.h"
+#include "heroes/effects/fx_slas_apro.h"
+#include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace {
 
 using AproAttacks = AproTest;
+
+float PassiveValue(eItemPassive passive) {
+    return static_cast<float>(UserData::GetItemSkillPassive(passive));
+}
 
 TEST_F(AproAttacks, EachWeaponClassHasAComboAndAFinisher) {
     const struct {
@@ -15,6 +24,7 @@ TEST_F(AproAttacks, EachWeaponClassHasAComboAndAFinisher) {
         Wear(weapon);
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy();
+        Armour(dummy, 1000);
         Fight();
         EXPECT_TRUE(StepUntil([&] { return dummy->HP < dummy->MaxHP(); }, 0.25f)) << "the first blow is late";
         dummy->HP = dummy->MaxHP();
@@ -27,9 +37,49 @@ TEST_F(AproAttacks, EachWeaponClassHasAComboAndAFinisher) {
         ASSERT_TRUE(StepUntil([] { return Is(State::FINISH); }));
         const std::vector<float> losses = LossesUntil(dummy, IsFree);
         ASSERT_EQ(losses.size(), 1u);
-        EXPECT_THAT(losses[0],
-                    testing::AllOf(testing::Ge(Blow(dummy, 3) - 1), testing::Le(3 * UserData::AttackDamage())));
+        EXPECT_EQ(losses[0], std::trunc(Blow(dummy, 3)));
         EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView(), 60.0f);
+    }
+}
+
+/// Wind-up, trail, spark, flash, number, shake and sound come on the frame of the blow.
+TEST_F(AproAttacks, AHitArrivesAllAtOnce) {
+    EnterCalm();
+    const Ref<Monster> dummy = SpawnDummy({0, 0, 1.8f});
+    const Ref<SkinnedMeshRenderer> body = dummy->GetComponent<SkinnedMeshRenderer>();
+    const Ref<ParticleSystem> trail = scene::FindComponents<FxSlasApro>().at(0)->GetComponent<ParticleSystem>();
+    const int swings = audio::mixer().TimesPlayed("Sword_Attack4");
+    const int bites = audio::mixer().TimesPlayed("Sword_Attack5");
+    Fight();
+    ASSERT_TRUE(StepUntil([] { return Is(State::ATTACK); }, 1));
+    int windUp = 0;
+    for (const float full = dummy->HP; dummy->HP == full; ++windUp) {
+        ASSERT_EQ(trail->particleCount(), 0) << "the trail comes before the blow";
+        ASSERT_LT(windUp, 60);
+        Step();
+    }
+    EXPECT_GE(windUp, 6) << "frames from the start of the swing to the blow";
+
+    EXPECT_GT(trail->particleCount(), 0);
+    const auto sparks = scene::FindComponents<AutoDestructEffect>();
+    EXPECT_TRUE(std::ranges::any_of(sparks, [&](Ref<AutoDestructEffect> spark) {
+        return spark->object()->activeInHierarchy() && spark->object()->name().starts_with("Fx_AttackHit") &&
+               glm::distance(spark->transform()->position(), dummy->_position() + math::kUp) < 0.1f;
+    }));
+    EXPECT_EQ(body->surface().overlay, Color::White());
+    EXPECT_TRUE(std::ranges::any_of(scene::FindComponents<DamageMeshText>(),
+                                    [](Ref<DamageMeshText> number) { return number->object()->activeSelf(); }));
+    EXPECT_EQ(audio::mixer().TimesPlayed("Sword_Attack4"), swings + 1);
+    EXPECT_EQ(audio::mixer().TimesPlayed("Sword_Attack5"), bites + 1);
+
+    // A shake that is running refuses another, so a wild one asked for now never shows.
+    const Ref<Transform> camera = Camera::Main()->transform();
+    InGameManager::Instance()->CameraShake(1, 50);
+    Fight(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vector3 before = camera->position();
+        Step();
+        ASSERT_LT(glm::distance(camera->position(), before), 1) << frame;
     }
 }
 
@@ -81,19 +131,21 @@ TEST_F(AproAttacks, EachActiveSkillHurtsAndHandsHimBack) {
         UserData::EquipActiveSkill(static_cast<int>(skill));
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy({0, 0, 2});
+        Armour(dummy, 1000);
         apro()->m_MonTarget = dummy;
         apro()->ActiveSkill();
         const std::vector<float> losses = LossesUntil(dummy, IsFree);
-        if (blows.empty()) {
-            EXPECT_FALSE(losses.empty()) << "its effect does the damage";
-        } else {
+        if (!blows.empty()) {
             ExpectBlows(losses, dummy, blows);
+            continue;
         }
+        // Five shards of 18 that heed no defence, then the two flames that he throws at the end knock it down.
+        StepSeconds(2);
+        EXPECT_NEAR(dummy->MaxHP() - dummy->HP, 5 * 18 + 2 * Blow(dummy, 2), 7);
     }
 }
 
 TEST_F(AproAttacks, EachSpecialSkillStrikesWithItsOwnShare) {
-    const size_t sphereHits[] = {3, 2, 2, 5, 3, 3, 5, 1};
     for (const SpecialSkillEntity& row : DataTableHelper::GetSpecialSkillList()) {
         if (row.eCharacter != eSkin::Apro) continue;
         SCOPED_TRACE(row.Name);
@@ -101,36 +153,94 @@ TEST_F(AproAttacks, EachSpecialSkillStrikesWithItsOwnShare) {
         UserData::AddSpecialSkillApro(row);
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy();
+        Armour(dummy, 1000);
         while (!Is(State::Burst)) apro()->SpeciallFire();
         Step(2);
         EXPECT_EQ(Clock::timeScale(), 0.0f);
 
-        const std::vector<float> losses = LossesUntil(dummy, IsFree);
-        const size_t hits = sphereHits[static_cast<size_t>(row.SpecialID)];
-        ASSERT_GE(losses.size(), hits);
-        EXPECT_NEAR(losses[0], Blow(dummy, 1.5f * row.Damage / 100), 1);
+        // Blows in multiples of his attack: the skill's share for each sphere, and what comes with some of them.
+        const float share = 1.5f * row.Damage / 100;
+        const float blast = 1.5f;
+        const float wave = 1 + 10 / UserData::AttackDamage();
+        const std::vector<float> blows[] = {
+            {share, share, share},
+            {share, share},
+            {share, share + blast},
+            // The cuts carry him forward, so the last one falls short; the wave at the end reaches.
+            {share, share, share, share, wave},
+            {share, share, share},
+            {share, share, share},
+            {share, share, share, share, share},
+            {share},
+        };
+        ExpectBlows(LossesUntil(dummy, IsFree), dummy, blows[static_cast<size_t>(row.SpecialID)]);
     }
 }
 
-TEST_F(AproAttacks, EachDamagingItemPassiveAddsToASwingAndThenCoolsDown) {
+TEST_F(AproAttacks, EachDamagingItemPassiveAddsItsOwnStrikesToASwingAndThenCoolsDown) {
     using enum eItemPassive;
-    for (const eItemPassive passive :
-         {ICE_SPEAR, EARTHS_WARTH, MAGIC_TORNADO, CHAINLIGHTING, LIGHTNINGSTORM, HELLFIRE, MAGIC_MISSILE,
-          MAGIC_SWORDTWIST, MAGIC_SWORDTWIST_ICE, MAGIC_SWORDTWIST_LIGHTNING, MAGIC_SOULSWORD, MAGIC_FIREINFERNO}) {
+    using Damage = float (*)();
+    const Damage attack = [] { return UserData::AttackDamage(); };
+    // The main hit heeds defence; the single hit, the hit without reaction and the fire column's burning do not.
+    struct Strike {
+        Damage damage;
+        bool heedsDefence;
+        int times = 1;
+    };
+    // The numbers are those of the effects' templates, and the values of the passives' rows.
+    const struct {
+        eItemPassive passive;
+        std::vector<Strike> strikes;
+    } cases[] = {
+        {ICE_SPEAR, {{[] { return UserData::AttackDamage() + 5; }, true}}},
+        {EARTHS_WARTH, {{[] { return UserData::AttackDamage() + 10; }, true}}},
+        {MAGIC_TORNADO, {{[] { return 24.0f; }, false}}},
+        {CHAINLIGHTING, {{[] { return 5.0f; }, false}}},
+        // Five spots at its level; the monster stands in the first three.
+        {LIGHTNINGSTORM, {{[] { return PassiveValue(LIGHTNINGSTORM); }, true, 3}}},
+        {HELLFIRE, {{[] { return UserData::AttackDamage() * 0.2f; }, false, 6}}},
+        {MAGIC_MISSILE, {{[] { return 5.0f; }, false, 6}}},
+        // A twist strikes on the way in, and once more while it passes through.
+        {MAGIC_SWORDTWIST, {{[] { return 15.0f; }, false}, {[] { return 15.0f; }, true}}},
+        {MAGIC_SWORDTWIST_ICE, {{[] { return 22.0f; }, false}, {[] { return 22.0f; }, true}}},
+        {MAGIC_SWORDTWIST_LIGHTNING, {{[] { return 34.0f; }, false}, {[] { return 34.0f; }, true}}},
+        {MAGIC_SOULSWORD, {{[] { return 10.0f; }, true, 3}}},
+        {MAGIC_FIREINFERNO, {{[] { return PassiveValue(MAGIC_FIREINFERNO); }, true, 3}}},
+    };
+    for (const auto& [passive, strikes] : cases) {
         SCOPED_TRACE(EnumName(passive));
         UserData::GetWeapon()->ItemPassive = static_cast<uint32_t>(passive);
         UserData::GetWeapon()->Enchant = 5;
         UserData::SetStatInit();
         EnterCalm();
+        // The fire column burns only a monster whose own routine runs.
         const Ref<Monster> dummy =
             passive == HELLFIRE ? SpawnMonster(MonsterType::Zombie, {0, 0, 1.8f}) : SpawnDummy({0, 0, 1.8f});
         dummy->MaxHP(dummy->HP = 10000);
+        Armour(dummy, 1000);
+        ASSERT_EQ(dummy->ResultDamage(), 0.5f);
+
+        float expected = std::trunc(attack() * 0.5f);
+        int hits = 1;
+        for (const auto& [damage, heedsDefence, times] : strikes) {
+            expected += static_cast<float>(times) * (heedsDefence ? std::trunc(damage() * 0.5f) : damage());
+            hits += times;
+        }
+
+        const int swings = audio::mixer().TimesPlayed("Sword_Attack4");
         Fight();
         ASSERT_TRUE(StepUntil([&] { return !UserData::TryItemSkillPassiveCoolTime(passive); }, 2));
+        const float usedAt = Clock::time();
         Fight(false);
-        StepSeconds(4);
-        EXPECT_GT(dummy->MaxHP() - dummy->HP, Blow(dummy, 1) + 1);
-        EXPECT_TRUE(IsFree());
+        StepSeconds(3);
+        EXPECT_EQ(audio::mixer().TimesPlayed("Sword_Attack4") - swings, 1) << "one swing";
+        EXPECT_NEAR(dummy->MaxHP() - dummy->HP, expected, static_cast<float>(hits));
+        EXPECT_TRUE(StepUntil([] { return IsFree() && Is(State::IDLE); }, 2));
+
+        const float coolTime = DataTableHelper::GetItemPassiveBuff(static_cast<uint32_t>(passive)).CoolTime;
+        EXPECT_FALSE(UserData::TryItemSkillPassiveCoolTime(passive));
+        ASSERT_TRUE(StepUntil([&] { return UserData::TryItemSkillPassiveCoolTime(passive); }, coolTime));
+        EXPECT_NEAR(Clock::time() - usedAt, coolTime, 0.1f);
     }
 }
 

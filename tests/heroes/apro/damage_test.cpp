@@ -41,12 +41,78 @@ TEST_F(AproDamage, StaminaBlocksHalfOfABlowAndWithoutItHeIsKnockedBack) {
     }
 }
 
+TEST_F(AproDamage, EachHitActsOnlyInItsStates) {
+    using enum AproPlayer::PlayerState;
+    using Hit = void (*)();
+    const std::pair<const char*, Hit> hits[] = {
+        {"plain", [] { apro()->OnHit(10); }},
+        {"melee", [] { apro()->OnHit(Attacker(), 10); }},
+        {"knock-down", [] { apro()->OnHitKnockDown(Attacker(), 10); }},
+        {"skill", [] { apro()->OnSkillHit(10); }},
+        {"knock-back", [] { apro()->OnHitKnockBack(Attacker(), 10); }},
+        {"trap", [] { apro()->OnHitTrap(10); }},
+    };
+    // Whether each of the hits above hurts him in the state.
+    const std::pair<State, std::array<bool, 6>> cases[] = {
+        {IDLE, {true, true, true, true, true, true}},           {MOVE, {true, true, true, true, true, true}},
+        {ATTACK, {true, true, true, true, true, true}},         {BLOCK, {true, true, false, true, true, true}},
+        {KNOCKBACK, {true, false, false, false, false, false}}, {Evade, {true, false, false, false, false, false}},
+        {TrapHit, {true, false, false, false, false, false}},   {WallBound, {true, false, false, false, false, false}},
+        {FINISH, {true, false, false, false, false, false}},    {Story, {true, false, false, false, false, false}},
+        {Burst, {false, false, false, false, false, false}},
+    };
+    EnterCalm();
+    apro()->StopUpdateRoutine();
+    for (const auto& [state, hurts] : cases) {
+        for (size_t i = 0; i < std::size(hits); ++i) {
+            SCOPED_TRACE(fmt::format("{} hit in {}", hits[i].first, EnumName(state)));
+            UserData::RefrhsHP();
+            UserData::Stamina(0);
+            apro()->curState(state);
+            hits[i].second();
+            EXPECT_EQ(Lost() > 0, hurts[i]);
+        }
+    }
+}
+
+TEST_F(AproDamage, ATrapStunsHimForThreeSecondsAndAFifth) {
+    EnterCalm();
+    apro()->OnHitTrap(10);
+    EXPECT_NEAR(Lost(), 10 * UserData::Defence(), 0.01f);
+    StepSeconds(3.1f);
+    EXPECT_EQ(apro()->curState(), State::TrapHit);
+    StepSeconds(0.2f);
+    EXPECT_EQ(apro()->curState(), State::IDLE);
+}
+
+TEST_F(AproDamage, TheCompanionsGuardBlocksSomeBlowsForFreeAndLetsTheOthersLand) {
+    EquipBuff(eAISHABUFF::AutoDefence, 2);
+    const int percent = *UserData::TryGetValueAishaBuff(eAISHABUFF::AutoDefence);
+    EnterCalm();
+    apro()->StopUpdateRoutine();
+    int blocked = 0;
+    constexpr int kBlows = 400;
+    for (int blow = 0; blow < kBlows; ++blow) {
+        UserData::RefrhsHP();
+        UserData::Stamina(3);
+        apro()->curState(State::IDLE);
+        apro()->OnHit(Attacker(), 20);
+        const bool blocks = Is(State::BLOCK);
+        blocked += blocks;
+        ASSERT_TRUE(blocks || Is(State::KNOCKBACK));
+        ASSERT_NEAR(Lost(), 20 * UserData::Defence() * (blocks ? 0.5f : 1.0f), 0.01f);
+        ASSERT_EQ(UserData::Stamina(), 3) << "the guard costs no stamina, and stamina does not block";
+    }
+    EXPECT_NEAR(static_cast<float>(blocked) / kBlows, percent / 100.0f, 0.05f);
+}
+
 TEST_F(AproDamage, AWallBehindHimStopsTheKnockBack) {
     EnterCalm();
     Warp({0, 0, -8.2f});
     apro()->OnHitKnockBack(Attacker(), 5);
     Step(3);
     EXPECT_EQ(apro()->curState(), State::WallBound);
+    EXPECT_NEAR(apro()->_position().z, -8.2f, 0.05f) << "no slide into the wall";
     apro()->OnHit(Attacker(), 5);
     EXPECT_EQ(Lost(), 5) << "he cannot be struck while he is down";
     EXPECT_TRUE(StepUntil(IsFree, 1.5f));
@@ -54,25 +120,43 @@ TEST_F(AproDamage, AWallBehindHimStopsTheKnockBack) {
 
 TEST_F(AproDamage, ShieldPassivesAnswerABlockAndSplashPassivesABlow) {
     using enum eItemPassive;
-    for (const eItemPassive passive :
-         {MAGIC_SHIELD_FIRE, MAGIC_SHIELD_ICE, MAGIC_SHIELD_WIND, MAGIC_SHIELD_LIGHTNING, MAGIC_SHIELD_PFIRE,
-          MAGIC_SHIELD_PICE, MAGIC_SHIELD_PWIND, MAGIC_SHIELD_PLIGHTNING, MAGIC_METEOR}) {
+    using Loss = std::function<float(Ref<Monster>)>;
+    const auto flat = [](float damage) -> Loss { return [damage](Ref<Monster>) { return damage; }; };
+    // A splash comes with his own blast, strikes three times and knocks down at the fourth tick.
+    const auto splash = [](float tick) -> Loss {
+        return [tick](Ref<Monster> monster) { return 3 * tick + 2 * Blow(monster, 2); };
+    };
+    // Shields and splashes heed no defence; the meteor's blow, the companion's magic and its own 25, does.
+    const std::pair<eItemPassive, Loss> cases[] = {
+        {MAGIC_SHIELD_FIRE, flat(25)},
+        {MAGIC_SHIELD_ICE, flat(20)},
+        {MAGIC_SHIELD_WIND, flat(20)},
+        {MAGIC_SHIELD_LIGHTNING, flat(40)},
+        {MAGIC_SHIELD_PFIRE, splash(18)},
+        {MAGIC_SHIELD_PICE, splash(18)},
+        {MAGIC_SHIELD_PWIND, splash(28)},
+        {MAGIC_SHIELD_PLIGHTNING, splash(28)},
+        {MAGIC_METEOR,
+         [](Ref<Monster> monster) {
+             return std::trunc((UserData::s_AishaSkillDamage + 25) * monster->ResultDamage());
+         }},
+    };
+    for (const auto& [passive, expected] : cases) {
         SCOPED_TRACE(EnumName(passive));
         UserData::SetStatInit();
         GrantPassive(passive);
         EnterCalm();
         const Ref<Monster> dummy = SpawnDummy({0.9f, 0, 0.6f});
-        float ownBlast = 0;
+        Armour(dummy, 1000);
         if (passive == MAGIC_METEOR) {
             apro()->OnEvade();
         } else if (passive >= MAGIC_SHIELD_PLIGHTNING) {
             while (!apro()->SpecialBurstExplosion()) continue;
-            ownBlast = Blow(dummy, 2);
         } else {
             apro()->OnBlock(dummy->transform(), 1);
         }
         StepSeconds(4);
-        EXPECT_GT(dummy->MaxHP() - dummy->HP, ownBlast);
+        EXPECT_NEAR(dummy->MaxHP() - dummy->HP, expected(dummy), 1);
         EXPECT_TRUE(IsFree());
     }
 }
@@ -89,6 +173,17 @@ TEST_F(AproDamage, PoisonAndBleedingTickThreeTimes) {
     apro()->RecoveryDebuff();
     EXPECT_THAT(TicksWithin(20), near({2, 7, 12}));
     EXPECT_NEAR(Lost(), UserData::MaxHp() * 0.36f, 0.01f);
+}
+
+TEST_F(AproDamage, PoisonWaitsOutAStoryAndCanKill) {
+    EnterCalm();
+    while (UserData::User().Poison == 0) apro()->SetDebuffPoison();
+    apro()->curState(State::Story);
+    EXPECT_TRUE(TicksWithin(10).empty());
+    apro()->curState(State::IDLE);
+    UserData::HP(UserData::MaxHp() * 0.05f);
+    EXPECT_EQ(TicksWithin(0.1f).size(), 1u) << "the tick that was due comes at once";
+    EXPECT_EQ(apro()->curState(), State::DIE);
 }
 
 TEST_F(AproDamage, CursesDoubleTheDamageTakeGoldAndRefuseHealing) {

@@ -1,4 +1,5 @@
 #include "heroes/projectiles/flights.h"
+#include "heroes/armour.h"
 #include "heroes/effects/fx_pool.h"
 #include "heroes/projectiles/arrow_object.h"
 #include "heroes/projectiles/fx_aisha_power_arrow.h"
@@ -24,13 +25,19 @@ protected:
 };
 
 TEST_F(Projectiles, APowerArrowStrikesByItsElement) {
-    const std::pair<const char*, bool> cases[] = {{"eFIRE", true},  {"eICE", true},    {"eLIGHTING", true},
-                                                  {"eSTORM", true}, {"eEARTH", false}, {"eSHADOW", false}};
-    for (const auto& [element, hurts] : cases) {
+    // Blows before defence: twice the companion's shot, or for the storm 1.2 times his attack. Either is a main hit.
+    const auto shot = [] { return 2 * UserData::s_AishaDamage; };
+    const auto storm = [] { return 1.2f * UserData::AttackDamage(); };
+    const auto none = [] { return 0.0f; };
+    const std::pair<const char*, float (*)()> cases[] = {{"eFIRE", shot},   {"eICE", shot},   {"eLIGHTING", shot},
+                                                         {"eSTORM", storm}, {"eEARTH", none}, {"eSHADOW", none}};
+    for (const auto& [element, blow] : cases) {
         SCOPED_TRACE(element);
         EnterCalm();
+        UserData::s_AishaCritical = -1;
         const Ref<Monster> inLine = SpawnDummy({0.0f, 0.0f, 4.0f});
         const Ref<Monster> beyond = SpawnDummy({0.0f, 0.0f, 8.0f});
+        Armour(inLine, 1000);
         Build(fmt::format(R"(
 components:
   BoxCollider: {{size: [1, 3, 1], isTrigger: true}}
@@ -38,7 +45,7 @@ components:
   FxAishaPowerArrow: {{eArrowType: {}, boxCol: ., strTag: Monster, speed: 10, nextDistnace: 5, IsCreate: true}})",
                           element));
         StepSeconds(1.0f);
-        EXPECT_EQ(inLine->HP < inLine->MaxHP(), hurts);
+        EXPECT_EQ(inLine->MaxHP() - inLine->HP, std::trunc(blow() * 0.5f));
         EXPECT_EQ(beyond->HP, beyond->MaxHP());
     }
 }
