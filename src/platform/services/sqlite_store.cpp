@@ -10,6 +10,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;  // another copy of the game may be in the middle of a write
+constexpr uintmax_t kRoomForWrites = 256 * 1024;  // bytes: a record, its journal and the pages that they touch
+
+bool HasRoomForWrites(const fs::path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error || space.available >= kRoomForWrites;
+}
 
 class DamagedStore : public StoreError {
 public:
@@ -67,8 +74,9 @@ void SqliteStore::Open() {
         m_database.reset();
         throw;
     }
-    // A write also makes a journal beside the file.
-    m_writable = sqlite3_db_readonly(database, "main") == 0 && access(m_file.parent_path().c_str(), W_OK) == 0;
+    // A write also makes a journal beside the file. A full disk lets the file open and refuses only the first write.
+    m_writable = sqlite3_db_readonly(database, "main") == 0 && access(m_file.parent_path().c_str(), W_OK) == 0 &&
+                 HasRoomForWrites(m_file.parent_path());
 }
 
 void SqliteStore::SetAside() {
