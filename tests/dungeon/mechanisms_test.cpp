@@ -1,4 +1,6 @@
 #include "dungeon/dungeon_piece_test.h"
+#include "dungeon/objects/soul_stones.h"
+#include "platform/particles/particle_system.h"
 
 namespace {
 
@@ -152,6 +154,31 @@ children:
     EXPECT_TRUE(IsStickShown());
     EXPECT_TRUE(piece->transform()->Find("Barricade/Rubble")->object()->activeSelf());
     EXPECT_TRUE(IsWayOpen());
+}
+
+TEST_F(Mechanisms, ASoulShrineAnswersAtOnceAndGivesUpItsSoulWhenItHasBroken) {
+    for (const std::string type : {"Normal", "Boss"}) {
+        SCOPED_TRACE(type);
+        EnterCalm();
+        const Ref<SceneObject> shrine = Build(fmt::format(R"(
+extends: objects/soul_shrine
+with: {{onEvent: [{{target: ./Answer, call: SetActive, with: true}}]}}
+position: [4, 0, 4]
+components: {{ObjectRuneEvent: {{eRuneType: {}}}}}
+children: [{{name: Answer, active: false}}])",
+                                                          type));
+        Step(2);
+        const Ref<ObjectRuneEvent> stone = shrine->GetComponent<ObjectRuneEvent>();
+        const bool breaks = type == "Boss";
+        stone->Success();
+        EXPECT_TRUE(shrine->transform()->Find("Answer")->object()->activeSelf());
+        EXPECT_EQ(stone->IsBoxCal(), breaks);
+        StepSeconds(3.9f);
+        EXPECT_EQ(stone->IsBoxCal(), breaks);
+        StepSeconds(0.2f);
+        EXPECT_FALSE(stone->IsBoxCal());
+        EXPECT_EQ(shrine->transform()->Find("Portal")->GetComponent<ParticleSystem>()->isPlaying(), breaks);
+    }
 }
 
 }  // namespace
