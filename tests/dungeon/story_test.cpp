@@ -106,4 +106,47 @@ TEST_F(Story, ALineWithoutASpeakerIsAContentError) {
     EXPECT_THAT(ErrorOf([&] { area->GetComponent<EventArea>()->Validate(); }), testing::HasSubstr("has no speaker"));
 }
 
+using StoryStartUp = ArenaTest;
+
+TEST_F(StoryStartUp, WithoutAGeneratorTheLevelIsReadyAtOnceAndTheStoryStartsOnceTheHeroesStand) {
+    AddContent("scenes/StoryStartUp.yaml", R"(
+extends: Arena
+children:
+  - name: Marks
+    children: [{name: Bridge, components: {ObjectBridge: {}}}, {name: Told, active: false}]
+  - {name: Opening, components: {EventAreaSub: {listEvent: [{evnetTrigger: [{target: ../Marks/Told, call: SetActive, with: true}]}]}}}
+  - name: StartGamePlay
+    position: [2, 0, 3]
+    components:
+      StartGamePlay:
+        assetApro: heroes/apro
+        assetAish: heroes/aisha
+        assetFxPool: heroes/fx_pool
+        StoryEvent: ../Opening
+        assetStart: stages/cemetery/chapter
+        assetGhoul: stages/caves/chapter
+        assetZombi: stages/mine/chapter
+        assetSkeleton: stages/crypt/chapter)");
+    LoadScene("StoryStartUp");
+    const Ref<Transform> marks = scene::Find("Marks")->transform();
+    const Ref<SceneObject> told = marks->Find("Told")->object();
+    EXPECT_FALSE(marks->Find("Bridge")->object()->activeSelf());
+
+    const auto areActive = [] {
+        const Ref<InGameManager> run = InGameManager::Instance();
+        return run->m_Player && run->m_Player->object()->activeSelf() && run->m_Aisha->object()->activeSelf();
+    };
+    ASSERT_TRUE(StepUntil(areActive, 5.0f));
+    EXPECT_VECTOR_NEAR(apro()->_position(), Vector3(2, 0, 3), 0.01);
+    EXPECT_VECTOR_NEAR(aisha()->_position(), Vector3(1.5, 0, 3), 0.1);
+    const Ref<SceneObject> stick = hud()->transform()->Find("**/JoyStick")->object();
+    EXPECT_TRUE(stick->activeInHierarchy());
+    EXPECT_FALSE(told->activeSelf());
+    // The story takes the stick away a frame after it has started.
+    int frames = 0;
+    for (; stick->activeInHierarchy() && frames < 60; ++frames) Step();
+    EXPECT_NEAR(static_cast<float>(frames) * Clock::kFrameSeconds, 0.15f, 2.5f * Clock::kFrameSeconds);
+    EXPECT_TRUE(StepUntil([&] { return told->activeSelf(); }, 1.0f));
+}
+
 }  // namespace

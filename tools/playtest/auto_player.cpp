@@ -11,10 +11,12 @@
 #include "dungeon/objects/platforms.h"
 #include "dungeon/objects/runes.h"
 #include "dungeon/objects/simple_objects.h"
+#include "dungeon/objects/soul_stones.h"
 #include "dungeon/objects/switches.h"
 #include "dungeon/objects/treasures.h"
 #include "dungeon/rooms/battle_area_normal.h"
 #include "dungeon/run/in_game_manager.h"
+#include "dungeon/traps/trap_rock.h"
 #include "foundation/profile/user_data.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
@@ -78,8 +80,17 @@ Ref<Monster> NearestMonster(const Vector3& from) {
     return nearest;
 }
 
+/// The marks of rocks that are about to land.
+std::vector<Ref<Transform>> FallingRocks() {
+    std::vector<Ref<Transform>> rocks;
+    for (const Ref<TrapRockExplosion>& rock : scene::FindComponents<TrapRockExplosion>()) {
+        if (rock->object()->activeInHierarchy()) rocks.push_back(rock->transform());
+    }
+    return rocks;
+}
+
 std::vector<Ref<Transform>> Warnings() {
-    std::vector<Ref<Transform>> warnings;
+    std::vector<Ref<Transform>> warnings = FallingRocks();
     for (const Ref<FxAim>& aim : Fx_Pool::Instance()->GetComponentsInChildren<FxAim>()) {
         warnings.push_back(aim->transform());
     }
@@ -125,10 +136,20 @@ std::vector<Vector3> RunePlaces(const AishaFSM& companion) {
     return places;
 }
 
+/// Soul stones that still wait for the companion to come and take their soul.
+std::vector<Vector3> SoulStonePlaces() {
+    std::vector<Vector3> places;
+    for (const Ref<ObjectRuneEvent>& stone : scene::FindComponents<ObjectRuneEvent>()) {
+        if (stone->object()->activeInHierarchy() && stone->IsBoxCal()) places.push_back(stone->transform()->position());
+    }
+    return places;
+}
+
 /// A story stage leads north, so what opens the way on is the northernmost mechanism within reach.
 std::optional<Vector3> NextMechanism(Ref<InGameManager> dungeon) {
     std::vector<Vector3> places = ArmedPlaces<ObjectSwitch, ObjectBrokenWall, ObjectHide, ObjectPlatform, DoorArea>();
     std::ranges::copy(RunePlaces(*dungeon->m_Aisha), std::back_inserter(places));
+    std::ranges::copy(SoulStonePlaces(), std::back_inserter(places));
     std::erase_if(places, [&](const Vector3& place) { return !CanReach(HeroPosition(dungeon), place); });
     if (places.empty()) return std::nullopt;
     return std::ranges::max(places, {}, [](const Vector3& place) { return place.z; });
