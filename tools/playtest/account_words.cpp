@@ -117,6 +117,12 @@ Value Skin(const std::string& argument) {
                   [id](AccountData&, int owned) { owned ? UserData::BuySkin(id) : UserData::RemoveSkin(id); });
 }
 
+Value Passive(const std::string& argument) {
+    const auto kind = Named<ePassive>(argument);
+    return Staged([kind](AccountData&) { return UserData::GetPassive(kind); },
+                  [kind](AccountData&, int value) { UserData::SetPassive(kind, value - UserData::GetPassive(kind)); });
+}
+
 Value QuestCount(const std::string& argument) {
     const auto kind = Named<eQuestCount>(argument);
     return Staged([kind](AccountData&) { return UserData::GetQuestCount(kind); },
@@ -192,6 +198,7 @@ void AddAccountWords(Language& language) {
     language.AddValues("account.buff:KIND (its level; setting it also equips it)", &Buff);
     language.AddValues("account.curse:KIND (its level)", &Curse);
     language.AddValues("account.skin:ID (1: owned)", &Skin);
+    language.AddValues("account.passive:KIND (the value bought)", &Passive);
     language.AddValues("account.quest:KIND (the total counted)", &QuestCount);
     language.AddValues("account.story:CHAPTER (the number of stages cleared)", &StoryStagesCleared);
     language.AddValues("account.waves:CHAPTER (the highest stage cleared)", &WaveStagesCleared);
