@@ -53,9 +53,9 @@ int WaveChapter() {
 //  1. the ticket of the next story chapter, which nothing else may spend;
 //  2. the pieces of the worn weapon's set that are stronger than what is worn;
 //  3. for each slot of the companion that has no owned buff, the cheapest of its cost; of owned ones the slot wears
-//     the one worth the most with all its levels;
+//     the one of the highest level, and of equals the one worth the most with all its levels;
 //  4. an HP refill, when resting would take longer than half a minute;
-//  5. one step of a talent, the worn weapon's first;
+//  5. one step of a talent: the worn weapon's, then those that serve any weapon, then the other weapons';
 //  6. one level of each worn buff that has levels;
 //  7. a skin: the fighter's cheapest first, as it brings him a skill, then the companion's.
 // The steps of 5 and 6 are one a visit, so the skins are not starved. Gold goes only to enchanting, weapon first; a
@@ -137,11 +137,15 @@ int Worth(const AishaBuffEntity& row) {
     return row.Buy * std::max(row.Enchant, 1);
 }
 
-/// Of a slot's owned buffs, the one worth the most.
+/// Of a slot's owned buffs, the one of the highest level, so that what was spent on it is not wasted; of equals, the
+/// one worth the most.
 const AishaBuffEntity* BestOwnedBuff(int slot) {
+    const auto rank = [](const AishaBuffEntity& row) {
+        return std::pair{UserData::TryGetAishaBuff(row.ID)->Lv, Worth(row)};
+    };
     const AishaBuffEntity* best = nullptr;
     for (const AishaBuffEntity* row : BuffsOfSlot(slot)) {
-        if (UserData::TryGetAishaBuff(row->ID) && (!best || Worth(*row) > Worth(*best))) best = row;
+        if (UserData::TryGetAishaBuff(row->ID) && (!best || rank(*row) > rank(*best))) best = row;
     }
     return best;
 }
@@ -171,19 +175,24 @@ ePassive WeaponTalent() {
     }
 }
 
-/// The position in the talent list of the talent to buy a step of; none once all are mastered.
+bool IsWeaponTalent(ePassive kind) {
+    return kind == ePassive::GrateSwordUp || kind == ePassive::SwordUp || kind == ePassive::KatanaUp;
+}
+
+/// The position in the talent list of the talent to buy a step of: the worn weapon's, then those that serve every
+/// weapon, then the other weapons'. None once all are mastered.
 std::optional<size_t> TalentToBuy() {
     const auto& talents = DataTableHelper::GetListPassive();
-    const auto unmastered = [&](size_t i) {
-        return UserData::GetPassive(talents[i].Type) < talents[i].Value * talents[i].limitLv;
+    const auto rank = [&](size_t i) {
+        if (talents[i].Type == WeaponTalent()) return 0;
+        return IsWeaponTalent(talents[i].Type) ? 2 : 1;
     };
+    std::optional<size_t> chosen;
     for (size_t i = 0; i < talents.size(); ++i) {
-        if (talents[i].Type == WeaponTalent() && unmastered(i)) return i;
+        if (UserData::GetPassive(talents[i].Type) >= talents[i].Value * talents[i].limitLv) continue;
+        if (!chosen || rank(i) < rank(*chosen)) chosen = i;
     }
-    for (size_t i = 0; i < talents.size(); ++i) {
-        if (unmastered(i)) return i;
-    }
-    return std::nullopt;
+    return chosen;
 }
 
 /// The position among the shop's offers of the skin to buy next; none once all are owned.
