@@ -195,10 +195,15 @@ std::optional<size_t> TalentToBuy() {
     return chosen;
 }
 
+/// The shop's offers, in the order it shows them.
+std::vector<const InAppStoreEntity*> Offers() {
+    return RowsWhere(DataTableHelper::GetlistInApp(),
+                     [](const InAppStoreEntity& row) { return row.PriceType == ePriceType::DIAMOND; });
+}
+
 /// The position among the shop's offers of the skin to buy next; none once all are owned.
 std::optional<size_t> SkinToBuy() {
-    const auto offers = RowsWhere(DataTableHelper::GetlistInApp(),
-                                  [](const InAppStoreEntity& row) { return row.PriceType == ePriceType::DIAMOND; });
+    const auto offers = Offers();
     std::optional<size_t> chosen;
     const auto rank = [&](size_t i) {
         return std::pair{DataTableHelper::GetSkin(offers[i]->SkinID).Type != eSkin::Apro, offers[i]->price};
@@ -208,13 +213,6 @@ std::optional<size_t> SkinToBuy() {
         if (!chosen || rank(i) < rank(*chosen)) chosen = i;
     }
     return chosen;
-}
-
-int SkinPrice(size_t offer) {
-    return RowsWhere(DataTableHelper::GetlistInApp(),
-                     [](const InAppStoreEntity& row) { return row.PriceType == ePriceType::DIAMOND; })
-        .at(offer)
-        ->price;
 }
 
 int Wanted(Need need) {
@@ -436,12 +434,8 @@ void TownPlayer::BuyTalent() {
 
 void TownPlayer::BuySkin() {
     const auto offer = SkinToBuy();
-    if (!offer || SkinPrice(*offer) > SpareDiamonds(Need::Skin)) return;
-    const auto& offers = DataTableHelper::GetlistInApp();
-    const SkinEntity& skin = DataTableHelper::GetSkin(
-        RowsWhere(offers, [](const InAppStoreEntity& row) { return row.PriceType == ePriceType::DIAMOND; })
-            .at(*offer)
-            ->SkinID);
+    if (!offer || Offers().at(*offer)->price > SpareDiamonds(Need::Skin)) return;
+    const SkinEntity& skin = DataTableHelper::GetSkin(Offers().at(*offer)->SkinID);
     Press("ShopTab");
     Press(fmt::format("Offer[{}]/Buy", *offer));
     Press("UIPanelPopupInAppReward/OK");
