@@ -462,7 +462,8 @@ void TownPlayer::Press(Ref<SceneObject> object) {
     m_run.Wait(kGlanceSeconds);
     const Ref<UILobby> lobby = UILobby::Instance_noneCreate();
     while (lobby && lobby->IsFadInOut) m_run.Step();
-    if (m_album) m_run.Shot(fmt::format("shopping_{:02}.png", ++m_pictures));
+    static int pictures = 0;  // numbered on across visits
+    if (m_album) m_run.Shot(fmt::format("shopping_{:02}.png", ++pictures));
 }
 
 }  // namespace playtest

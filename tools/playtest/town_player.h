@@ -46,7 +46,6 @@ private:
 
     Run& m_run;
     bool m_album;
-    int m_pictures = 0;
 };
 
 }  // namespace playtest
