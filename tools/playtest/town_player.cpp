@@ -62,7 +62,8 @@ int WaveChapter() {
 // material that no enchant of any piece needs and that no run uses is sold.
 enum class Need { Ticket, Gear, Buffs, Refill, Talent, Upgrades, Skin };
 
-constexpr float kRestWorthPaying = 30.0f;  // seconds; HP grows by 1 a second
+constexpr float kRestWorthPaying = 30.0f;    // seconds; HP grows by 1 a second
+constexpr float kHealedWhileTapping = 5.0f;  // HP
 
 int Wanted(Need need);
 
@@ -162,9 +163,10 @@ float RestSeconds() {
     return UserData::MaxHp() - UserData::HP();
 }
 
+/// Also that the battle button will offer it, even after the HP that grows while the stage list opens.
 bool IsRefillWorthIt() {
     return RestSeconds() > kRestWorthPaying &&
-           UserData::HP() < UserData::MaxHp() * UIPanelPopupStagelist::kRefillOfferedBelow;
+           UserData::HP() + kHealedWhileTapping < UserData::MaxHp() * UIPanelPopupStagelist::kRefillOfferedBelow;
 }
 
 ePassive WeaponTalent() {
