@@ -301,6 +301,7 @@ bool TownPlayer::FollowTutorial() {
 }
 
 void TownPlayer::GoShopping() {
+    if (!IsTappable("SetOut")) Press("BattleTab");
     ClaimQuests();
     ClaimChapterRewards();
     Press("InventoryTab");
