@@ -102,6 +102,16 @@ Value Buff(const std::string& argument) {
                   });
 }
 
+Value WornBuff(const std::string& argument) {
+    const uint32_t id = IdOrName<eAISHABUFF>(argument);
+    return Staged(
+        [id](AccountData&) { return int{UserData::TryGetAishaBuff(id) && UserData::TryGetAishaBuff(id)->IsEquip}; },
+        [id](AccountData&, int worn) {
+            UserData::EquipAishaBuff(id, worn != 0);
+            UserData::SetAishaInit();
+        });
+}
+
 Value Curse(const std::string& argument) {
     const uint32_t id = IdOrName<CurseType>(argument);
     return Staged([id](AccountData& account) { return ValueOrDefault(account.dicCurse, id).Lv; },
@@ -196,6 +206,7 @@ void AddAccountWords(Language& language) {
     language.AddValues("account.item:ID (its enchant level; -1: not owned)", &Item);
     language.AddValues("account.goods:KIND (the count)", &Goods);
     language.AddValues("account.buff:KIND (its level; setting it also equips it)", &Buff);
+    language.AddValues("account.worn:KIND (1: the buff is equipped)", &WornBuff);
     language.AddValues("account.curse:KIND (its level)", &Curse);
     language.AddValues("account.skin:ID (1: owned)", &Skin);
     language.AddValues("account.passive:KIND (the value bought)", &Passive);
