@@ -102,6 +102,16 @@ Value Buff(const std::string& argument) {
                   });
 }
 
+Value WornBuff(const std::string& argument) {
+    const uint32_t id = IdOrName<eAISHABUFF>(argument);
+    return Staged(
+        [id](AccountData&) { return int{UserData::TryGetAishaBuff(id) && UserData::TryGetAishaBuff(id)->IsEquip}; },
+        [id](AccountData&, int worn) {
+            UserData::EquipAishaBuff(id, worn != 0);
+            UserData::SetAishaInit();
+        });
+}
+
 Value Curse(const std::string& argument) {
     const uint32_t id = IdOrName<CurseType>(argument);
     return Staged([id](AccountData& account) { return ValueOrDefault(account.dicCurse, id).Lv; },
@@ -115,6 +125,12 @@ Value Skin(const std::string& argument) {
     const uint32_t id = Id(argument);
     return Staged([id](AccountData&) { return int{UserData::IsSkin(id)}; },
                   [id](AccountData&, int owned) { owned ? UserData::BuySkin(id) : UserData::RemoveSkin(id); });
+}
+
+Value Passive(const std::string& argument) {
+    const auto kind = Named<ePassive>(argument);
+    return Staged([kind](AccountData&) { return UserData::GetPassive(kind); },
+                  [kind](AccountData&, int value) { UserData::SetPassive(kind, value - UserData::GetPassive(kind)); });
 }
 
 Value QuestCount(const std::string& argument) {
@@ -190,8 +206,10 @@ void AddAccountWords(Language& language) {
     language.AddValues("account.item:ID (its enchant level; -1: not owned)", &Item);
     language.AddValues("account.goods:KIND (the count)", &Goods);
     language.AddValues("account.buff:KIND (its level; setting it also equips it)", &Buff);
+    language.AddValues("account.worn:KIND (1: the buff is equipped)", &WornBuff);
     language.AddValues("account.curse:KIND (its level)", &Curse);
     language.AddValues("account.skin:ID (1: owned)", &Skin);
+    language.AddValues("account.passive:KIND (the value bought)", &Passive);
     language.AddValues("account.quest:KIND (the total counted)", &QuestCount);
     language.AddValues("account.story:CHAPTER (the number of stages cleared)", &StoryStagesCleared);
     language.AddValues("account.waves:CHAPTER (the highest stage cleared)", &WaveStagesCleared);

@@ -21,7 +21,9 @@ void AddDungeonWords(Language& language) {
             player.Rest();
         };
     });
-    language.AddCommand("go-shopping", [](Words&) { return [](Run& run) { TownPlayer(run).GoShopping(); }; });
+    language.AddCommand("go-shopping [album] (a picture after every tap)", [](Words& words) -> Action {
+        return [album = words.Skip("album")](Run& run) { TownPlayer(run, album).GoShopping(); };
+    });
     language.AddCommand("open-waves CHAPTER [FLOOR]", [](Words& words) -> Action {
         const int chapter = static_cast<int>(words.TakeNumber("the chapter"));
         return [chapter, floor = static_cast<int>(words.TakeNumberOr(1.0f))](Run& run) {

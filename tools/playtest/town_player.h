@@ -11,7 +11,8 @@ namespace playtest {
 /// The automatic player's ways in the town. Like him, it may look at the game's state but acts only by touches.
 class TownPlayer {
 public:
-    explicit TownPlayer(Run& run) : m_run(run) {}
+    /// With `album`, it takes a picture after every tap.
+    explicit TownPlayer(Run& run, bool album = false) : m_run(run), m_album(album) {}
 
     /// Whether the town shows its chapter view, with no popup or fade over it.
     static bool IsAtCamp();
@@ -20,17 +21,23 @@ public:
     /// Makes the gesture or presses the button that an open tutorial waits for. False when none waits for any.
     bool FollowTutorial();
 
-    /// From the camp back to the camp: claims what is due, and buys, wears and enchants what makes the heroes stronger.
+    /// From the camp back to the camp: claims what is due, sells what is of no use, and buys, wears and enchants what
+    /// makes the heroes stronger.
     void GoShopping();
-    /// Starts the next story chapter once its waves are beaten and its ticket can be paid; otherwise a wave run.
+    /// Starts the next story chapter once its waves are beaten and its ticket can be paid; otherwise a wave run, after
+    /// resting or paying for a refill.
     void SetOut();
 
 private:
     void ClaimQuests();
     void ClaimChapterRewards();
+    void SellGoods();
     void ImproveGear();
     void OpenPiece(const EquipEntity& piece);
     void EquipBuffs();
+    void UpgradeBuffs();
+    void BuyTalent();
+    void BuySkin();
 
     void SelectChapter(int chapter);
     /// Taps, and waits for the fade that may follow.
@@ -38,6 +45,7 @@ private:
     void Press(Ref<SceneObject> object);
 
     Run& m_run;
+    bool m_album;
 };
 
 }  // namespace playtest

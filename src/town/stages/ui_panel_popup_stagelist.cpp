@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kShownStageRow = 4;
 constexpr int kFirstStage = 1;
-constexpr float kRefillOfferedBelow = 0.8f;  // of the maximum HP
 
 const Entity& PrizeOf(const StageRewardEntity& reward) {
     if (reward.Type == eSTAGEREWARD::MAGIC) return DataTableHelper::GetAishaBuff(reward.RewardID);

@@ -55,6 +55,8 @@ private:
 class UIPanelPopupStagelist : public BasePopup {
 public:
     static constexpr int m_maxStage = 6;
+    /// Below this share of the maximum HP, the battle button offers a refill first.
+    static constexpr float kRefillOfferedBelow = 0.8f;
 
     static void Describe(Schema<UIPanelPopupStagelist>& schema);
     void Validate() const override;
