@@ -127,15 +127,16 @@ std::vector<Vector3> RunePlaces(const AishaFSM& companion) {
     return places;
 }
 
-/// Stones to kick, spots to jump from, and the plates that she does not hold down. He stays on his own plate until
-/// what it opens has opened.
-std::vector<Vector3> StageObjectPlaces(const AishaFSM& companion) {
+/// Stones to kick, spots to jump from, and the plates that the hero whom the stick does not steer leaves free. The
+/// steered one stays on a plate until what it opens has opened.
+std::vector<Vector3> StageObjectPlaces(Ref<InGameManager> dungeon) {
     std::vector<Vector3> places = ArmedPlaces<ObjectStoneMove, ObjectJump>();
+    const Vector3 other =
+        dungeon->m_Player->AutoPlay() ? dungeon->m_Player->_position() : dungeon->m_Aisha->_position();
     for (const Ref<ObjectHide>& plate : scene::FindComponents<ObjectHide>()) {
         const Ref<BoxCollider> box = plate->GetComponent<BoxCollider>();
-        const bool isHers =
-            plate->IsActive && glm::distance(companion._position(), plate->transform()->position()) < kPlateReach;
-        if (box && box->enabled() && !isHers) places.push_back(plate->transform()->position());
+        const bool isTaken = plate->IsActive && glm::distance(other, plate->transform()->position()) < kPlateReach;
+        if (box && box->enabled() && !isTaken) places.push_back(plate->transform()->position());
     }
     return places;
 }
@@ -143,7 +144,7 @@ std::vector<Vector3> StageObjectPlaces(const AishaFSM& companion) {
 /// A story stage leads north, so what opens the way on is the northernmost mechanism within reach.
 std::optional<Vector3> NextMechanism(Ref<InGameManager> dungeon) {
     std::vector<Vector3> places = ArmedPlaces<ObjectSwitch, ObjectBrokenWall, ObjectPlatform, DoorArea>();
-    std::ranges::copy(StageObjectPlaces(*dungeon->m_Aisha), std::back_inserter(places));
+    std::ranges::copy(StageObjectPlaces(dungeon), std::back_inserter(places));
     std::ranges::copy(RunePlaces(*dungeon->m_Aisha), std::back_inserter(places));
     std::erase_if(places, [&](const Vector3& place) { return !CanReach(HeroPosition(dungeon), place); });
     if (places.empty()) return std::nullopt;
