@@ -132,6 +132,29 @@ children: [{name: Wall}, {name: Road}])");
     EXPECT_TRUE(StepUntil([] { return UserData::HP() <= 0.0f; }));
 }
 
+TEST_F(Scenery, AThrownSwordBlastsWhereItLandsAndNeedsItsClipToSaySo) {
+    constexpr std::string_view kSword = R"(
+components:
+  ClipPlayer: {clips: {fall: {clip: objects/sword_falls, events: {EVENTS}}}}
+  EventThrowWeapon: {objFxExplor: ./Blast, ShadowRing: ./Ring, objSword: ./Sword, m_ani: .}
+children: [{name: Sword}, {name: Ring}, {name: Blast, active: false}])";
+    const auto withEvents = [&](std::string_view events) {
+        std::string yaml(kSword);
+        return yaml.replace(yaml.find("EVENTS"), 6, events);
+    };
+    const auto sword = Ready(withEvents("0.9: OnExpor"));
+    sword->GetComponent<EventThrowWeapon>()->ActiveAni();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsOn(sword, "Ring"));
+    EXPECT_FALSE(IsOn(sword, "Blast"));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(IsOn(sword, "Ring"));
+    EXPECT_TRUE(IsOn(sword, "Blast"));
+
+    const auto silent = Build(withEvents("0.9: SwordHide"));
+    EXPECT_THAT(ErrorOf([&] { silent->GetComponent<EventThrowWeapon>()->Validate(); }), testing::HasSubstr("OnExpor"));
+}
+
 TEST_F(Scenery, AMarkerRingGlowsForHerAndDissolves) {
     const auto marker = Ready(R"(
 extends: models/objects/glyph_1

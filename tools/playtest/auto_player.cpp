@@ -17,6 +17,7 @@
 #include "dungeon/rooms/battle_area_normal.h"
 #include "dungeon/run/in_game_manager.h"
 #include "dungeon/traps/trap_rock.h"
+#include "dungeon/traps/trap_saws.h"
 #include "foundation/profile/user_data.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
@@ -58,6 +59,13 @@ constexpr float kOnCorner = 0.05f;
 constexpr float kProgressStep = 3.0f;
 
 constexpr float kSwerve = 0.7f;
+
+// Metres from a running saw's line within which he steps aside, and along it how far ahead of it he looks.
+constexpr float kSawClearance = 2.3f;
+constexpr float kSawLookAhead = 7.0f;
+constexpr float kSawPassed = 1.2f;
+constexpr float kSawStill = 0.01f;
+constexpr float kPlateReach = 1.0f;
 
 /// Buttons that cost something, show an advertisement or give up the run.
 constexpr std::array kShunned{"Ad", "Free", "Reroll", "Restart", "Buy", "Menu"};
@@ -145,9 +153,24 @@ std::vector<Vector3> SoulStonePlaces() {
     return places;
 }
 
+/// Stones to kick, spots to jump from, and the plates that the hero whom the stick does not steer leaves free. The
+/// steered one stays on a plate until what it opens has opened.
+std::vector<Vector3> StageObjectPlaces(Ref<InGameManager> dungeon) {
+    std::vector<Vector3> places = ArmedPlaces<ObjectStoneMove, ObjectJump>();
+    const Vector3 other =
+        dungeon->m_Player->AutoPlay() ? dungeon->m_Player->_position() : dungeon->m_Aisha->_position();
+    for (const Ref<ObjectHide>& plate : scene::FindComponents<ObjectHide>()) {
+        const Ref<BoxCollider> box = plate->GetComponent<BoxCollider>();
+        const bool isTaken = plate->IsActive && glm::distance(other, plate->transform()->position()) < kPlateReach;
+        if (box && box->enabled() && !isTaken) places.push_back(plate->transform()->position());
+    }
+    return places;
+}
+
 /// A story stage leads north, so what opens the way on is the northernmost mechanism within reach.
 std::optional<Vector3> NextMechanism(Ref<InGameManager> dungeon) {
-    std::vector<Vector3> places = ArmedPlaces<ObjectSwitch, ObjectBrokenWall, ObjectHide, ObjectPlatform, DoorArea>();
+    std::vector<Vector3> places = ArmedPlaces<ObjectSwitch, ObjectBrokenWall, ObjectPlatform, DoorArea>();
+    std::ranges::copy(StageObjectPlaces(dungeon), std::back_inserter(places));
     std::ranges::copy(RunePlaces(*dungeon->m_Aisha), std::back_inserter(places));
     std::ranges::copy(SoulStonePlaces(), std::back_inserter(places));
     std::erase_if(places, [&](const Vector3& place) { return !CanReach(HeroPosition(dungeon), place); });
@@ -163,6 +186,28 @@ Vector3 StoryGoal(Ref<InGameManager> dungeon, const Vector3& exit) {
     const std::optional<Vector3> mechanism = NextMechanism(dungeon);
     if (!mechanism || way.corners.empty()) return exit;
     return way.corners.back().z - mechanism->z < kMechanismRange ? *mechanism : exit;
+}
+
+/// A scene has set her somewhere, as on a plate or behind a pit that he jumped, and she does not follow until it lets
+/// go.
+bool IsHeldByScene(const AishaFSM& companion) {
+    return companion.isEventMove();
+}
+
+/// When she is cut off from him, as behind a pit that he jumped, the nearest mechanism on his side that might open her
+/// way: a lever, a button or a platform.
+std::optional<Vector3> WayForCompanion(Ref<InGameManager> dungeon) {
+    const AishaFSM& companion = *dungeon->m_Aisha;
+    const Vector3 hero = HeroPosition(dungeon);
+    if (IsHeldByScene(companion) || CanReach(companion._position(), hero)) return std::nullopt;
+    std::optional<Vector3> nearest;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Vector3& place : ArmedPlaces<ObjectSwitch, ObjectPlatform>()) {
+        if (!CanReach(hero, place)) continue;
+        const float length = navigation::FindPath(hero, place).Length();
+        if (length < shortest) std::tie(shortest, nearest) = std::pair(length, place);
+    }
+    return nearest;
 }
 
 /// The nearest room or treasure that is left; then the exit.
@@ -214,8 +259,43 @@ void AutoPlayer::Act() {
     // Showing the stick anew ends its drag.
     if (m_holdsStick && !stick->GetComponent<CharacterMoveJoyStick>()->MoveFlag) return Rest();
 
+    if (KeepClearOfSaws()) return;
     const Ref<Monster> target = NearestMonster(HeroPosition(m_dungeon));
     target ? Fight(target) : Explore();
+}
+
+bool AutoPlayer::KeepClearOfSaws() {
+    std::map<const Transform*, Vector3> places;
+    std::vector<Ref<Transform>> saws;
+    for (const Ref<TrapSawMove>& saw : scene::FindComponents<TrapSawMove>()) saws.push_back(saw->transform());
+    for (const Ref<TrapSawMoveAI>& saw : scene::FindComponents<TrapSawMoveAI>()) saws.push_back(saw->transform());
+    const Vector3 hero = m_dungeon->m_Player->_position();
+    bool acted = false;
+    for (const Ref<Transform>& saw : saws) {
+        const Vector3 place = saw->position();
+        places[saw.get()] = place;
+        const auto seen = m_sawPlaces.find(saw.get());
+        if (acted || seen == m_sawPlaces.end()) continue;
+        const Vector3 travel = math::Flat(place - seen->second);
+        if (glm::length(travel) < kSawStill) continue;
+        // Where he stands along the saw's way, and how far beside it.
+        const Vector3 way = math::Normalized(travel);
+        const Vector3 offset = math::Flat(hero - place);
+        const float ahead = glm::dot(offset, way);
+        const Vector3 beside = offset - way * ahead;
+        if (ahead < -kSawPassed || ahead > kSawLookAhead) continue;
+        acted = true;
+        if (glm::length(beside) >= kSawClearance) {
+            // Clear of it: wait until it has gone by.
+            Rest();
+            continue;
+        }
+        Vector3 aside = glm::length(beside) > kOnCorner ? math::Normalized(beside) : Vector3(way.z, 0.0f, -way.x);
+        if (!CanReach(hero, hero + aside * kSawClearance)) aside = -aside;
+        Pull(aside);
+    }
+    m_sawPlaces = std::move(places);
+    return acted;
 }
 
 void AutoPlayer::Rest() {
@@ -229,6 +309,7 @@ void AutoPlayer::WatchProgress() {
         Rest();
         m_dungeon = dungeon;
         m_situations.clear();
+        m_sawPlaces.clear();
     }
     std::string situation = scene::Active().name();
     if (m_dungeon && m_dungeon->m_Player) {
@@ -332,7 +413,8 @@ bool AutoPlayer::EvadeWarning() {
 }
 
 void AutoPlayer::Explore() {
-    const std::optional<Vector3> goal = NextGoal(m_dungeon);
+    std::optional<Vector3> goal = WayForCompanion(m_dungeon);
+    if (!goal) goal = NextGoal(m_dungeon);
     if (!goal) return Rest();
     const Vector3 hero = HeroPosition(m_dungeon);
     const Vector3 companion = m_dungeon->m_Aisha->_position();
@@ -346,7 +428,7 @@ void AutoPlayer::Explore() {
         if (glm::distance(hero, companion) > kStrikeReach / 2.0f) return WalkTo(companion);
         Rest();
         TapIfOffered("BtnHand");
-    } else if (glm::distance(hero, companion) > kCompanionLeash) {
+    } else if (glm::distance(hero, companion) > kCompanionLeash && !IsHeldByScene(*m_dungeon->m_Aisha)) {
         Rest();
     } else {
         WalkTo(*goal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -33,6 +34,8 @@ private:
     bool TapIfOffered(std::string_view button);
     void Fight(Ref<Monster> target);
     bool EvadeWarning();
+    /// Steps out of the way of a running saw, or waits beside it until it has gone by. True when it did either.
+    bool KeepClearOfSaws();
     void Explore();
     void WalkTo(const Vector3& goal);
     /// Puts the finger on the stick, if it is not there, and pulls it so that the hero heads along `direction`.
@@ -43,7 +46,8 @@ private:
     Run& m_run;
     Ref<InGameManager> m_dungeon;
     bool m_holdsStick = false;
-    std::set<std::string> m_situations;  // of this scene; a new one is progress
+    std::set<std::string> m_situations;               // of this scene; a new one is progress
+    std::map<const Transform*, Vector3> m_sawPlaces;  // where each saw stood at the last look
     int64_t m_lastProgress;
     int64_t m_lastLook = 0;
     int64_t m_lastSkill = 0;

@@ -14,6 +14,7 @@ void GateWay::Describe(Schema<GateWay>& schema) {
     schema.Optional("TrCameraTarget", &GateWay::TrCameraTarget);
     schema.Required("meshRenderer", &GateWay::meshRenderer);
     schema.Required("navMeshObstacle", &GateWay::navMeshObstacle);
+    schema.Command("DoorOpen", &GateWay::OpenWay);
 }
 
 Ref<Material> GateWay::GetMatDissolve() const {

@@ -13,6 +13,8 @@ public:
 
     /// The way is free at once; `callback` follows when nothing is left of the gate.
     void DoorOpen(Callback<> callback) { StartRoutine(DoorAniOpen(callback), "DoorAniOpen"); }
+    /// The same for a scene event, which has nothing to call back.
+    void OpenWay() { DoorOpen({}); }
     Ref<Material> GetMatDissolve() const;
 
 private:

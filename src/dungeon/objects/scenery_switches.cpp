@@ -92,6 +92,11 @@ void EventThrowWeapon::Describe(Schema<EventThrowWeapon>& schema) {
     schema.Command("SwordHide", &EventThrowWeapon::SwordHide);
 }
 
+void EventThrowWeapon::Validate() const {
+    if (!m_ani->DefaultClipCalls("OnExpor"))
+        Reject("the sword lands without a blast unless its first clip calls OnExpor");
+}
+
 void EventThrowWeapon::ActiveAni() {
     m_ani->PlayDefault();
 }

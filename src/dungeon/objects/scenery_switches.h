@@ -65,6 +65,7 @@ public:
     void ActiveAni();
     void OnExpor();
     void SwordHide() { objSword->SetActive(false); }
+    void Validate() const override;
 
 private:
     Ref<SceneObject> objFxExplor;
