@@ -183,7 +183,12 @@ void Trigger::ClearStageTown() {
 }
 
 void Trigger::RewardEquipItem(int id) {
-    UIGameManager::Instance()->ShowReward(static_cast<uint32_t>(id), 1);
+    GiveKeepsake(static_cast<uint32_t>(id));
+}
+
+void Trigger::GiveKeepsake(uint32_t goodsId) {
+    if (UserData::GetGoodsItemCount(goodsId) > 0) return;
+    UIGameManager::Instance()->ShowReward(goodsId, 1);
 }
 
 void Trigger::RewardItem(int id) {
