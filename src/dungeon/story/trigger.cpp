@@ -174,6 +174,8 @@ void Trigger::ClearStageTown() {
     AishaInActive();
     AproInActive();
     SoundManager::Instance()->GameState(CommonDefine::GameSate::Town);
+    // The marker is stored with the step, or a quit during the fade would bring back the whole opening.
+    UserData::User().SceneState = static_cast<int>(CommonDefine::SceneType::Town);
     UserData::SetNextStoryTuto(StoryTutoEvent::FirstTown);
     UIGameManager::Instance()->FadeIn(Bind(this, [] {
         UserData::User().SceneState = static_cast<int>(CommonDefine::SceneType::Town);
