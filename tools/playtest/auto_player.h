@@ -29,6 +29,8 @@ private:
     bool TapIfOffered(std::string_view button);
     void Fight(Ref<Monster> target);
     bool EvadeWarning();
+    /// Flicks aside from a shot, or out of a warning, that is about to strike the hero.
+    bool DodgeShot();
     void Explore();
     void WalkTo(const Vector3& goal);
     /// Puts the finger on the stick, if it is not there, and pulls it so that the hero heads along `direction`.
