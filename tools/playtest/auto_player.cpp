@@ -22,6 +22,7 @@
 #include "heroes/input/character_move_joy_stick.h"
 #include "monsters/monster.h"
 #include "monsters/monster_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/particles/particle_system.h"
@@ -146,6 +147,16 @@ std::optional<Vector3> WayOutOfMarkers(const Vector3& hero) {
         return math::Normalized(away + (glm::dot(toHero, right) < 0.0f ? -right : right));
     }
     return std::nullopt;
+}
+
+/// A leap lands a little ahead of where it was aimed from, and strikes all around.
+constexpr float kLeapStandOff = 6.5f;
+constexpr std::array kLeapStates{"Crouch", "Slam"};
+
+bool IsLeaping(const Monster& monster) {
+    if (!monster.m_Animator) return false;
+    const std::string_view state = monster.m_Animator->currentState().name;
+    return std::ranges::find(kLeapStates, state) != kLeapStates.end();
 }
 
 /// The places of those whose trigger box still waits for a hero.
@@ -310,7 +321,7 @@ bool AutoPlayer::TapIfOffered(std::string_view button) {
 }
 
 void AutoPlayer::Fight(Ref<Monster> target) {
-    if (DodgeShot() || EvadeWarning()) return;
+    if (DodgeShot() || StandOffLeap(target) || EvadeWarning()) return;
     if (glm::distance(HeroPosition(m_dungeon), target->_position()) > kStrikeReach) return WalkTo(target->_position());
     // He strikes by himself once the stick is let go.
     Rest();
@@ -353,6 +364,17 @@ bool AutoPlayer::DodgeShot() {
     input::Move(kStickCentre + math::Normalized(input::mousePosition() - kStickCentre) * kFlickPixels);
     m_run.Step();
     Rest();
+    return true;
+}
+
+bool AutoPlayer::StandOffLeap(Ref<Monster> target) {
+    if (!IsLeaping(*target) || m_dungeon->m_Player->IsEventAction()) return false;
+    const Vector3 away = math::Flat(HeroPosition(m_dungeon) - target->_position());
+    if (glm::length(away) >= kLeapStandOff) {
+        Rest();
+    } else {
+        Pull(glm::length(away) > 0.1f ? math::Normalized(away) : -target->transform()->forward());
+    }
     return true;
 }
 
