@@ -19,6 +19,7 @@
 #include "heroes/apro/apro_player.h"
 #include "heroes/effects/base_fx_effect.h"
 #include "heroes/effects/fx_aim.h"
+#include "heroes/hazards/hit_boxes.h"
 #include "heroes/input/character_move_joy_stick.h"
 #include "monsters/monster.h"
 #include "monsters/monster_manager.h"
@@ -145,6 +146,20 @@ std::optional<Vector3> WayOutOfMarkers(const Vector3& hero) {
         // Away, and aside, out of what is aimed along its middle.
         const Vector3 away = glm::length(toHero) > 0.1f ? math::Normalized(toHero) : -forward;
         return math::Normalized(away + (glm::dot(toHero, right) < 0.0f ? -right : right));
+    }
+    return std::nullopt;
+}
+
+/// The way out of a lasting blow, such as a breath of fire, that he stands in or at the edge of.
+std::optional<Vector3> WayOutOfLastingBlows(const Vector3& hero) {
+    for (const Ref<EffectHitBoxStay>& blow : scene::FindComponents<EffectHitBoxStay>()) {
+        const Ref<BoxCollider> box = blow->GetComponent<BoxCollider>();
+        if (!box || !box->enabled() || !blow->object()->activeInHierarchy()) continue;
+        const Vector3 inside = blow->transform()->InverseTransformPoint(hero) - box->center();
+        const Vector3 half = box->size() / 2.0f + Vector3(kDodgeMargin / 2.0f, 0.0f, kDodgeMargin / 2.0f);
+        if (std::abs(inside.x) > half.x || std::abs(inside.z) > half.z) continue;
+        const Vector3 right = math::Flat(blow->transform()->right());
+        return inside.x < 0.0f ? -right : right;
     }
     return std::nullopt;
 }
@@ -357,6 +372,7 @@ bool AutoPlayer::DodgeShot() {
     const Vector3 hero = HeroPosition(m_dungeon);
     std::optional<Vector3> way = WayOutOfShots(hero);
     if (!way) way = WayOutOfMarkers(hero);
+    if (!way) way = WayOutOfLastingBlows(hero);
     // A shot may follow another sooner than a warning does.
     if (!way || !IsDue(m_lastEvade, kDodgeFrames)) return false;
     Rest();
