@@ -29,6 +29,17 @@ TEST_F(Story, AGiftWeaponIsWornOnceEvenWithoutAPassive) {
     EXPECT_EQ(UserData::GetWeapon()->ID, 2u);
 }
 
+TEST_F(Story, TheBowAndTheGunsAreGivenOnceHoweverOftenTheirScenesArePlayed) {
+    constexpr uint32_t kBow = 46, kGuns = 47;
+    for (int time = 0; time < 2; ++time) {
+        Commands()->RewardEquipItem(static_cast<int>(kBow));
+        Commands()->StoryChapter_1_5(0.0f);
+    }
+    EXPECT_EQ(UserData::GetGoodsItemCount(kBow), 1);
+    EXPECT_EQ(UserData::GetGoodsItemCount(kGuns), 1);
+    EXPECT_TRUE(hud()->IsGun());
+}
+
 TEST_F(Story, AGiftBuffDisplacesThoseOfItsCostOnlyFromTheFourthOn) {
     const auto cost = DataTableHelper::GetAishaBuff(2).Cost;
     std::vector<uint32_t> alike;

@@ -91,6 +91,13 @@ TEST_F(Inventory, TheTutorialGivesOneFreeEnchantAndNeverLocksThePlayerIn) {
     Press("Close");
     EXPECT_FALSE(popup->_activeSelf());
 
+    // Opened again, as after a quit before the tutorial's end, it gives nothing more.
+    OpenDetail(1, true);
+    Press("Enchant");
+    EXPECT_EQ(Own(1)->Enchant, 1);
+    Press("Close");
+    EXPECT_FALSE(popup->_activeSelf());
+
     Own(1)->Enchant = 5;
     OpenDetail(1, true);
     Press("Close");

@@ -23,11 +23,14 @@
 #include "heroes/apro/apro_player.h"
 #include "heroes/effects/base_fx_effect.h"
 #include "heroes/effects/fx_aim.h"
+#include "heroes/hazards/hit_boxes.h"
 #include "heroes/input/character_move_joy_stick.h"
 #include "monsters/monster.h"
 #include "monsters/monster_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/services/overlay_games.h"
 #include "platform/ui/button.h"
@@ -106,6 +109,94 @@ std::vector<Ref<Transform>> Warnings() {
         if (effect->object()->name().find("Aim") != std::string::npos) warnings.push_back(effect->transform());
     }
     return warnings;
+}
+
+/// The effects whose shots strike the fighter, and which a player sees coming.
+constexpr std::array kShots{"Fx_FirePoison", "Fx_FireBall", "Fx_ShardDark", "Fx_Arrow", "Fx_TrapArrow"};
+constexpr float kDodgeSeconds = 0.45f;  // before a blow lands, when a player flicks
+constexpr float kDodgeMargin = 1.3f;    // metres by which a blow may miss him and still be dodged
+constexpr int kDodgeFrames = 24;        // once the last evade is over
+
+/// Of the shots in flight, the way out of the one that would come nearest to the hero soonest.
+std::optional<Vector3> WayOutOfShots(const Vector3& hero) {
+    std::optional<Vector3> way;
+    float soonest = kDodgeSeconds;
+    for (const Transform* effect : Fx_Pool::Instance()->transform()->children()) {
+        if (!effect->object()->activeInHierarchy()) continue;
+        if (std::ranges::find(kShots, effect->object()->name()) == kShots.end()) continue;
+        const Ref<ParticleSystem> shot = effect->object()->GetComponent<ParticleSystem>();
+        if (!shot) continue;
+        for (const Particle& particle : shot->particles()) {
+            const Vector3 velocity = math::Flat(particle.velocity);
+            const Vector3 toHero = math::Flat(hero - particle.position);
+            const float speed2 = glm::dot(velocity, velocity);
+            if (speed2 < 0.01f) continue;
+            const float when = glm::dot(toHero, velocity) / speed2;
+            const Vector3 miss = toHero - velocity * when;
+            if (when < 0.0f || when > soonest || glm::length(miss) > kDodgeMargin) continue;
+            soonest = when;
+            // Aside from its line, on the side he is on already.
+            const Vector3 aside = glm::length(miss) > 0.1f ? miss : glm::cross(velocity, math::kUp);
+            way = math::Normalized(aside);
+        }
+    }
+    return way;
+}
+
+/// The way out of a warning on the floor that is about to strike with the hero inside it. A player leaves it late,
+/// since what it warns of may follow him.
+std::optional<Vector3> WayOutOfMarkers(const Vector3& hero) {
+    for (const Ref<FxAim>& aim : Fx_Pool::Instance()->GetComponentsInChildren<FxAim>()) {
+        const Ref<ParticleSystem> marker = aim->GetComponent<ParticleSystem>();
+        if (!marker || marker->particles().empty()) continue;
+        const Particle& particle = marker->particles().front();
+        if (particle.life - particle.age > kDodgeSeconds) continue;
+        const Vector3 toHero = math::Flat(hero - aim->_position());
+        const Vector3 forward = math::Flat(aim->transform()->forward());
+        const Vector3 right = math::Flat(aim->transform()->right());
+        const float width = particle.size * marker->size3.x;
+        const float length = particle.size * (marker->heightFromZ ? marker->size3.z : marker->size3.y);
+        const std::string& shape = aim->object()->name();
+        if (shape.find("Line") != std::string::npos) {
+            const float along = glm::dot(toHero, forward);
+            const float across = glm::dot(toHero, right);
+            if (along < -kDodgeMargin || along > length + kDodgeMargin) continue;
+            if (std::abs(across) > width / 2.0f + kDodgeMargin) continue;
+            return across < 0.0f ? -right : right;
+        }
+        const bool isHalf = shape.find("Half") != std::string::npos;
+        if (glm::length(toHero) > width / 2.0f + kDodgeMargin || (isHalf && glm::dot(toHero, forward) < 0.0f)) {
+            continue;
+        }
+        // Away, and aside, out of what is aimed along its middle.
+        const Vector3 away = glm::length(toHero) > 0.1f ? math::Normalized(toHero) : -forward;
+        return math::Normalized(away + (glm::dot(toHero, right) < 0.0f ? -right : right));
+    }
+    return std::nullopt;
+}
+
+/// The way out of a lasting blow, such as a breath of fire, that he stands in or at the edge of.
+std::optional<Vector3> WayOutOfLastingBlows(const Vector3& hero) {
+    for (const Ref<EffectHitBoxStay>& blow : scene::FindComponents<EffectHitBoxStay>()) {
+        const Ref<BoxCollider> box = blow->GetComponent<BoxCollider>();
+        if (!box || !box->enabled() || !blow->object()->activeInHierarchy()) continue;
+        const Vector3 inside = blow->transform()->InverseTransformPoint(hero) - box->center();
+        const Vector3 half = box->size() / 2.0f + Vector3(kDodgeMargin / 2.0f, 0.0f, kDodgeMargin / 2.0f);
+        if (std::abs(inside.x) > half.x || std::abs(inside.z) > half.z) continue;
+        const Vector3 right = math::Flat(blow->transform()->right());
+        return inside.x < 0.0f ? -right : right;
+    }
+    return std::nullopt;
+}
+
+/// A leap lands a little ahead of where it was aimed from, and strikes all around.
+constexpr float kLeapStandOff = 6.5f;
+constexpr std::array kLeapStates{"Crouch", "Slam"};
+
+bool IsLeaping(const Monster& monster) {
+    if (!monster.m_Animator) return false;
+    const std::string_view state = monster.m_Animator->currentState().name;
+    return std::ranges::find(kLeapStates, state) != kLeapStates.end();
 }
 
 /// The places of those whose trigger box still waits for a hero.
@@ -381,7 +472,7 @@ bool AutoPlayer::TapIfOffered(std::string_view button) {
 }
 
 void AutoPlayer::Fight(Ref<Monster> target) {
-    if (EvadeWarning()) return;
+    if (DodgeShot() || StandOffLeap(target) || EvadeWarning()) return;
     if (glm::distance(HeroPosition(m_dungeon), target->_position()) > kStrikeReach) return WalkTo(target->_position());
     // He strikes by himself once the stick is let go.
     Rest();
@@ -410,6 +501,33 @@ bool AutoPlayer::EvadeWarning() {
         return true;
     }
     return false;
+}
+
+bool AutoPlayer::DodgeShot() {
+    if (m_dungeon->m_Player->IsEventAction()) return false;
+    const Vector3 hero = HeroPosition(m_dungeon);
+    std::optional<Vector3> way = WayOutOfShots(hero);
+    if (!way) way = WayOutOfMarkers(hero);
+    if (!way) way = WayOutOfLastingBlows(hero);
+    // A shot may follow another sooner than a warning does.
+    if (!way || !IsDue(m_lastEvade, kDodgeFrames)) return false;
+    Rest();
+    Pull(*way);
+    input::Move(kStickCentre + math::Normalized(input::mousePosition() - kStickCentre) * kFlickPixels);
+    m_run.Step();
+    Rest();
+    return true;
+}
+
+bool AutoPlayer::StandOffLeap(Ref<Monster> target) {
+    if (!IsLeaping(*target) || m_dungeon->m_Player->IsEventAction()) return false;
+    const Vector3 away = math::Flat(HeroPosition(m_dungeon) - target->_position());
+    if (glm::length(away) >= kLeapStandOff) {
+        Rest();
+    } else {
+        Pull(glm::length(away) > 0.1f ? math::Normalized(away) : -target->transform()->forward());
+    }
+    return true;
 }
 
 void AutoPlayer::Explore() {

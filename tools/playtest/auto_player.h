@@ -36,6 +36,10 @@ private:
     bool EvadeWarning();
     /// Steps out of the way of a running saw, or waits beside it until it has gone by. True when it did either.
     bool KeepClearOfSaws();
+    /// Flicks aside from a shot, or out of a warning, that is about to strike the hero.
+    bool DodgeShot();
+    /// Keeps out of the reach of a monster that crouches for a leap, until it has landed.
+    bool StandOffLeap(Ref<Monster> target);
     void Explore();
     void WalkTo(const Vector3& goal);
     /// Puts the finger on the stick, if it is not there, and pulls it so that the hero heads along `direction`.

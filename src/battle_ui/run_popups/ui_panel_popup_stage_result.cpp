@@ -42,6 +42,8 @@ void UIPanelPopupStageResult::SetData(uint32_t /*stageID*/) {
     Show(btnNext, false);
     Show(btnFreeReward, false);
     UserData::SetStageClear(UserData::s_SelectChapter, UserData::s_CurStageIndex);
+    // A player who quits on seeing the victory keeps the floor.
+    UserData::Save();
     SetData();
 }
 
@@ -61,9 +63,11 @@ Routine UIPanelPopupStageResult::IRewardItems() {
         const auto [id, count] = *drops.begin();
         Show(slot, true);
         slot->SetData(DataTableHelper::GetMaterialItem(id), count, static_cast<int>(index));
-        // It leaves the run as it joins the account, so a reveal that is cut short cannot pay it again.
+        // It leaves the run as it joins the account, so a reveal that is cut short cannot pay it again, and a quit
+        // does not take back what has been shown.
         UserData::AddGoodItem(id, count);
         drops.erase(id);
+        UserData::Save();
     }
     m_IsTween = false;
     UserData::ClearData();

@@ -169,7 +169,7 @@ void EventStoryTrigger::AproLongAttackStory() {
 }
 
 void EventStoryTrigger::StoryChapter_1_5(float) {
-    UIGameManager::Instance()->ShowReward(kGunGoods, 1);
+    GiveKeepsake(kGunGoods);
     UIGameManager::Instance()->BtnGunUnLock();
 }
 

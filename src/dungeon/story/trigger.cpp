@@ -174,6 +174,8 @@ void Trigger::ClearStageTown() {
     AishaInActive();
     AproInActive();
     SoundManager::Instance()->GameState(CommonDefine::GameSate::Town);
+    // The marker is stored with the step, or a quit during the fade would bring back the whole opening.
+    UserData::User().SceneState = static_cast<int>(CommonDefine::SceneType::Town);
     UserData::SetNextStoryTuto(StoryTutoEvent::FirstTown);
     UIGameManager::Instance()->FadeIn(Bind(this, [] {
         UserData::User().SceneState = static_cast<int>(CommonDefine::SceneType::Town);
@@ -183,7 +185,12 @@ void Trigger::ClearStageTown() {
 }
 
 void Trigger::RewardEquipItem(int id) {
-    UIGameManager::Instance()->ShowReward(static_cast<uint32_t>(id), 1);
+    GiveKeepsake(static_cast<uint32_t>(id));
+}
+
+void Trigger::GiveKeepsake(uint32_t goodsId) {
+    if (UserData::GetGoodsItemCount(goodsId) > 0) return;
+    UIGameManager::Instance()->ShowReward(goodsId, 1);
 }
 
 void Trigger::RewardItem(int id) {

@@ -50,6 +50,8 @@ public:
     void ClearStageTown();
 
     // The account.
+    /// Gives and shows one keepsake of the story, such as the bow, unless he has it already: it is neither sold nor
+    /// dropped, and a stage that is played again must not give a second.
     void RewardEquipItem(int id);
     void RewardItem(int id);
     void QuestClear(int id);
@@ -60,6 +62,8 @@ public:
     void AddAishaBuff(int id);
 
 protected:
+    static void GiveKeepsake(uint32_t goodsId);
+
     Ref<SceneObject> obj;
     StoryTutoEvent eTutoEvent = StoryTutoEvent::None;
 };

@@ -13,6 +13,8 @@ constexpr float kCrusherShare = 0.2f;
 constexpr float kBladeShare = 0.2f;
 
 constexpr float kReloadSeconds = 30.0f;
+// As long as a blocked blow pushes him back, which is ahead of the blade, where it would strike him again.
+constexpr float kBladeRestSeconds = 0.5f;
 constexpr AnimationId kSpikeState = "Trap_Spiles";
 constexpr AnimationId kCrusherState = "Trap_Paresure";
 }  // namespace
@@ -39,7 +41,7 @@ void TriggerTrap::OnTriggerEnter(Ref<Collider> other) {
     switch (eTrap) {
         case TrapType::Trap_Spiles:
         case TrapType::Trap_Paresure: return Spring();
-        case TrapType::Trap_Hang_Saw: return Apro()->OnHit(transform(), ShareOfMaxHp(kBladeShare));
+        case TrapType::Trap_Hang_Saw: return Swing();
         case TrapType::Trap_Arrow: return ShootArrow();
     }
 }
@@ -61,6 +63,12 @@ void TriggerTrap::ShootArrow() {
     for (const Fx_Pool::EffectType effect : {Fx_Pool::EffectType::AimLine, Fx_Pool::EffectType::Fx_TrapArrow}) {
         Fx_Pool::Instance()->GetActiveEffect(effect, _position(), _rotation());
     }
+}
+
+void TriggerTrap::Swing() {
+    if (Clock::time() < m_bladeRestsUntil) return;
+    m_bladeRestsUntil = Clock::time() + kBladeRestSeconds;
+    Apro()->OnHit(transform(), ShareOfMaxHp(kBladeShare));
 }
 
 void TriggerTrap::OnAniHit() {

@@ -29,12 +29,14 @@ private:
 
     void Spring();
     void ShootArrow();
+    void Swing();
 
     Ref<Animator> m_ani;
     Ref<BoxCollider> m_box;
     int m_col = 0;  // 1 while the fighter is inside
     TrapType eTrap = TrapType::Trap_Spiles;
-    float fArroGenTime = 0.0f;  // game time after which the next dart may fly
+    float fArroGenTime = 0.0f;       // game time after which the next dart may fly
+    float m_bladeRestsUntil = 0.0f;  // game time
     std::vector<Ref<MeshRenderer>> meshRender;
     bool IsHideRender = false;
 };

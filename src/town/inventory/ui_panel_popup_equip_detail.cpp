@@ -83,8 +83,9 @@ void UIPanelPopupEquipDetail::SetData(std::shared_ptr<ItemInfo> item, Asset<Spri
     m_itemInfo = std::move(item);
     const EquipEntity& row = DataTableHelper::GetEquipItem(m_itemInfo->ID);
     m_itemInfo->UpdatePassive(row);
-    // An item at the top has no enchant left to teach, and would keep the popup open for ever.
-    m_isTutoUpGrade = isTuto && m_itemInfo->Enchant < m_maxEnchant;
+    // Only a first enchant is free. The tutorial comes back after a quit until it has been read to its end, and would
+    // give one more at every start; and an item at the top would keep the popup open for ever.
+    m_isTutoUpGrade = isTuto && m_itemInfo->Enchant == 0 && m_maxEnchant > 0;
     m_GoodsIndex = m_itemInfo->eEquipType == eEQUIPTYPE::ARMOR || m_itemInfo->eEquipType == eEQUIPTYPE::BOOTS ? 1 : 0;
 
     objUseEquip->SetActive(m_itemInfo->IsEquip);
