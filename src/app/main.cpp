@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
     app.add_option("--content-dir", options.contentFolder, "The baked content; by default the one beside this program");
     app.add_option("--seed", options.seed, "The same seed and the same touches give the same game");
     app.failure_message(CLI::FailureMessage::help);
-    CLI11_PARSE(app, argc, argv);
 
     try {
+        CLI11_PARSE(app, argc, argv);
         return Play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -33,7 +33,7 @@ Operation<bool> AssetManager::DownloadDependencies(std::string path) {
 
 Operation<Scene> AssetManager::LoadScene(std::string sceneName, LoadMode loadMode) {
     _currentlyLoadingScene = {};
-    const Operation<Scene> operation = scene::Load(std::move(sceneName), loadMode);
+    Operation<Scene> operation = scene::Load(std::move(sceneName), loadMode);
     operation.OnCompleted(Bind(this, &AssetManager::OnSceneLoadCompleted));
     return operation;
 }

@@ -134,7 +134,7 @@ Asset<MusicClip> SoundManager::TryGetSound(std::string_view trackName) {
     if (const auto found = audioClipsDic.find(trackName); found != audioClipsDic.end()) return found->second;
     const std::string address = path + std::string(trackName);
     if (trackName.empty() || !content::Locate(MusicClip::kKind, address, content::Search::BuiltIn)) return nullptr;
-    const Asset<MusicClip> clip = content::LoadResource<MusicClip>(address);
+    Asset<MusicClip> clip = content::LoadResource<MusicClip>(address);
     audioClipsDic.emplace(clip->name(), clip);
     return clip;
 }

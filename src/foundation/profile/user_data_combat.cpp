@@ -145,7 +145,10 @@ float UserData::AttackDamage() {
     if (IsEquipAishaBuff(eAISHABUFF::HpDefMaxAtkUp) && HP() >= MaxHp()) attack += attack * kTenth;
     if (IsEquipAishaBuff(eAISHABUFF::Berserker)) attack += HP() / MaxHp() * kBerserkerAttack;
     if (IsEquipAishaBuff(eAISHABUFF::DefMinAtkUp) && Stamina() < kLowStamina) attack += attack * kTenth;
-    if (IsEquipAishaBuff(eAISHABUFF::GoldUpAtk)) attack += static_cast<float>(User().Gold / kGoldPerAttack);
+    // A point of attack for each whole 20 gold.
+    if (IsEquipAishaBuff(eAISHABUFF::GoldUpAtk)) {
+        attack += static_cast<float>(User().Gold / kGoldPerAttack);  // NOLINT(bugprone-integer-division)
+    }
     return (attack + attack * GetEnchant(eStatUp::AtkUp) * kPercent) * kDamagePerAttack;
 }
 

@@ -49,7 +49,9 @@ int UserData::GetGoodsItemCount(uint32_t id) {
 
 void UserData::SubtractGoodsItem(uint32_t id, int count) {
     auto& goods = User().dicMakeData;
-    if (goods.contains(id) && (goods[id] -= count) <= 0) goods.erase(id);
+    if (!goods.contains(id)) return;
+    goods[id] -= count;
+    if (goods[id] <= 0) goods.erase(id);
 }
 
 int UserData::GetKeyCount() {

@@ -35,7 +35,7 @@ Routine VersionCheck::IFatchDataAsync() {
 }
 
 Operation<bool> VersionCheck::FatchDataAsync() {
-    const Operation<bool> fetch = services::remoteConfig().Fetch(0.0f);
+    Operation<bool> fetch = services::remoteConfig().Fetch(0.0f);
     fetch.OnCompleted(Bind(this, &VersionCheck::FatchComplete));
     return fetch;
 }

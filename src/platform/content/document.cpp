@@ -125,7 +125,7 @@ Node FillParameters(const Node& document, const Node& arguments) {
         }
         Put(declared ? values : forBase, name, value);
     }
-    const Node filled = values.empty() ? document : Substitute(Without(document, {"params"}), values);
+    Node filled = values.empty() ? document : Substitute(Without(document, {"params"}), values);
     if (forBase.empty()) return filled;
     return Merge(filled, Node::Map({{"with", Node::Map(std::move(forBase), arguments.source())}}, document.source()));
 }

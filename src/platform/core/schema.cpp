@@ -10,6 +10,7 @@ void TypeInfo::Read(void* instance, const Node& map, const ReadContext& context)
             std::find_if(fields.begin(), fields.end(), [&key = key](const Field& f) { return f.name == key; });
         if (field == fields.end()) {
             std::vector<std::string_view> known;
+            known.reserve(fields.size());
             for (const Field& other : fields) known.push_back(other.name);
             value.Fail(fmt::format("{} has no field '{}'; it has {}", name, key, fmt::join(known, ", ")));
         }

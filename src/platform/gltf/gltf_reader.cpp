@@ -62,7 +62,8 @@ public:
         const int stride = accessor.ByteStride(view);
         if (width <= 0 || size <= 0 || stride <= 0 || accessor.count == 0 ||
             std::max({view.byteOffset, accessor.byteOffset, accessor.count}) > buffer.size() ||
-            view.byteOffset + accessor.byteOffset + (accessor.count - 1) * stride + width * size > buffer.size()) {
+            view.byteOffset + accessor.byteOffset + (accessor.count - 1) * stride + static_cast<size_t>(width) * size >
+                buffer.size()) {
             Fail(fmt::format("accessor {} lies outside its buffer", index));
         }
 
@@ -71,7 +72,7 @@ public:
             const unsigned char* bytes = &buffer[view.byteOffset + accessor.byteOffset + i * stride];
             for (int c = 0; c < width; ++c) {
                 if (c % 4 == 0) elements.emplace_back(1.0f);
-                elements.back()[c % 4] = Number(accessor, bytes + c * size);
+                elements.back()[c % 4] = Number(accessor, bytes + static_cast<ptrdiff_t>(c) * size);
             }
         }
         return elements;
@@ -307,6 +308,7 @@ AnimationClip::Track ReadTrack(const File& file, const tinygltf::AnimationChanne
 
 std::vector<Matrix4> ModelMatrices(const std::vector<Bone>& bones) {
     std::vector<Matrix4> matrices;
+    matrices.reserve(bones.size());
     for (const Bone& bone : bones) {
         matrices.push_back(bone.parent < 0 ? bone.matrix() : matrices[bone.parent] * bone.matrix());
     }

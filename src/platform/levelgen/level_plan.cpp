@@ -40,6 +40,7 @@ template <class T>
 std::vector<T> InOrder(std::vector<std::pair<float, T>> ranked) {
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T> items;
+    items.reserve(ranked.size());
     for (const auto& [rank, item] : ranked) items.push_back(item);
     return items;
 }

@@ -76,7 +76,8 @@ void Crowd::Walk(Member& member, float seconds) {
     Walker& walker = *member.walker;
     const NavAgent& agent = walker.agent();
     const Vector3 lastVelocity = std::exchange(walker.velocity, math::kZero);
-    if ((member.waiting -= seconds) > 0.0f) return;
+    member.waiting -= seconds;
+    if (member.waiting > 0.0f) return;
     if (!walker.hasPath() || agent.isStopped() || agent.speed() <= 0.0f) return;
 
     const NavPath& path = walker.path();

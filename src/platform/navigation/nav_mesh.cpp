@@ -12,7 +12,8 @@ constexpr float kFirstLook = 1.0f;
 constexpr float kWidening = 4.0f;
 
 Vector3 PointAt(const float* coordinates, int index) {
-    return {coordinates[3 * index], coordinates[3 * index + 1], coordinates[3 * index + 2]};
+    const float* point = coordinates + 3 * static_cast<ptrdiff_t>(index);
+    return {point[0], point[1], point[2]};
 }
 
 template <class F>
@@ -133,7 +134,7 @@ NavRoute NavMesh::Route(const NavSpot& from, const Vector3& goal) const {
 
 std::vector<Vector3> NavMesh::Straighten(const Vector3& from, const Vector3& to,
                                          std::span<const dtPolyRef> polygons) const {
-    std::array<float, 3 * kMostCorners> line;
+    std::array<float, size_t{3} * kMostCorners> line;
     int count = 0;
     m_query.findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), line.data(), nullptr,
                              nullptr, &count, kMostCorners);

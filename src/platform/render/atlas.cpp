@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kLargestPacked = 512;
-constexpr size_t kTexelBudget = 6 * kPageSize * kPageSize;
+constexpr size_t kTexelBudget = size_t{6} * kPageSize * kPageSize;
 constexpr int kShelfStep = 16;
 constexpr int kFewestDoublings = -4;
 constexpr int kMostDoublings = 3;

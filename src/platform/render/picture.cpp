@@ -27,7 +27,8 @@ Picture Picture::Load(const std::filesystem::path& path, int svgWidth, int svgHe
 
     Picture picture(surface->w, surface->h);
     for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(&picture.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
+        std::memcpy(&picture.at(0, y),
+                    static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
                     picture.width * sizeof(Pixel));
     }
     return picture;

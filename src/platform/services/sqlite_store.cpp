@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyMilliseconds = 2000;  // another copy of the game may be in the middle of a write
+constexpr int kBusyMilliseconds = 2000;           // another copy of the game may be in the middle of a write
 constexpr uintmax_t kRoomForWrites = 256 * 1024;  // bytes: a record, its journal and the pages that they touch
 
 bool HasRoomForWrites(const fs::path& folder) {
