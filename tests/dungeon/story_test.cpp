@@ -1,9 +1,11 @@
 #include "battle_ui/popup/popup_ui.h"
 #include "dungeon/camera/camera_move.h"
 #include "dungeon/dungeon_piece_test.h"
+#include "dungeon/events/event_boss_trigger.h"
 #include "dungeon/story/event_area.h"
 #include "dungeon/story/event_story_trigger.h"
 #include "foundation/table/data_table_helper.h"
+#include "platform/particles/particle_system.h"
 
 namespace {
 
@@ -66,6 +68,18 @@ TEST_F(Story, ScenesPutTheHeroesInTheirPlaces) {
     Commands()->StoryChapter_0_0(2.0f);
     StepSeconds(2.2f);
     EXPECT_VECTOR_NEAR(aisha()->_position(), Vector3(-5, 0, 5), 0.5);
+}
+
+TEST_F(Story, TheBossClearPortalGlowsFromItsStartAndTakesBothHeroesOffTheStage) {
+    const Ref<SceneObject> portal = Build(R"(
+components:
+  ParticleSystem: {rate: 20, duration: 1, loop: true}
+  EventClearTrigger: {ParticlPortal: .})");
+    Step(2);
+    EXPECT_TRUE(portal->GetComponent<ParticleSystem>()->isPlaying());
+    portal->GetComponent<EventClearTrigger>()->BossClear(0.0f);
+    EXPECT_FALSE(apro()->object()->activeSelf());
+    EXPECT_FALSE(aisha()->object()->activeSelf());
 }
 
 TEST_F(Story, TheTownsPopupsOpenInADungeonAndAnswerWhenClosed) {

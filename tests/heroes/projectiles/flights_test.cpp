@@ -1,10 +1,12 @@
 #include "heroes/projectiles/flights.h"
+#include "dungeon/objects/object_move.h"
 #include "heroes/armour.h"
 #include "heroes/effects/fx_pool.h"
 #include "heroes/projectiles/arrow_object.h"
 #include "heroes/projectiles/fx_aisha_power_arrow.h"
 #include "heroes/projectiles/magic_missile.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -48,6 +50,33 @@ components:
         EXPECT_EQ(inLine->MaxHP() - inLine->HP, std::trunc(blow() * 0.5f));
         EXPECT_EQ(beyond->HP, beyond->MaxHP());
     }
+}
+
+TEST_F(Projectiles, AMovingHitObjectRestsUntilItIsSentAndThenFliesItsDistanceOnce) {
+    const Ref<Monster> inLine = SpawnDummy({0.0f, 0.0f, 4.0f});
+    const Ref<Monster> beyond = SpawnDummy({0.0f, 0.0f, 7.0f});
+    Armour(inLine, 1000);
+    const Ref<SceneObject> holder = Build("{}");
+    const Ref<SceneObject> blade = Build(R"(
+components:
+  BoxCollider: {size: [1, 3, 1], isTrigger: true}
+  Rigidbody: {}
+  ObjectMove: {boxCol: ., strTag: Monster, speed: 10, nextDistnace: 5})");
+    blade->transform()->SetParent(holder->transform(), false);
+    StepSeconds(0.5f);
+    EXPECT_EQ(PlaceOf(blade), math::kZero) << "the first enable only makes it ready";
+
+    blade->SetActive(false);
+    blade->SetActive(true);
+    StepSeconds(0.45f);
+    EXPECT_TRUE(blade->GetComponent<BoxCollider>()->enabled());
+    StepSeconds(0.1f);
+    EXPECT_NEAR(PlaceOf(blade).z, 5.0f, 0.2f);
+    EXPECT_FALSE(blade->GetComponent<BoxCollider>()->enabled());
+    EXPECT_EQ(inLine->MaxHP() - inLine->HP, std::trunc(2 * UserData::AttackDamage() * 0.5f));
+    EXPECT_EQ(beyond->HP, beyond->MaxHP());
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PlaceOf(blade).z, 5.0f, 0.2f) << "it rests until it is sent again";
 }
 
 TEST_F(Projectiles, AFanHasAnArrowForEachLevelBegun) {
