@@ -321,7 +321,7 @@ void AutoPlayer::Explore() {
     const bool isLoose = m_dungeon->m_Aisha->Curstate != AishaFSM::StateType::eMOVE;
     const bool isBoarding = std::ranges::count(ArmedPlaces<ObjectPlatform>(), *goal) > 0;
     // A companion whose strength is spent comes along only by the hand, and a platform does not wait for her.
-    if ((sheStands && UserData::IsRecoveryAishaHp()) || (isBoarding && isLoose)) {
+    if (!SteersCompanion() && ((sheStands && UserData::IsRecoveryAishaHp()) || (isBoarding && isLoose))) {
         if (glm::distance(hero, companion) > kStrikeReach / 2.0f) return WalkTo(companion);
         Rest();
         TapIfOffered("BtnHand");
@@ -357,6 +357,10 @@ void AutoPlayer::Pull(const Vector3& direction) {
     }
     input::Move(kStickCentre + Vector2(std::sin(heading), std::cos(heading)) * kPullPixels);
     m_run.Step();
+}
+
+bool AutoPlayer::SteersCompanion() const {
+    return m_dungeon->m_Player->AutoPlay();
 }
 
 bool AutoPlayer::IsDue(int64_t& last, int frames) const {

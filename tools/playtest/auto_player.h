@@ -37,6 +37,8 @@ private:
     void WalkTo(const Vector3& goal);
     /// Puts the finger on the stick, if it is not there, and pulls it so that the hero heads along `direction`.
     void Pull(const Vector3& direction);
+    /// True while the stick walks the companion herself: she needs no hand then, however spent she is.
+    bool SteersCompanion() const;
     /// True, and counting anew, when `frames` have passed since it last was.
     bool IsDue(int64_t& last, int frames) const;
 
