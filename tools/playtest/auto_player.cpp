@@ -62,6 +62,8 @@ constexpr std::array kShunned{"Ad", "Free", "Reroll", "Restart", "Buy", "Menu"};
 /// How to leave the popups that a player opens only to look.
 constexpr std::array kLeftAlone{"UIPanelPopupPause/Settings/Frame/Close", "UIPanelPopupPause/Resume",
                                 "UIPanelPopupSettings/Frame/Close"};
+/// The title's panels that lie over its prompt.
+constexpr std::array kTitlePanels{"LanguagePanel/Frame/Close", "CloudPanel/Frame/Close"};
 
 Vector3 HeroPosition(Ref<InGameManager> dungeon) {
     return dungeon->m_Player->AutoPlay() ? dungeon->m_Aisha->_position() : dungeon->m_Player->_position();
@@ -187,7 +189,7 @@ void AutoPlayer::Act() {
         return;
     }
     if (!m_dungeon || !m_dungeon->m_Player || m_dungeon->IsGameOver()) return Rest();
-    if (TapIfOffered("BtnSkip") || TapIfOffered("BtnEvent") || TapIfOffered("BtnWeapon")) return;
+    if (TapIfOffered("BtnSkip") || UseWhatIsOffered() || TapIfOffered("BtnWeapon")) return;
     const Ref<SceneObject> stick = Offered("JoyStick");
     if (!stick) return Rest();
     // Showing the stick anew ends its drag.
@@ -226,8 +228,22 @@ void AutoPlayer::WatchProgress() {
 bool AutoPlayer::StartFromTitle() {
     if (scene::Active().name() != "Title") return false;
     const std::vector<Ref<SceneObject>> start = FindAll("TouchToStart");
-    if (!start.empty() && WhyNotTappable(start.front()).empty()) Tap(m_run, start.front());
+    if (start.empty()) return true;
+    if (WhyNotTappable(start.front()).empty()) {
+        Tap(m_run, start.front());
+    } else {
+        CloseTitlePanel();
+    }
     return true;
+}
+
+void AutoPlayer::CloseTitlePanel() {
+    for (const std::string_view close : kTitlePanels) {
+        const std::vector<Ref<SceneObject>> found = FindAll(close);
+        if (found.empty() || !WhyNotTappable(found.front()).empty()) continue;
+        Tap(m_run, found.front());
+        return;
+    }
 }
 
 bool AutoPlayer::CloseRecords() {
@@ -266,6 +282,18 @@ bool AutoPlayer::AnswerPopup() {
         Tap(m_run, button->object());
         break;
     }
+    return true;
+}
+
+bool AutoPlayer::UseWhatIsOffered() {
+    if (!Offered("BtnEvent")) {
+        m_useRefused = false;
+        return false;
+    }
+    if (m_useRefused) return false;
+    TapIfOffered("BtnEvent");
+    // A lever that is pulled already offers its button again, and a tap does nothing; walking off takes it away.
+    m_useRefused = static_cast<bool>(Offered("BtnEvent"));
     return true;
 }
 

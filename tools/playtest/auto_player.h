@@ -26,11 +26,15 @@ private:
     void WatchProgress();
     /// True in the title, which it leaves by its prompt.
     bool StartFromTitle();
+    /// Closes a panel that hides the title's prompt.
+    void CloseTitlePanel();
     /// The achievements and leaderboards lie over everything.
     bool CloseRecords();
     /// True while a popup takes the touches.
     bool AnswerPopup();
     bool TapIfOffered(std::string_view button);
+    /// Taps the button of what the fighter stands at, unless it stayed when last tapped.
+    bool UseWhatIsOffered();
     void Fight(Ref<Monster> target);
     bool EvadeWarning();
     void Explore();
@@ -51,6 +55,7 @@ private:
     int64_t m_lastSkill = 0;
     int64_t m_lastEvade = 0;
     int64_t m_lastAnswer = 0;
+    bool m_useRefused = false;
 };
 
 }  // namespace playtest
