@@ -54,6 +54,8 @@ constexpr float kMechanismRange = 10.0f;
 constexpr float kArrived = 0.3f;
 constexpr float kOnCorner = 0.05f;
 constexpr float kProgressStep = 3.0f;
+constexpr float kOnSwitch = 2.0f;
+constexpr float kStepOff = 2.5f;  // out of a switch's box
 
 constexpr float kSwerve = 0.7f;
 
@@ -355,9 +357,32 @@ void AutoPlayer::Explore() {
         TapIfOffered("BtnHand");
     } else if (glm::distance(hero, companion) > kCompanionLeash) {
         Rest();
-    } else {
+    } else if (!StepOffSwitch(*goal)) {
         WalkTo(*goal);
     }
+}
+
+bool AutoPlayer::StepOffSwitch(const Vector3& goal) {
+    const Vector3 hero = HeroPosition(m_dungeon);
+    if (m_stepOff) {
+        if (m_stepOff->first == goal && glm::distance(hero, goal) < kStepOff) {
+            WalkTo(m_stepOff->second);
+            // Where a wall is nearer, as far as he got is enough.
+            if (!m_holdsStick) m_stepOff.reset();
+            return true;
+        }
+        m_stepOff.reset();
+        return false;
+    }
+    // Standing at a switch that offers nothing, as after a door's button has been pressed twice, a player steps off
+    // and comes back for its button.
+    const bool isSwitch = std::ranges::count(ArmedPlaces<ObjectSwitch>(), goal) > 0;
+    if (!isSwitch || m_holdsStick || glm::distance(hero, goal) > kOnSwitch || Offered("BtnEvent")) return false;
+    // The way he came is open.
+    const Vector3 back = m_dungeon->m_Aisha->_position() - goal;
+    const Vector3 away = glm::length(back) > kArrived ? math::Normalized(back) : -math::kForward;
+    m_stepOff.emplace(goal, goal + away * kStepOff * 1.5f);
+    return StepOffSwitch(goal);
 }
 
 void AutoPlayer::WalkTo(const Vector3& goal) {

@@ -39,6 +39,8 @@ private:
     bool EvadeWarning();
     void Explore();
     void WalkTo(const Vector3& goal);
+    /// True while it walks off a switch at `goal` that offers no button, to come back for it.
+    bool StepOffSwitch(const Vector3& goal);
     /// Puts the finger on the stick, if it is not there, and pulls it so that the hero heads along `direction`.
     void Pull(const Vector3& direction);
     /// True while the stick walks the companion herself: she needs no hand then, however spent she is.
@@ -56,6 +58,7 @@ private:
     int64_t m_lastEvade = 0;
     int64_t m_lastAnswer = 0;
     bool m_useRefused = false;
+    std::optional<std::pair<Vector3, Vector3>> m_stepOff;  // the switch, and where to step to
 };
 
 }  // namespace playtest
