@@ -378,7 +378,7 @@ bool AutoPlayer::StepOffSwitch(const Vector3& goal) {
     // and comes back for its button.
     const bool isSwitch = std::ranges::count(ArmedPlaces<ObjectSwitch>(), goal) > 0;
     if (!isSwitch || m_holdsStick || glm::distance(hero, goal) > kOnSwitch || Offered("BtnEvent")) return false;
-    // The way he came is open.
+    // Towards the companion, the way he came, which is open.
     const Vector3 back = m_dungeon->m_Aisha->_position() - goal;
     const Vector3 away = glm::length(back) > kArrived ? math::Normalized(back) : -math::kForward;
     m_stepOff.emplace(goal, goal + away * kStepOff * 1.5f);
