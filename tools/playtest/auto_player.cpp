@@ -60,6 +60,8 @@ constexpr float kMechanismRange = 10.0f;
 constexpr float kArrived = 0.3f;
 constexpr float kOnCorner = 0.05f;
 constexpr float kProgressStep = 3.0f;
+constexpr float kOnSwitch = 2.0f;
+constexpr float kStepOff = 2.5f;  // out of a switch's box
 
 constexpr float kSwerve = 0.7f;
 
@@ -75,6 +77,8 @@ constexpr std::array kShunned{"Ad", "Free", "Reroll", "Restart", "Buy", "Menu"};
 /// How to leave the popups that a player opens only to look.
 constexpr std::array kLeftAlone{"UIPanelPopupPause/Settings/Frame/Close", "UIPanelPopupPause/Resume",
                                 "UIPanelPopupSettings/Frame/Close"};
+/// The title's panels that lie over its prompt.
+constexpr std::array kTitlePanels{"LanguagePanel/Frame/Close", "CloudPanel/Frame/Close"};
 
 Vector3 HeroPosition(Ref<InGameManager> dungeon) {
     return dungeon->m_Player->AutoPlay() ? dungeon->m_Aisha->_position() : dungeon->m_Player->_position();
@@ -344,7 +348,7 @@ void AutoPlayer::Act() {
         return;
     }
     if (!m_dungeon || !m_dungeon->m_Player || m_dungeon->IsGameOver()) return Rest();
-    if (TapIfOffered("BtnSkip") || TapIfOffered("BtnEvent") || TapIfOffered("BtnWeapon")) return;
+    if (TapIfOffered("BtnSkip") || UseWhatIsOffered() || TapIfOffered("BtnWeapon")) return;
     const Ref<SceneObject> stick = Offered("JoyStick");
     if (!stick) return Rest();
     // Showing the stick anew ends its drag.
@@ -419,8 +423,22 @@ void AutoPlayer::WatchProgress() {
 bool AutoPlayer::StartFromTitle() {
     if (scene::Active().name() != "Title") return false;
     const std::vector<Ref<SceneObject>> start = FindAll("TouchToStart");
-    if (!start.empty() && WhyNotTappable(start.front()).empty()) Tap(m_run, start.front());
+    if (start.empty()) return true;
+    if (WhyNotTappable(start.front()).empty()) {
+        Tap(m_run, start.front());
+    } else {
+        CloseTitlePanel();
+    }
     return true;
+}
+
+void AutoPlayer::CloseTitlePanel() {
+    for (const std::string_view close : kTitlePanels) {
+        const std::vector<Ref<SceneObject>> found = FindAll(close);
+        if (found.empty() || !WhyNotTappable(found.front()).empty()) continue;
+        Tap(m_run, found.front());
+        return;
+    }
 }
 
 bool AutoPlayer::CloseRecords() {
@@ -459,6 +477,18 @@ bool AutoPlayer::AnswerPopup() {
         Tap(m_run, button->object());
         break;
     }
+    return true;
+}
+
+bool AutoPlayer::UseWhatIsOffered() {
+    if (!Offered("BtnEvent")) {
+        m_useRefused = false;
+        return false;
+    }
+    if (m_useRefused) return false;
+    TapIfOffered("BtnEvent");
+    // A lever that is pulled already offers its button again, and a tap does nothing; walking off takes it away.
+    m_useRefused = static_cast<bool>(Offered("BtnEvent"));
     return true;
 }
 
@@ -542,15 +572,38 @@ void AutoPlayer::Explore() {
     const bool isLoose = m_dungeon->m_Aisha->Curstate != AishaFSM::StateType::eMOVE;
     const bool isBoarding = std::ranges::count(ArmedPlaces<ObjectPlatform>(), *goal) > 0;
     // A companion whose strength is spent comes along only by the hand, and a platform does not wait for her.
-    if ((sheStands && UserData::IsRecoveryAishaHp()) || (isBoarding && isLoose)) {
+    if (!SteersCompanion() && ((sheStands && UserData::IsRecoveryAishaHp()) || (isBoarding && isLoose))) {
         if (glm::distance(hero, companion) > kStrikeReach / 2.0f) return WalkTo(companion);
         Rest();
         TapIfOffered("BtnHand");
     } else if (glm::distance(hero, companion) > kCompanionLeash && !IsHeldByScene(*m_dungeon->m_Aisha)) {
         Rest();
-    } else {
+    } else if (!StepOffSwitch(*goal)) {
         WalkTo(*goal);
     }
+}
+
+bool AutoPlayer::StepOffSwitch(const Vector3& goal) {
+    const Vector3 hero = HeroPosition(m_dungeon);
+    if (m_stepOff) {
+        if (m_stepOff->first == goal && glm::distance(hero, goal) < kStepOff) {
+            WalkTo(m_stepOff->second);
+            // Where a wall is nearer, as far as he got is enough.
+            if (!m_holdsStick) m_stepOff.reset();
+            return true;
+        }
+        m_stepOff.reset();
+        return false;
+    }
+    // Standing at a switch that offers nothing, as after a door's button has been pressed twice, a player steps off
+    // and comes back for its button.
+    const bool isSwitch = std::ranges::count(ArmedPlaces<ObjectSwitch>(), goal) > 0;
+    if (!isSwitch || m_holdsStick || glm::distance(hero, goal) > kOnSwitch || Offered("BtnEvent")) return false;
+    // Towards the companion, the way he came, which is open.
+    const Vector3 back = m_dungeon->m_Aisha->_position() - goal;
+    const Vector3 away = glm::length(back) > kArrived ? math::Normalized(back) : -math::kForward;
+    m_stepOff.emplace(goal, goal + away * kStepOff * 1.5f);
+    return StepOffSwitch(goal);
 }
 
 void AutoPlayer::WalkTo(const Vector3& goal) {
@@ -578,6 +631,10 @@ void AutoPlayer::Pull(const Vector3& direction) {
     }
     input::Move(kStickCentre + Vector2(std::sin(heading), std::cos(heading)) * kPullPixels);
     m_run.Step();
+}
+
+bool AutoPlayer::SteersCompanion() const {
+    return m_dungeon->m_Player->AutoPlay();
 }
 
 bool AutoPlayer::IsDue(int64_t& last, int frames) const {

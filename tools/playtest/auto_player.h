@@ -27,11 +27,15 @@ private:
     void WatchProgress();
     /// True in the title, which it leaves by its prompt.
     bool StartFromTitle();
+    /// Closes a panel that hides the title's prompt.
+    void CloseTitlePanel();
     /// The achievements and leaderboards lie over everything.
     bool CloseRecords();
     /// True while a popup takes the touches.
     bool AnswerPopup();
     bool TapIfOffered(std::string_view button);
+    /// Taps the button of what the fighter stands at, unless it stayed when last tapped.
+    bool UseWhatIsOffered();
     void Fight(Ref<Monster> target);
     bool EvadeWarning();
     /// Steps out of the way of a running saw, or waits beside it until it has gone by. True when it did either.
@@ -42,8 +46,12 @@ private:
     bool StandOffLeap(Ref<Monster> target);
     void Explore();
     void WalkTo(const Vector3& goal);
+    /// True while it walks off a switch at `goal` that offers no button, to come back for it.
+    bool StepOffSwitch(const Vector3& goal);
     /// Puts the finger on the stick, if it is not there, and pulls it so that the hero heads along `direction`.
     void Pull(const Vector3& direction);
+    /// True while the stick walks the companion herself: she needs no hand then, however spent she is.
+    bool SteersCompanion() const;
     /// True, and counting anew, when `frames` have passed since it last was.
     bool IsDue(int64_t& last, int frames) const;
 
@@ -57,6 +65,8 @@ private:
     int64_t m_lastSkill = 0;
     int64_t m_lastEvade = 0;
     int64_t m_lastAnswer = 0;
+    bool m_useRefused = false;
+    std::optional<std::pair<Vector3, Vector3>> m_stepOff;  // the switch, and where to step to
 };
 
 }  // namespace playtest

@@ -25,6 +25,8 @@ bool AishaFSM::StoryMove(Ref<Transform> tr, float speed) {
     WalkTo(tr->position());
     if (pathFinder->remainingDistance() < kArrivedMetres) {
         m_storyWalksUntilFrame = 0;
+        // A hand taken on the way is let go, or she would stand here holding it while he walks off.
+        if (IsHoldingHands()) LetGo();
         Curstate = StateType::eIDLE;
         return true;
     }

@@ -147,4 +147,20 @@ TEST_F(AishaTest, AScriptedWalkArrivesWhileHerOwnRoutineRuns) {
     EXPECT_LT(glm::distance(aisha()->_position(), mark->position()), 1.5f);
 }
 
+TEST_F(AishaTest, AHandTakenDuringAScriptedWalkIsLetGoWhenSheArrives) {
+    Enter();
+    apro()->StopUpdateRoutine();
+    const Ref<Transform> mark = scene::Create("Mark")->transform();
+    mark->position(apro()->_position() + Vector3(1.5f, 0.0f, 0.0f));
+    ASSERT_FALSE(aisha()->StoryMove(mark, 2.0f));
+    aisha()->TrackingHold();
+    ASSERT_TRUE(HoldHands());
+    EXPECT_TRUE(StepUntil([&] { return aisha()->StoryMove(mark, 2.0f); }));
+    EXPECT_FALSE(HoldHands());
+    // Once the scene lets her go, she comes after him by herself.
+    aisha()->isEventMove(false);
+    Warp({-6.0f, 0.0f, -6.0f});
+    EXPECT_TRUE(StepUntil([] { return Apart() < 3.0f; }));
+}
+
 }  // namespace
