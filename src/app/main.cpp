@@ -23,9 +23,7 @@ int Play(const GameOptions& options) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     GameOptions options{.seed = std::random_device()()};
     CLI::App app("Gravelight: an action role-playing game. The mouse is your finger, and Escape goes back.");
     app.set_version_flag("--version", fmt::format("Gravelight {}", ApplicationVersion()));
@@ -33,12 +31,18 @@ int main(int argc, char** argv) {
     app.add_option("--content-dir", options.contentFolder, "The baked content; by default the one beside this program");
     app.add_option("--seed", options.seed, "The same seed and the same touches give the same game");
     app.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(app, argc, argv);
+    return Play(options);
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        CLI11_PARSE(app, argc, argv);
-        return Play(options);
+        return Run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        std::fputs(error.what(), stderr);
+        std::fputc('\n', stderr);
         return 1;
     }
 }
