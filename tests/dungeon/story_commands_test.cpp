@@ -63,6 +63,14 @@ children:
         StepSeconds(1.0f);
         return glm::distance(apro()->_position(), Vector3(-8, 0, -8)) < 0.3f;
     }
+    /// Whether he sets off by himself toward the scene's spot, as he does in automatic play.
+    static bool HeadsForTheSpot(Ref<SceneObject> scene) {
+        const Ref<Transform> spot = scene->transform()->Find("Spot");
+        const float before = glm::distance(apro()->_position(), spot->position());
+        apro()->SetAutoMoveTarget(spot);
+        StepSeconds(1.5f);
+        return glm::distance(apro()->_position(), spot->position()) < before - 1.0f;
+    }
     static bool IsAsleep() { return aisha()->Curstate == State::eSleep; }
     static bool Faces(Ref<Transform> who, const Vector3& target) {
         Vector3 toward = target - who->position();
@@ -135,15 +143,28 @@ TEST_F(StoryCommands, EachActsOnTheHeroesAndTheRunAsItsStepFiresIt) {
              EXPECT_TRUE(apro()->pathFinder->enabled());
              EXPECT_TRUE(LeavesHerBehind());
          }},
+        {"JoyStickAisha", "", none,
+         [](Ref<SceneObject> scene) {
+             EXPECT_FALSE(aisha()->IsAutoPlay);
+             EXPECT_TRUE(HeadsForTheSpot(scene));
+         }},
         {"StoryChapter_5_2_1", "", none,
-         [](auto) {
+         [](Ref<SceneObject> scene) {
              EXPECT_FALSE(aisha()->IsAutoPlay);
              EXPECT_TRUE(apro()->AutoPlay());
+             EXPECT_FALSE(HeadsForTheSpot(scene));
          }},
-        {"StoryChapter_5_2_2", "", [] { InGameManager::Instance()->SetJoyStick(CommonDefine::CharacterType::AISHA); },
+        {"StoryChapter_5_2_2", "",
+         [] {
+             // Steering her, with his routine stopped and his leash as it was.
+             apro()->StopUpdateCoroutine();
+             apro()->AutoPlay(true);
+             aisha()->setAutoPlay(false);
+         },
          [](Ref<SceneObject> scene) {
              EXPECT_TRUE(aisha()->IsAutoPlay);
              EXPECT_FALSE(apro()->AutoPlay());
+             EXPECT_FALSE(LeavesHerBehind());
              EXPECT_VECTOR_NEAR(scene->transform()->Find("Spot")->localEulerAngles(), Vector3(0, 90, 0), 0.5);
          }},
         {"QuestClear", "7", none, [](auto) { EXPECT_EQ(UserData::User().QuestID, 7u); }},
