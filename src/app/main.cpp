@@ -7,6 +7,7 @@
 #include "app/real_time_loop.h"
 #include "app/version.h"
 #include "platform/content/scenes.h"
+#include "platform/core/program.h"
 #include "platform/scene/frame_loop.h"
 
 namespace {
@@ -23,7 +24,7 @@ int Play(const GameOptions& options) {
     return 0;
 }
 
-int Run(int argc, char** argv) {
+int Start(int argc, char** argv) {
     GameOptions options{.seed = std::random_device()()};
     CLI::App app("Gravelight: an action role-playing game. The mouse is your finger, and Escape goes back.");
     app.set_version_flag("--version", fmt::format("Gravelight {}", ApplicationVersion()));
@@ -38,11 +39,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fputs(error.what(), stderr);
-        std::fputc('\n', stderr);
-        return 1;
-    }
+    return RunProgram([&] { return Start(argc, argv); });
 }

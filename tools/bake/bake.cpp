@@ -63,6 +63,7 @@ Ledger ReadLedger(const fs::path& file) {
 void WriteLedger(const fs::path& file, const Ledger& ledger) {
     const auto list = [](const std::vector<std::string>& names) {
         std::vector<Node> items;
+        items.reserve(names.size());
         for (const std::string& name : names) items.push_back(Node::Scalar(name));
         return Node::List(std::move(items));
     };

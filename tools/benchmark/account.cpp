@@ -19,7 +19,7 @@ void OwnEverything() {
 
 void LoadTable(benchmark::State& state) {
     const BenchmarkGame game;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         const TableIndex table(DataTable::Load());
         benchmark::DoNotOptimize(&table);
     }
@@ -29,7 +29,7 @@ BENCHMARK(LoadTable)->Name("account/load the data table");
 void SaveAccount(benchmark::State& state) {
     const BenchmarkGame game;
     OwnEverything();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         ++UserData::User().Gold;
         UserData::Save();
     }
@@ -40,7 +40,7 @@ BENCHMARK(SaveAccount)->Name("account/save with everything owned")->UseRealTime(
 void LoadAccount(benchmark::State& state) {
     const BenchmarkGame game;
     OwnEverything();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto round : state) {
         if (!UserData::IsUsableRecord(*services::store().Get(UserData::kRecordKey))) state.SkipWithError("unusable");
     }
 }

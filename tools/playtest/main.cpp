@@ -3,38 +3,36 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/program.h"
 #include "playtest/run.h"
 
 int main(int argc, char** argv) {
-    playtest::Options options;
-    options.game.overlays = {TestContentFolder()};
-    bool verbose = false;
+    return RunProgram([&] {
+        playtest::Options options;
+        options.game.overlays = {TestContentFolder()};
+        bool verbose = false;
 
-    CLI::App app("Plays the game by a script, without a window and as fast as it can.");
-    app.add_option("script", options.script, "The playthrough")->required();
-    app.add_option("--seed", options.game.seed, "Of the game's random numbers")->capture_default_str();
-    app.add_option("--data-dir", options.game.dataFolder, "Where the game is saved; by default a temporary folder");
-    app.add_option("--content-dir", options.game.contentFolder,
-                   "The baked content; by default the one beside this program");
-    app.add_option("--shots", options.shots, "Where pictures go")->capture_default_str();
-    app.add_option("--width", options.shotWidth, "Of pictures")->capture_default_str()->check(CLI::Range(90, 2160));
-    app.add_option("--language", options.game.systemLanguage, "The device's language: en, ja or ko");
-    app.add_flag("--window", options.window, "Play in a window, in real time");
-    app.add_flag("--legible", options.legible, "Fail if any text is badly set at any tap or shot");
-    app.add_flag("--verbose", verbose, "Print the game's whole log");
-    app.footer(playtest::Language().Summary());
-    CLI11_PARSE(app, argc, argv);
+        CLI::App app("Plays the game by a script, without a window and as fast as it can.");
+        app.add_option("script", options.script, "The playthrough")->required();
+        app.add_option("--seed", options.game.seed, "Of the game's random numbers")->capture_default_str();
+        app.add_option("--data-dir", options.game.dataFolder, "Where the game is saved; by default a temporary folder");
+        app.add_option("--content-dir", options.game.contentFolder,
+                       "The baked content; by default the one beside this program");
+        app.add_option("--shots", options.shots, "Where pictures go")->capture_default_str();
+        app.add_option("--width", options.shotWidth, "Of pictures")->capture_default_str()->check(CLI::Range(90, 2160));
+        app.add_option("--language", options.game.systemLanguage, "The device's language: en, ja or ko");
+        app.add_flag("--window", options.window, "Play in a window, in real time");
+        app.add_flag("--legible", options.legible, "Fail if any text is badly set at any tap or shot");
+        app.add_flag("--verbose", verbose, "Print the game's whole log");
+        app.footer(playtest::Language().Summary());
+        CLI11_PARSE(app, argc, argv);
 
-    // Keeps what the script prints in step with the log.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    Log::PrintFrom(verbose ? Log::Level::Debug : Log::Level::Warning);
-    try {
+        // Keeps what the script prints in step with the log.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        Log::PrintFrom(verbose ? Log::Level::Debug : Log::Level::Warning);
         const playtest::Result result = playtest::Play(options);
         if (!result.failure.empty()) fmt::print(stderr, "{}\n", result.failure);
         fmt::print("{} frames, state {:016x}\n", result.frames, result.hash);
         return result.failure.empty() ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    });
 }

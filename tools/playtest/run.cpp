@@ -88,7 +88,7 @@ void Run::Until(const Condition& condition, float limitSeconds, const std::funct
 }
 
 std::filesystem::path Run::Shot(const std::string& fileName) const {
-    const std::filesystem::path path = m_options.shots / fileName;
+    std::filesystem::path path = m_options.shots / fileName;
     render::Capture(m_options.shotWidth, m_options.shotWidth * kScreenHeight / kScreenWidth).SavePng(path);
     return path;
 }

@@ -17,7 +17,7 @@ constexpr float kFieldOfView = 24.0f;
 constexpr float kMargin = 1.25f;
 constexpr float kGameDistance = 15.7f;
 constexpr float kGameFieldOfView = 60.0f;
-constexpr float kGameWindowHeight = kScreenHeight / 2;
+constexpr float kGameWindowHeight = kScreenHeight / 2.0f;
 constexpr float kLabelPixels = 15.0f;
 constexpr float kWidestProp = 8.0f;    // anything wider brings its own floor
 constexpr float kEffectMoment = 0.3f;  // of its duration, for a single picture
@@ -130,6 +130,7 @@ private:
         // An effect shows nothing at either end, and most of what it has early on.
         const float last = m_options.time.value_or(isClip ? duration : duration * 0.8f);
         std::vector<float> moments;
+        moments.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             moments.push_back(
                 last * (isClip ? i / (count - 1.0f) : std::pow((i + 1.0f) / count, m_options.time ? 1.0f : 1.5f)));

@@ -165,7 +165,7 @@ void KillAll(Ref<Tracked> target) {
 }
 
 void Reserve(int tweens, int sequences) {
-    Global<TweenSystem>().Reserve(static_cast<size_t>(tweens + sequences));
+    Global<TweenSystem>().Reserve(static_cast<size_t>(tweens) + static_cast<size_t>(sequences));
 }
 
 }  // namespace tween

@@ -13,7 +13,7 @@ namespace {
 
 constexpr long kStalledBytesPerSecond = 256;
 constexpr long kMaxRedirects = 5;
-constexpr long kBufferBytes = 512 * 1024;  // a frame reads only a few buffers, so this sets the top speed
+constexpr long kBufferBytes = 512L * 1024;  // a frame reads only a few buffers, so this sets the top speed
 
 struct Transfer {
     static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* self) {

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int64_t kMaxManifestBytes = 4 * 1024 * 1024;
+constexpr int64_t kMaxManifestBytes = int64_t{4} * 1024 * 1024;
 
 int64_t TotalSize(std::span<const ManifestEntry> entries) {
     int64_t total = 0;
@@ -48,7 +48,7 @@ Operation<bool> HttpDownloads::Initialize() {
     if (m_manifestAddress.empty()) m_manifest.emplace();
     if (m_manifest) return SucceedLater(true);
 
-    const Operation<bool> initialization = m_initialization.emplace();
+    Operation<bool> initialization = m_initialization.emplace();
     const auto finish = [this, initialization](const Operation<std::string>& request) {
         try {
             if (!request.Succeeded()) throw std::runtime_error(request.error());

@@ -7,7 +7,7 @@
 #include "platform/services/text_map.h"
 
 namespace {
-constexpr int64_t kMaxBytes = 64 * 1024;
+constexpr int64_t kMaxBytes = int64_t{64} * 1024;
 }
 
 HttpRemoteConfig::HttpRemoteConfig(std::string address, int timeoutSeconds)

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int64_t kMaxFileBytes = 256 * 1024 * 1024;  // a file is checked in memory
+constexpr int64_t kMaxFileBytes = int64_t{256} * 1024 * 1024;  // a file is checked in memory
 
 bool IsPlainRelativePath(const std::string& text) {
     const std::filesystem::path path(text);

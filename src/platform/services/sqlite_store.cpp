@@ -9,8 +9,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyMilliseconds = 2000;           // another copy of the game may be in the middle of a write
-constexpr uintmax_t kRoomForWrites = 256 * 1024;  // bytes: a record, its journal and the pages that they touch
+constexpr int kBusyMilliseconds = 2000;  // another copy of the game may be in the middle of a write
+constexpr uintmax_t kRoomForWrites =
+    uintmax_t{256} * 1024;  // bytes: a record, its journal and the pages that they touch
 
 bool HasRoomForWrites(const fs::path& folder) {
     std::error_code error;

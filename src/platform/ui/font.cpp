@@ -132,7 +132,7 @@ GlyphField RenderGlyph(const Glyph& glyph) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderGlyph32_Blended(font, glyph.character, {255, 255, 255, 255}), SDL_FreeSurface);
     const auto coverage = [&](int x, int y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
     };
 

@@ -81,7 +81,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::Box() const {
-    const Rect rect = rectTransform()->rect();
+    Rect rect = rectTransform()->rect();
     if (!m_preserveAspect || !m_sprite) return rect;
     const Vector2 scale = rect.size() / m_sprite->size;
     const Vector2 half = m_sprite->size * std::min(scale.x, scale.y) * 0.5f;

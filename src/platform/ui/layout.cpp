@@ -188,6 +188,7 @@ void GridLayout::Arrange() {
 
     const Rect area = PlaceContents(glm::max(Vector2(columns, rows) * pitch - m_spacing, 0.0f));
     for (int i = 0; i < count; ++i) {
-        PlaceItem(*items[i], {area.min.x + (i % columns) * pitch.x, area.max.y - m_cell.y - (i / columns) * pitch.y});
+        const int row = i / columns;  // rows fill from the top
+        PlaceItem(*items[i], {area.min.x + (i % columns) * pitch.x, area.max.y - m_cell.y - row * pitch.y});
     }
 }

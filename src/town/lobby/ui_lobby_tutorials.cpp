@@ -43,7 +43,10 @@ void UILobby::OpenEnchantTuto() {
         });
         chat->eventClick = leadTo(STATE_LOBBY::DUNGEON);
     });
-    chat->eventHide = Bind(this, [this] { OpenStageList(Bind(this, &UILobby::EnterWaveDungeon)); });
+    chat->eventHide = Bind(this, [this] {
+        // The analyser takes `this` for null here, though a callback runs only while its owner lives.
+        OpenStageList(Bind(this, &UILobby::EnterWaveDungeon));  // NOLINT(clang-analyzer-core.CallAndMessage)
+    });
 }
 
 void UILobby::OpenStoryTuto() {

@@ -187,6 +187,7 @@ private:
         if (pitch == "chord") {
             // Kept within one octave, so that the voices move little from chord to chord.
             std::vector<int> keys;
+            keys.reserve(chord.intervals.size());
             for (const int interval : chord.intervals) keys.push_back(Above(lowest, chord.root + interval));
             return keys;
         }

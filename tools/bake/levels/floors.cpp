@@ -120,7 +120,8 @@ void Mason::LaySlabs(Terrain terrain, const Paving& paving) {
         if (!fits(first, Cell(1))) continue;
         const Cell size = *std::find_if(kSizes.begin() + m_random.Range(0, 7), kSizes.end(),
                                         [&](Cell candidate) { return fits(first, candidate); });
-        for (int y = 0; y < size.y; ++y) std::fill_n(laid.begin() + index + y * halves.x, size.x, true);
+        for (int y = 0; y < size.y; ++y)
+            std::fill_n(laid.begin() + index + static_cast<ptrdiff_t>(y) * halves.x, size.x, true);
         const Vector2 corner = m_layout.Corner({}) + Vector2(first) * 0.5f;
         Lay(Weathered(OutlineOf(corner, corner + Vector2(size) * 0.5f), 0.3f), paving);
     }

@@ -80,6 +80,7 @@ Node PieceWriter::DoorwayObject(const Layout::Door& door) {
 
 Node PieceWriter::GatesObject() {
     std::vector<Patch> openings;
+    openings.reserve(m_layout.doors.size());
     for (const Layout::Door& door : m_layout.doors) openings.push_back(door.patch);
     const Node::Entry off{"active", Text("false")};
     const Node bars =
@@ -100,6 +101,7 @@ Node PieceWriter::MarkObject(const Layout::Placed& mark) const {
         return place(name, mark.patches.front());
     }
     std::vector<Node> members;
+    members.reserve(mark.patches.size());
     for (const Patch& patch : mark.patches) members.push_back(place(std::to_string(members.size() + 1), patch));
     return Object(name.substr(0, name.size() - 1), {}, {{"children", List(std::move(members))}});
 }
@@ -148,6 +150,7 @@ void PieceWriter::WritePiece() {
                {{"layer", Text("Wall")}})};
 
     std::vector<Node> doorways;
+    doorways.reserve(m_layout.doors.size());
     for (const Layout::Door& door : m_layout.doors) doorways.push_back(DoorwayObject(door));
     if (!doorways.empty()) {
         children.push_back(Object("Doorways", {}, {{"children", List(std::move(doorways))}}));

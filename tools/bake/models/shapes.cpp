@@ -73,7 +73,7 @@ std::vector<std::array<size_t, 3>> Triangulate(const std::vector<Vector2>& outli
     const auto isEar = [&](const std::array<size_t, 3>& ear) {
         const Vector2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
         return Turn(a, b, c) > 0.0f && std::ranges::none_of(left, [&](size_t other) {
-                   const Vector2 p = outline[other];
+                   const Vector2& p = outline[other];
                    return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
                });
     };

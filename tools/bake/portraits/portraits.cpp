@@ -66,7 +66,7 @@ private:
     /// The model in its pose, with what it holds.
     Mesh Posed(const Node& portrait, Vector3& face) const {
         const Node& name = portrait.Require("model");
-        const Mesh mesh = m_models.Build(name).mesh;
+        Mesh mesh = m_models.Build(name).mesh;
         if (mesh.joints.empty()) return mesh;
 
         const Rig rig = m_models.RigOf(name);

@@ -36,7 +36,8 @@ float Area(Vector2 a, Vector2 b, Vector2 c) {
 
 class Canvas {
 public:
-    Canvas(int width, int height) : m_size(width * kSamples, height * kSamples), m_samples(m_size.x * m_size.y) {}
+    Canvas(int width, int height)
+        : m_size(width * kSamples, height * kSamples), m_samples(static_cast<size_t>(m_size.x) * m_size.y) {}
 
     void Fill(const Mesh::Vertex& first, const Mesh::Vertex& second, const Mesh::Vertex& third) {
         constexpr auto kScale = static_cast<float>(kSamples);
