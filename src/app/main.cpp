@@ -26,7 +26,7 @@ int Play(const GameOptions& options) {
 
 int Start(int argc, char** argv) {
     GameOptions options{.seed = std::random_device()()};
-    CLI::App app("Gravelight: an action role-playing game. The mouse is your finger, and Escape goes back.");
+    CLI::App app("Gravelight: an action role-playing game. The mouse is your finger.");
     app.set_version_flag("--version", fmt::format("Gravelight {}", ApplicationVersion()));
     app.add_option("--data-dir", options.dataFolder, "Where the game is saved; by default $XDG_DATA_HOME/gravelight");
     app.add_option("--content-dir", options.contentFolder, "The baked content; by default the one beside this program");
