@@ -34,7 +34,6 @@ public:
 
     void SetVolumeBGM(float a_volume);
     void SetVolumeSFX(float a_volume);
-    float volumeBGM() const { return masterVolumeBGM; }
     float volumeSFX() const { return masterVolumeSFX; }
 
     // These two choose among the music tracks that are loaded.

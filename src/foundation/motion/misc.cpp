@@ -12,6 +12,10 @@ constexpr float kKmphPerMps = 3.6f;
 constexpr float kInOutOvershoot = 2.5949094f;
 constexpr float kPunchPeriod = 0.3f;
 constexpr float kPunchHalvings = 10.0f;
+
+float EasedBetween(Ease ease, float start, float end, float value) {
+    return start + (end - start) * Eased(ease, value);
+}
 }  // namespace
 
 Color Misc::g_color;
@@ -25,23 +29,23 @@ float Misc::linear(float start, float end, float value) {
 }
 
 float Misc::easeInQuad(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::InQuad, value);
+    return EasedBetween(Ease::InQuad, start, end, value);
 }
 
 float Misc::easeOutQuad(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::OutQuad, value);
+    return EasedBetween(Ease::OutQuad, start, end, value);
 }
 
 float Misc::easeInOutQuad(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::InOutQuad, value);
+    return EasedBetween(Ease::InOutQuad, start, end, value);
 }
 
 float Misc::easeInBack(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::InBack, value);
+    return EasedBetween(Ease::InBack, start, end, value);
 }
 
 float Misc::easeOutBack(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::OutBack, value);
+    return EasedBetween(Ease::OutBack, start, end, value);
 }
 
 float Misc::easeInOutBack(float start, float end, float value) {
@@ -51,15 +55,15 @@ float Misc::easeInOutBack(float start, float end, float value) {
 }
 
 float Misc::easeInBounce(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::InBounce, value);
+    return EasedBetween(Ease::InBounce, start, end, value);
 }
 
 float Misc::easeOutBounce(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::OutBounce, value);
+    return EasedBetween(Ease::OutBounce, start, end, value);
 }
 
 float Misc::easeInOutBounce(float start, float end, float value) {
-    return start + (end - start) * Eased(Ease::InOutBounce, value);
+    return EasedBetween(Ease::InOutBounce, start, end, value);
 }
 
 float Misc::spring(float start, float end, float value) {
