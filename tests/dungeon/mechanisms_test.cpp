@@ -42,6 +42,20 @@ TEST_F(Mechanisms, ALeverOrButtonOpensItsWay) {
     }
 }
 
+TEST_F(Mechanisms, APulledLeverOffersNoButtonAgain) {
+    const Ref<SceneObject> bridge = Place("objects/drawbridge");
+    const Vector3 beside = PositionOf(bridge, "Lever") + math::kBack;
+    Warp(beside);
+    PressWhenOffered("BtnEvent");
+    StepSeconds(3.0f);
+    Warp(kWaiting);
+    Step(5);
+    Warp(beside);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(hud()->transform()->Find("**/BtnEvent")->object()->activeInHierarchy());
+    EXPECT_TRUE(IsStickShown());
+}
+
 TEST_F(Mechanisms, AGateLiftsForTheFighter) {
     Place("objects/lifting_gate");
     EXPECT_FALSE(IsWayOpen());
