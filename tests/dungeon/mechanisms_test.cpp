@@ -42,18 +42,21 @@ TEST_F(Mechanisms, ALeverOrButtonOpensItsWay) {
     }
 }
 
-TEST_F(Mechanisms, APulledLeverOffersNoButtonAgain) {
-    const Ref<SceneObject> bridge = Place("objects/drawbridge");
-    const Vector3 beside = PositionOf(bridge, "Lever") + math::kBack;
-    Warp(beside);
-    PressWhenOffered("BtnEvent");
-    StepSeconds(3.0f);
-    Warp(kWaiting);
-    Step(5);
-    Warp(beside);
-    StepSeconds(1.0f);
-    EXPECT_FALSE(hud()->transform()->Find("**/BtnEvent")->object()->activeInHierarchy());
-    EXPECT_TRUE(IsStickShown());
+TEST_F(Mechanisms, APulledLeverOrABrokenWallOffersNoButtonAgain) {
+    for (const auto& [address, handle] : {std::pair{"objects/drawbridge", "Lever"}, {"objects/cracked_wall", "Wall"}}) {
+        SCOPED_TRACE(address);
+        const Ref<SceneObject> piece = Place(address);
+        const Vector3 beside = PositionOf(piece, handle) + math::kBack * 1.2f;
+        Warp(beside);
+        PressWhenOffered("BtnEvent");
+        StepSeconds(4.0f);
+        Warp(kWaiting);
+        Step(5);
+        Warp(beside);
+        StepSeconds(1.0f);
+        EXPECT_FALSE(hud()->transform()->Find("**/BtnEvent")->object()->activeInHierarchy());
+        EXPECT_TRUE(IsStickShown());
+    }
 }
 
 TEST_F(Mechanisms, AGateLiftsForTheFighter) {
