@@ -17,6 +17,12 @@ double MinuteOfDay(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 void TestCode::Describe(Schema<TestCode>& schema) {
+    schema.Optional("Hp", &TestCode::Hp);
+    schema.Optional("curDefence", &TestCode::curDefence);
+    schema.Optional("fixDefence", &TestCode::fixDefence);
+    schema.Optional("m_start", &TestCode::m_start);
+    schema.Optional("m_end", &TestCode::m_end);
+    schema.Optional("speed", &TestCode::speed);
     schema.Optional("cube", &TestCode::cube);
     schema.Optional("damageMesah", &TestCode::damageMesah);
     schema.Required("targets", &TestCode::targets);

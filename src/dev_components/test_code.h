@@ -24,6 +24,13 @@ private:
     void Start() override;
     void Update() override;
 
+    // Numbers to watch and set by hand in a try-out scene; the code reads none of them.
+    float Hp = 0.0f;
+    float curDefence = 0.0f;
+    float fixDefence = 0.0f;
+    float m_start = 10.0f;
+    float m_end = -10.0f;
+    float speed = 0.0f;
     Ref<SceneObject> cube;
     Ref<DamageMeshText> damageMesah;
     std::vector<Ref<Transform>> targets;

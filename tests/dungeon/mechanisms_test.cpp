@@ -42,6 +42,23 @@ TEST_F(Mechanisms, ALeverOrButtonOpensItsWay) {
     }
 }
 
+TEST_F(Mechanisms, APulledLeverOrABrokenWallOffersNoButtonAgain) {
+    for (const auto& [address, handle] : {std::pair{"objects/drawbridge", "Lever"}, {"objects/cracked_wall", "Wall"}}) {
+        SCOPED_TRACE(address);
+        const Ref<SceneObject> piece = Place(address);
+        const Vector3 beside = PositionOf(piece, handle) + math::kBack * 1.2f;
+        Warp(beside);
+        PressWhenOffered("BtnEvent");
+        StepSeconds(4.0f);
+        Warp(kWaiting);
+        Step(5);
+        Warp(beside);
+        StepSeconds(1.0f);
+        EXPECT_FALSE(hud()->transform()->Find("**/BtnEvent")->object()->activeInHierarchy());
+        EXPECT_TRUE(IsStickShown());
+    }
+}
+
 TEST_F(Mechanisms, AGateLiftsForTheFighter) {
     Place("objects/lifting_gate");
     EXPECT_FALSE(IsWayOpen());

@@ -487,7 +487,7 @@ bool AutoPlayer::UseWhatIsOffered() {
     }
     if (m_useRefused) return false;
     TapIfOffered("BtnEvent");
-    // A lever that is pulled already offers its button again, and a tap does nothing; walking off takes it away.
+    // A button that stays after a tap did nothing, and is not tapped again until walking off takes it away.
     m_useRefused = static_cast<bool>(Offered("BtnEvent"));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "dungeon/events/event_elite_trigger.h"
 
 #include "dungeon/rooms/battle_area_wall.h"
+#include "dungeon/rooms/battle_room.h"
 #include "foundation/common/common_define.h"
 #include "monsters/common/common_fsm.h"
 #include "monsters/monster_manager.h"
@@ -24,7 +25,7 @@ void EventEliteTrigger::Summon() {
         elite->ChageFSM(COMMON_STATE::READY);
         elite->SetStoryEvent(true);
     }
-    for (const Ref<BattleAreaWall>& wall : objBattleWall) wall->Active();
+    battle_room::Raise(objBattleWall);
 }
 
 void EventEliteTrigger::Event_BattleStart() {
@@ -33,7 +34,7 @@ void EventEliteTrigger::Event_BattleStart() {
     for (const Ref<Monster>& monster : monsters->m_ActiveMonster) monster->SetStoryEvent(false);
     monsters->eventBattleEnd = Bind(this, [this] {
         SubEvent.Invoke();
-        for (const Ref<BattleAreaWall>& wall : objBattleWall) wall->Hide();
+        battle_room::Lower(objBattleWall);
     });
 }
 

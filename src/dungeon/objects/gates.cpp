@@ -22,7 +22,6 @@ void ObjecOrcDoor::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void ObjecOrcDoor::OpenDoor() {
-    if (trDoor->position().y < kRaisedHeight - 0.01f) objects::Sound(objects::kDoorSound);
     objects::ShakeCamera(kLiftTremor);
     tween::MoveY(trDoor, kRaisedHeight, kLiftSeconds);
 }

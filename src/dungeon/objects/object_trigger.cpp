@@ -13,7 +13,7 @@ void ObjectTrigger::Describe(Schema<ObjectTrigger>& schema) {
 }
 
 void ObjectTrigger::OnTriggerEnter(Ref<Collider> other) {
-    if (!other->CompareTag(CommonDefine::TagApro)) return;
+    if (!other->CompareTag(CommonDefine::TagApro) || !IsOffered()) return;
     UIGameManager::Instance()->BtnEvent(Bind(this, &ObjectTrigger::ActiveEvent));
 }
 

@@ -13,6 +13,10 @@ public:
 
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerExit(Ref<Collider> other) override;
+
+protected:
+    /// Whether walking into the volume offers the button: false once the object has nothing left to do.
+    virtual bool IsOffered() const { return true; }
 };
 
 /// What using any object begins and ends with.

@@ -49,7 +49,6 @@ void OpenWall::Active() {
 
 void OpenWall::Hide() {
     m_travel.Kill();
-    if (objWall->activeSelf()) Sound(kDoorSound);
     m_travel = tween::MoveY(objWall->transform(), vPos, kWallSeconds).OnComplete(Bind(this, [this] {
         objWall->SetActive(false);
     }));
@@ -74,7 +73,6 @@ void EventActiveObject::Start() {
 void EventActiveObject::EventFunction() {
     if (IsActive) return;
     ShakeCamera(kRiseTremor);
-    Sound("GroundRock");
     obj->SetActive(true);
     tween::MoveY(obj->transform(), 0.0f, kRiseSeconds).OnComplete(Bind(this, [this] {
         IsActive = true;

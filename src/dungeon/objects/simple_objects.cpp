@@ -70,7 +70,8 @@ void ObjectBrokenWall::Describe(Schema<ObjectBrokenWall>& schema) {
 }
 
 void ObjectBrokenWall::OnTriggerEnter(Ref<Collider> other) {
-    if (!isBroken || !other->CompareTag(CommonDefine::TagApro)) return;
+    // Rubble that has fallen already offers nothing more.
+    if (!isBroken || !objWall->activeSelf() || !other->CompareTag(CommonDefine::TagApro)) return;
     UIGameManager::Instance()->BtnEvent(Bind(this, &ObjectBrokenWall::ActivePlay));
 }
 

@@ -38,7 +38,7 @@ private:
     Ref<SceneObject> objRoad;
 };
 
-/// Works once.
+/// Works once; once pulled it no longer offers the button.
 class ObjectSwitchLever : public ObjectSwitch {
 public:
     static void Describe(Schema<ObjectSwitchLever>& schema);
@@ -46,6 +46,7 @@ public:
     void ActiveEvent() override;
 
 private:
+    bool IsOffered() const override { return !isPlay; }
     Routine IDropRoad();
 
     Ref<ObjectRoadPlane> objectRoad;

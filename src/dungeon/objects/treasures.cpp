@@ -1,6 +1,7 @@
 #include "dungeon/objects/treasures.h"
 
 #include "battle_ui/hud/ui_game_manager.h"
+#include "dungeon/drops/random_material.h"
 #include "dungeon/objects/object_support.h"
 #include "foundation/common/utility.h"
 #include "foundation/profile/quest_data.h"
@@ -17,25 +18,13 @@ constexpr int kMaterialUnits = 3;
 constexpr int kMithrilPercent = 10;
 constexpr uint32_t kOreRow = 1;
 
-/// The id of a random row; the weights are those of the grades NORMAL and RARE.
-template <class Row>
-uint32_t DrawByGrade(const std::vector<Row>& rows, std::initializer_list<int> weights) {
-    const auto grade = static_cast<eEQUIPGRADE>(Utility::Probability(weights) + 1);
-    std::vector<uint32_t> candidates;
-    for (const Row& row : rows) {
-        if (row.Grade == grade) candidates.push_back(row.ID);
-    }
-    return candidates.at(Utility::RandValue(0, static_cast<int>(candidates.size())));
-}
-
 void RollReward() {
     enum Kind { Material, Equipment, Buff };
     const Ref<UIGameManager> hud = UIGameManager::Instance();
     switch (Utility::Probability({90, 10, 10})) {
-        case Material:
-            return hud->ShowReward(DrawByGrade(DataTableHelper::GetMaterialItem(), {50, 50}), kMaterialUnits);
-        case Equipment: return hud->ShowReward(DrawByGrade(DataTableHelper::GetEquipItem(), {98, 2}));
-        case Buff: return hud->ShowRewardAisha(DrawByGrade(DataTableHelper::GetAishaBuffList(), {98, 2}));
+        case Material: return hud->ShowReward(RandomMaterial(50, 50).ID, kMaterialUnits);
+        case Equipment: return hud->ShowReward(RandomOfGrade(DataTableHelper::GetEquipItem(), 98, 2).ID);
+        case Buff: return hud->ShowRewardAisha(RandomOfGrade(DataTableHelper::GetAishaBuffList(), 98, 2).ID);
     }
 }
 

@@ -26,7 +26,7 @@ void BattleAreaTimeAttack::Validate() const {
 
 void BattleAreaTimeAttack::Start() {
     WhenLevelReady(Bind(this, [this] { SetAllActive(objGem, true); }));
-    for (const Ref<BattleAreaWall>& wall : areaWalls) wall->Hide();
+    battle_room::Lower(areaWalls);
     GenMaxIndex = static_cast<int>(trGen.size());
 }
 
@@ -34,7 +34,7 @@ void BattleAreaTimeAttack::OnTriggerEnter(Ref<Collider> other) {
     if (!IsAisha(other)) return;
     if (const Ref<BoxCollider> box = GetComponent<BoxCollider>()) box->enabled(false);
     m_MaxGenCount = Utility::RandValue(GenMinCount, GenMaxCount);
-    for (const Ref<BattleAreaWall>& wall : areaWalls) wall->Active();
+    battle_room::Raise(areaWalls);
 
     // These spawns begin the battle by themselves.
     const Ref<MonsterManager> monsters = MonsterManager::Instance();
@@ -71,6 +71,6 @@ void BattleAreaTimeAttack::EndBattle() {
     // The manager leaves the state alone after such a wave, and the battle music would play on.
     CommonDefine::ChageState(CommonDefine::GameSate::Doungen);
     Aisha()->ChangeState(AishaFSM::StateType::eCHASE);
-    for (const Ref<BattleAreaWall>& wall : areaWalls) wall->Hide();
+    battle_room::Lower(areaWalls);
     battle_room::PayFullHpGold();
 }

@@ -144,7 +144,6 @@ void TrapDispenser::CheckDestruction() {
 
     for (const Ref<SceneObject>& arrow : std::exchange(m_queueArrow, {})) Destroy(arrow);
     for (const Ref<SceneObject>& arrow : std::exchange(arrows, {})) Destroy(arrow);
-    objects::Sound(objects::kCrashSound);
     animator()->SetBool(kAttack, false);
     SetActive(false);
     eventDieCallback(this);
