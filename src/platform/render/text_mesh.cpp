@@ -7,6 +7,7 @@ void TextMesh::Describe(Schema<TextMesh>& schema) {
     schema.Optional("text", &TextMesh::m_text);
     schema.Optional("fontSize", &TextMesh::m_fontSize);
     schema.Optional("color", &TextMesh::m_color);
+    schema.Optional("pivot", &TextMesh::m_pivot);
     schema.Optional("sortingOrder", &TextMesh::m_sortingOrder);
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/scene/scene_object.h"
 
-/// Outlined text in the world, centred on its object and read from behind it (so turn it like the camera). It is
-/// drawn sharp and over everything else in the world.
+/// Outlined text in the world, standing on its object by its pivot and read from behind it (so turn it like the
+/// camera). It is drawn sharp and over everything else in the world.
 class TextMesh : public SystemComponent {
 public:
     static void Describe(Schema<TextMesh>& schema);
@@ -19,6 +19,9 @@ public:
     void fontSize(float value) { m_fontSize = value; }
     Color color() const { return m_color; }
     void color(const Color& value) { m_color = value; }
+    /// The point of the text's box that lies on its object: (0.5, 0.5) centres it, (0.5, 0) stands it on its foot.
+    Vector2 pivot() const { return m_pivot; }
+    void pivot(const Vector2& value) { m_pivot = value; }
     /// A higher one is drawn over a lower one.
     int sortingOrder() const { return m_sortingOrder; }
     void sortingOrder(int value) { m_sortingOrder = value; }
@@ -30,5 +33,6 @@ private:
     std::string m_text;
     float m_fontSize = 4.0f;
     Color m_color;
+    Vector2 m_pivot{0.5f, 0.5f};
     int m_sortingOrder = 0;
 };

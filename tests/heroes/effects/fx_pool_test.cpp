@@ -3,6 +3,7 @@
 #include "heroes/effects/damage_mesh_text.h"
 #include "heroes/effects/fx_aim.h"
 #include "heroes/effects/warning_line.h"
+#include "platform/render/text_mesh.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -12,6 +13,13 @@ using Kind = Fx_Pool::EffectType;
 class FxPoolTest : public ArenaTest {
 protected:
     static Ref<Fx_Pool> pool() { return Fx_Pool::Instance(); }
+
+    static Ref<TextMesh> Shown(std::string_view text) {
+        for (const Ref<TextMesh>& mesh : scene::FindComponents<TextMesh>()) {
+            if (mesh->object()->activeSelf() && mesh->text() == text) return mesh;
+        }
+        return nullptr;
+    }
 
     template <class T>
     static auto Showing() {
@@ -69,6 +77,37 @@ TEST_F(FxPoolTest, ShowsTenNumbersAtOnce) {
         EXPECT_EQ(Showing<DamageMeshText>(), 10);
         EXPECT_TRUE(StepUntil([] { return Showing<DamageMeshText>() == 0; }));
     }
+}
+
+TEST_F(FxPoolTest, ANumberLeapsFromTwoAboveItsPointAndComesBackWhole) {
+    EnterCalm();
+    struct Case {
+        bool critical;
+        float fontSize;
+        const char* color;
+    };
+    for (const Case& each : {Case{true, 5.0f, "#FF5300"}, Case{false, 4.0f, "#FFC500"}}) {
+        pool()->ActiveDamageTextMesh({1.0f, 0.5f, 1.0f}, 42, each.critical);
+        const Ref<TextMesh> number = Shown("42");
+        ASSERT_TRUE(number);
+        EXPECT_VECTOR_NEAR(number->transform()->position(), Vector3(1.0f, 2.5f, 1.0f), 1e-4);
+        EXPECT_EQ(number->fontSize(), each.fontSize);
+        EXPECT_EQ(number->color(), *Color::Parse(each.color));
+        Step();
+        EXPECT_GT(number->transform()->position().y, 2.5f);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(number->object()->activeSelf());
+        StepSeconds(0.15f);
+        EXPECT_FALSE(number->object()->activeSelf());
+        EXPECT_EQ(number->transform()->localScale(), math::kOne);
+    }
+
+    // A gold gain is yellow, where it was asked for, at the size of the mesh's last use.
+    pool()->ActiveDamageTextMesh({1.0f, 0.5f, 1.0f}, "+7");
+    const Ref<TextMesh> gold = Shown("+7");
+    ASSERT_TRUE(gold);
+    EXPECT_VECTOR_NEAR(gold->transform()->position(), Vector3(1.0f, 0.5f, 1.0f), 1e-4);
+    EXPECT_EQ(gold->color(), Color(1.0f, 0.92f, 0.016f));
 }
 
 TEST_F(FxPoolTest, AreaEffectsHurtWhatStandsInThemAndNothingElse) {

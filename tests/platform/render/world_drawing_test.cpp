@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "support/game_test.h"
 
 namespace {
@@ -145,3 +146,15 @@ TEST_F(WorldDrawingTest, ASwappedSkinFindsItsBonesByName) {
 }
 
 }  // namespace
+
+TEST_F(WorldDrawingTest, AWorldTextLiesOnItsPointByItsPivot) {
+    const Ref<SceneObject> text =
+        Build("{rotation: [90, 0, 0], components: {TextMesh: {text: 'I', fontSize: 9, color: '#FFFFFF'}}}");
+    const Vector3 up = text->transform()->up();
+    EXPECT_GT(ColorAt({}).r, 0.5f);
+    EXPECT_GT(ColorAt(up * -0.3f).r, 0.5f);
+
+    text->GetComponent<TextMesh>()->pivot({0.5f, 0.0f});
+    EXPECT_EQ(ColorAt(up * -0.3f), Vector3());
+    EXPECT_GT(ColorAt(up * 0.9f).r, 0.5f);
+}

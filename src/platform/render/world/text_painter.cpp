@@ -73,6 +73,8 @@ void TextPainter::Add(const View& view, const TextMesh& text, int viewportHeight
     const TextLayout layout = TextLayout::Of(
         text.text(), {.face = FontFace::Bold, .size = text.fontSize() * TextMesh::kUnitsPerFontSize, .wrap = false});
     const float opacity = std::min(text.color().a, 1.0f);
+    // The layout is centred on the origin.
+    const Vector2 shift = (Vector2(0.5f) - text.pivot()) * layout.extent;
     // All outlines first, so that none covers the letter before it.
     for (const bool outline : {true, false}) {
         for (const TextLayout::Placed& placed : layout.glyphs) {
@@ -85,7 +87,7 @@ void TextPainter::Add(const View& view, const TextMesh& text, int viewportHeight
             const float contour = std::max(outline ? kOutlineContour : kInkContour, 0.5f / sharpness);
             for (const uint32_t index : {0, 1, 2, 2, 1, 3}) m_indices.push_back(m_vertices.size() + index);
             for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
-                const Vector2 local = placed.pen + (region.box.min + region.box.size() * corner) * placed.size;
+                const Vector2 local = shift + placed.pen + (region.box.min + region.box.size() * corner) * placed.size;
                 m_vertices.push_back({placement.TransformPoint({local, 0.0f}),
                                       region.At(corner),
                                       Vector4(color, 1.0f) * opacity,
