@@ -1,3 +1,4 @@
+#include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/ui_fill_amount.h"
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/popup/popup_ui.h"
@@ -22,6 +23,29 @@ TEST_F(HudTest, ALineAskedForDuringAnotherCompletesTheFirst) {
     hud()->ShowDialog("Second.", aisha()->transform(), Bind(hud(), [&] { finished.push_back(2); }));
     StepSeconds(10.0f);
     EXPECT_THAT(finished, testing::ElementsAre(1, 2));
+}
+
+TEST_F(HudTest, MessageLinesTakeTheHighestFreePlaceAndNeverLieOverEachOther) {
+    const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance();
+    const auto places = [&] {
+        std::vector<float> shown;
+        for (const auto& line : feed->GetComponentsInChildren<BattleSystemMessageSlot>()) {
+            shown.push_back(line->transform()->localPosition().y);
+        }
+        std::ranges::sort(shown, std::greater());
+        return shown;
+    };
+    for (const char* text : {"A", "B", "C", "dropped"}) {
+        feed->ShowMessageApro(text);
+        StepSeconds(0.5f);
+    }
+    EXPECT_THAT(places(), testing::ElementsAre(0.0f, -85.0f, -170.0f));
+    StepSeconds(1.1f);  // the first line is over, and its place at the top is taken again
+    feed->ShowMessageAisha("D");
+    EXPECT_THAT(places(), testing::ElementsAre(0.0f, -85.0f, -170.0f));
+    StepSeconds(0.5f);  // the second is over, while the new top line still shows
+    feed->ShowMessageAisha("E");
+    EXPECT_THAT(places(), testing::ElementsAre(0.0f, -85.0f, -170.0f));
 }
 
 TEST_F(HudTest, TheRewardBannerPaysAndLeavesAPopupsPauseAlone) {
