@@ -1,5 +1,6 @@
 #include "battle_ui/popup/popup_ui.h"
 #include "battle_ui/run_popups/ui_panel_popup_game_over.h"
+#include "battle_ui/run_popups/ui_panel_popup_pause.h"
 #include "battle_ui/run_popups/ui_panel_popup_skill_select.h"
 #include "battle_ui/run_popups/ui_panel_popup_special_skill.h"
 #include "battle_ui/run_popups/ui_panel_popup_stage_map.h"
@@ -39,10 +40,16 @@ TEST_F(RunPopups, ARevealThatIsCutShortPaysEachDropOnce) {
     EXPECT_EQ(UserData::GetGoodsItemCount(2), 4);
 }
 
-TEST_F(RunPopups, QuittingOnEitherEndOfARunKeepsAllItsDrops) {
+TEST_F(RunPopups, QuittingOnEitherEndOfARunOrLeavingItKeepsAllItsDrops) {
     const std::pair<const char*, std::function<void()>> ends[] = {
         {"victory", [] { hud()->ShowBattleResult(0); }},
         {"death", [] { hud()->ShowGameOver(); }},
+        {"leaving",
+         [] {
+             hud()->ShowPause();
+             Step();
+             Part<Button>(Panel<UIPanelPopupPause>(), "Menu")->Click();
+         }},
     };
     for (const auto& [end, open] : ends) {
         services::store().Remove("accountData");

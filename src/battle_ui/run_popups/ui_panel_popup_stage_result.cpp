@@ -84,7 +84,7 @@ void UIPanelPopupStageResult::OnDisable() {
     if (!m_IsTween) return;
     // Left during the reveal, as when the game is quit: what has not been shown yet is the player's all the same, and
     // the run ends as the reveal would have ended it.
-    for (const auto& [id, count] : std::exchange(UserData::s_dicDropItem, {})) UserData::AddGoodItem(id, count);
+    HandOverDrops();
     EndRun();
 }
 
