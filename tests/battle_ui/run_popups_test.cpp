@@ -1,10 +1,12 @@
 #include "battle_ui/popup/popup_ui.h"
 #include "battle_ui/run_popups/ui_panel_popup_game_over.h"
+#include "battle_ui/run_popups/ui_panel_popup_pause.h"
 #include "battle_ui/run_popups/ui_panel_popup_skill_select.h"
 #include "battle_ui/run_popups/ui_panel_popup_special_skill.h"
 #include "battle_ui/run_popups/ui_panel_popup_stage_map.h"
 #include "battle_ui/run_popups/ui_panel_popup_stage_result.h"
 #include "foundation/table/data_table_helper.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/arena_test.h"
@@ -36,6 +38,35 @@ TEST_F(RunPopups, ARevealThatIsCutShortPaysEachDropOnce) {
     Panel<UIPanelPopupGameOver>()->SetData();
     EXPECT_EQ(UserData::GetGoodsItemCount(1), 3);
     EXPECT_EQ(UserData::GetGoodsItemCount(2), 4);
+}
+
+TEST_F(RunPopups, QuittingOnEitherEndOfARunOrLeavingItKeepsAllItsDrops) {
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"victory", [] { hud()->ShowBattleResult(0); }},
+        {"death", [] { hud()->ShowGameOver(); }},
+        {"leaving",
+         [] {
+             hud()->ShowPause();
+             Step();
+             Part<Button>(Panel<UIPanelPopupPause>(), "Menu")->Click();
+         }},
+    };
+    for (const auto& [end, open] : ends) {
+        services::store().Remove("accountData");
+        Restart();
+        DataTableHelper::Init();
+        Enter();
+        UserData::s_dicDropItem = {{1, 3}, {2, 4}, {3, 2}};
+        open();
+        // The victory reveals one kind after another; the game is quit before the second shows.
+        StepSeconds(0.7f);
+        Restart();
+        DataTableHelper::Init();
+        UserData::Init();
+        EXPECT_EQ(UserData::GetGoodsItemCount(1), 3) << end;
+        EXPECT_EQ(UserData::GetGoodsItemCount(2), 4) << end;
+        EXPECT_EQ(UserData::GetGoodsItemCount(3), 2) << end;
+    }
 }
 
 TEST_F(RunPopups, TheStoryResultOffersItsAdvertisementOnce) {

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kLines = 3;
 constexpr float kLineStep = -85.0f;
 constexpr float kAppearSeconds = 0.5f;
 constexpr float kHoldSeconds = 2.5f;
@@ -83,12 +82,18 @@ void BattleSystemMessage::ShowMessage(std::string_view path, std::string_view na
 }
 
 void BattleSystemMessage::MoveTweeing(Ref<BattleSystemMessageSlot> slot) {
+    // The highest place that no showing line holds: the top again once the first line is over, but never over a line
+    // that still shows.
+    m_playIndex =
+        static_cast<int>(std::ranges::find_if(m_places, [](const auto& line) { return !line; }) - m_places.begin());
+    const int place = std::min(m_playIndex, kLines - 1);
+    m_places[place] = slot;
     const Vector3 at = slot->_localPosition();
-    slot->_localPosition({at.x, static_cast<float>(m_playIndex++) * kLineStep, at.z});
+    slot->_localPosition({at.x, static_cast<float>(place) * kLineStep, at.z});
     slot->SetActive(true);
-    slot->eventCallback = Bind(this, [this, slot] {
+    slot->eventCallback = Bind(this, [this, slot, place] {
+        if (m_places[place] == slot) m_places[place] = nullptr;
         m_queueMessgePool.push(slot);
         slot->SetActive(false);
-        m_playIndex = 0;
     });
 }

@@ -49,6 +49,8 @@ public:
     void MoveTweeing(Ref<BattleSystemMessageSlot> slot);
 
 private:
+    static constexpr int kLines = 3;
+
     void Start() override;
 
     /// Empty when all are in use.
@@ -57,5 +59,6 @@ private:
     Ref<BattleSystemMessageSlot> slotMessage;
     Ref<Transform> grid;
     std::queue<Ref<BattleSystemMessageSlot>> m_queueMessgePool;
-    int m_playIndex = 0;
+    std::array<Ref<BattleSystemMessageSlot>, kLines> m_places;  // the line that shows at each place, from the top
+    int m_playIndex = 0;                                        // the place of the line shown last
 };

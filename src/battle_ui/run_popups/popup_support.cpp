@@ -16,4 +16,8 @@ void TintPrice(Ref<Text> price, bool isAffordable) {
     price->color(isAffordable ? Color::White() : kTooDear);
 }
 
+void HandOverDrops() {
+    for (const auto& [id, count] : std::exchange(UserData::s_dicDropItem, {})) UserData::AddGoodItem(id, count);
+}
+
 }  // namespace run_popups

@@ -15,6 +15,8 @@ namespace run_popups {
 std::string BuffDescription(const AishaBuffEntity& buff);
 /// White for what can be paid, and otherwise red.
 void TintPrice(Ref<Text> price, bool isAffordable);
+/// Moves what has dropped in the run, and is not handed over yet, into the account's goods.
+void HandOverDrops();
 
 /// The rows that pass, shuffled. Rejects a popup that has more cards than that.
 template <class Row, class Test>

@@ -33,9 +33,17 @@ void UIPanelPopupGameOver::SetData() {
         slot->SetData(DataTableHelper::GetMaterialItem(id), count);
         UserData::AddGoodItem(id, count);
     }
+    m_isRunOpen = true;
+}
+
+void UIPanelPopupGameOver::OnDisable() {
+    // Left without the button, as when the game is quit: the drops, which are in the account only in memory, and the
+    // rest of the run are kept as the button would have kept them.
+    if (std::exchange(m_isRunOpen, false)) UserData::ClearData();
 }
 
 void UIPanelPopupGameOver::SceneChange() {
+    m_isRunOpen = false;
     UserData::ClearData();
     CommonDefine::ChageState(CommonDefine::GameSate::Town);
     scene::Load("Town");

@@ -17,10 +17,12 @@ public:
 
 private:
     void Start() override;
+    void OnDisable() override;
 
     Ref<Text> Warring;
     Ref<Button> btnNext;
     Ref<Button> btnRestart;
     Ref<UISlotResultDropItem> slotDropItem;
     Ref<Transform> gridItem;
+    bool m_isRunOpen = false;  // the drops are handed over, but the run is not cleared and saved yet
 };

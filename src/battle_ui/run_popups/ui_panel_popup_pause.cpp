@@ -1,6 +1,7 @@
 #include "battle_ui/run_popups/ui_panel_popup_pause.h"
 
 #include "battle_ui/popup/ui_helpers.h"
+#include "battle_ui/run_popups/popup_support.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/device/fade_in_out.h"
 #include "foundation/device/local_data.h"
@@ -107,6 +108,8 @@ void UIPanelPopupPause::WireRenderScale() {
 void UIPanelPopupPause::LeaveScene() {
     const bool isOpening = UserData::User().curTutoEvent == StoryTutoEvent::FirstStart;
     const int sceneMarker = UserData::User().SceneState;
+    // Leaving ends the run. What it found stays the player's, as it does when the fighter falls.
+    run_popups::HandOverDrops();
     UserData::ClearData();
     if (isOpening) {
         // The title must lead back into the opening, which has not been finished.

@@ -69,11 +69,23 @@ Routine UIPanelPopupStageResult::IRewardItems() {
         drops.erase(id);
         UserData::Save();
     }
+    EndRun();
+    Show(btnFreeReward, !m_isAdUsed);
+    Show(btnNext, true);
+}
+
+void UIPanelPopupStageResult::EndRun() {
     m_IsTween = false;
     UserData::ClearData();
     UserData::RefrhsHP();
-    Show(btnFreeReward, !m_isAdUsed);
-    Show(btnNext, true);
+}
+
+void UIPanelPopupStageResult::OnDisable() {
+    if (!m_IsTween) return;
+    // Left during the reveal, as when the game is quit: what has not been shown yet is the player's all the same, and
+    // the run ends as the reveal would have ended it.
+    HandOverDrops();
+    EndRun();
 }
 
 void UIPanelPopupStageResult::WatchAd() {

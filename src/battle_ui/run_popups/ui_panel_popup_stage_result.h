@@ -21,8 +21,10 @@ public:
 
 private:
     void Start() override;
+    void OnDisable() override;
 
     Routine IRewardItems();
+    void EndRun();
     void WatchAd();
 
     Ref<Button> btnNext;
