@@ -149,4 +149,60 @@ TEST_F(Town, ATicketIsPaidOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(UserData::s_SelectChapter, 1);
 }
 
+TEST_F(Town, TheSideButtonsFollowTheTabAndTheStoryTabKeepsTheQuests) {
+    using enum UILobby::STATE_LOBBY;
+    Enter();
+    const auto switchTo = [](UILobby::STATE_LOBBY tab) {
+        UILobby::Instance()->StateUdatate(tab);
+        StepSeconds(1.0f);
+    };
+    switchTo(CRAFTING);
+    EXPECT_TRUE(IsShown("Side/CompanionTalents"));
+    EXPECT_FALSE(IsShown("Side/Quests"));
+    switchTo(INVENTORY);
+    switchTo(ITEMDUNGEON);
+    EXPECT_FALSE(IsShown("Side/Quests"));
+    EXPECT_FALSE(IsShown("Side/Talents"));
+
+    switchTo(DUNGEON);
+    EXPECT_TRUE(IsShown("Side/Curses"));
+    switchTo(ITEMDUNGEON);
+    EXPECT_TRUE(IsShown("Side/Quests"));
+    EXPECT_TRUE(IsShown("Side/Talents"));
+    EXPECT_FALSE(IsShown("Side/Curses"));
+    EXPECT_FALSE(IsShown("Side/CompanionTalents"));
+}
+
+TEST_F(Town, AChapterOpensOnlyAfterTheLastStageOfTheOneBefore) {
+    UserData::SetStageClear(0, 5);
+    Enter();
+    UILobby::Instance()->OnClickStageFunction(1);
+    StepSeconds(1.0f);
+    Press("SetOut");
+    EXPECT_FALSE(IsShown("UIPanelPopupStagelist"));
+
+    UserData::SetStageClear(0, 6);
+    UILobby::Instance()->OnClickStageFunction(1);
+    StepSeconds(1.0f);
+    Press("SetOut");
+    EXPECT_TRUE(IsShown("UIPanelPopupStagelist"));
+}
+
+TEST_F(Town, AChapterRewardOfAnOwnedPieceIsTakenOnceAndAddsNothing) {
+    const StageRewardEntity& weapon = *DataTableHelper::GetStageRewardList(0).at(3);
+    ASSERT_EQ(weapon.Type, eSTAGEREWARD::WEAPON);
+    UserData::SetStageClear(0, weapon.StageIndex);
+    UserData::AddEquiptem(weapon.RewardID);
+    const size_t pieces = UserData::User().listEquipItem.size();
+    Enter();
+    Press("SetOut");
+    Press(fmt::format("Reward{}", weapon.StageIndex));
+    Press("UIPanelPopupInAppReward/OK");
+    EXPECT_EQ(UserData::User().listEquipItem.size(), pieces);
+    EXPECT_TRUE(UserData::GetBattleStageData(0)->IsReward(weapon.ID));
+
+    Press(fmt::format("Reward{}", weapon.StageIndex));
+    EXPECT_FALSE(IsShown("UIPanelPopupInAppReward"));
+}
+
 }  // namespace
