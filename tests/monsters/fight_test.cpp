@@ -1,7 +1,9 @@
 #include <set>
 
 #include "foundation/profile/quest_data.h"
+#include "heroes/effects/fx_aim.h"
 #include "monster_test_support.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -143,6 +145,24 @@ TEST_F(MonsterTest, TheChampionsSlamHitsWhereItsMarkerLies) {
         if (wasHurt) variants.insert(variant);
     }
     EXPECT_THAT(variants, testing::SizeIs(2));
+}
+
+// The two ghouls that leap forward warn of a round marker stretched along their heading.
+TEST_F(MonsterTest, ThePouncingGhoulsMarkAnOvalAhead) {
+    const auto shownCircle = [] {
+        for (const Ref<FxAim>& aim : scene::FindComponents<FxAim>()) {
+            if (aim->object()->activeSelf() && aim->object()->name() == "AimCircleCustom")
+                return std::optional(aim->GetComponent<ParticleSystem>()->size3);
+        }
+        return std::optional<Vector3>();
+    };
+    for (const auto& [type, across] : {std::pair{GhoulGroteseque, 2.5f}, {GhoulFestering, 1.5f}}) {
+        RestartPeaceful(7);
+        const Ref<CommonFSM> ghoul = Summon(type, {0.0f, 0.0f, 1.5f});
+        ghoul->ChageFSM(ATTACK);
+        ASSERT_TRUE(StepUntil([&] { return shownCircle().has_value(); }, 3.0f)) << EnumName(type);
+        EXPECT_VECTOR_NEAR(*shownCircle(), Vector3(across, 3.5f, 3.5f), 1e-6) << EnumName(type);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Monsters, EveryMonster, testing::ValuesIn(kKinds),

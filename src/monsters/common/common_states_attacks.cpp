@@ -14,8 +14,12 @@ struct Marker {
 constexpr Marker Line(float width, float length) {
     return {Aim::AimLineCustom, {width, length, length}};
 }
+/// Its radius across the monster, and along its forward.
+constexpr Marker Circle(float across, float along) {
+    return {Aim::AimCircleCustom, {across, along, along}};
+}
 constexpr Marker Circle(float radius) {
-    return {Aim::AimCircleCustom, Vector3(radius)};
+    return Circle(radius, radius);
 }
 constexpr Marker HalfCircle(float radius) {
     return {Aim::AimHalfCircleCustom, Vector3(radius)};
@@ -39,7 +43,7 @@ constexpr Attack kAttacks[] = {
     {GhoulDefault, 1, Circle(1.25f), 1.0f, {}},
     {GhoulDefault, 2, Line(1.0f, 4.0f), 1.0f, 2.0f},
     {GhoulScavenge, 3, Line(1.0f, 2.2f), 0.8f, 1.0f},
-    {GhoulGroteseque, 3, Circle(2.5f), 1.0f, {}},
+    {GhoulGroteseque, 3, Circle(2.5f, 3.5f), 1.0f, {}},
     {SkeltonSward, 2, Line(1.3f, 3.5f), 1.0f, 1.0f},
     {SkeltonSward, 1, Line(1.3f, 6.5f), 1.0f, 1.0f},
     {SkeltonArcher, 1, Line(1.25f, 25.0f), 1.0f, {}},
@@ -69,7 +73,7 @@ constexpr float kChaseSeconds = 3.0f;
 constexpr float kChaseSpeed = 3.5f;
 constexpr float kCaughtUpDistance = 2.0f;
 constexpr float kPounceWindUp = 0.25f;
-constexpr Marker kPounceMarker = Circle(1.5f);
+constexpr Marker kPounceMarker = Circle(1.5f, 3.5f);
 
 constexpr Marker kFlurryMarker = HalfCircle(1.5f);
 constexpr float kChargeSpeed = 9.0f;
