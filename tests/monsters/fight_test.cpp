@@ -165,6 +165,17 @@ TEST_F(MonsterTest, ThePouncingGhoulsMarkAnOvalAhead) {
     }
 }
 
+TEST_F(MonsterTest, TheFesteringGhoulChasesAtThePaceOfItsLastWalk) {
+    EnterPeaceful();
+    const Ref<CommonFSM> ghoul = Summon(GhoulFestering, {0.0f, 0.0f, 5.0f});
+    ghoul->pathFinder->speed(2.0f);
+    ghoul->ChageFSM(ATTACK);
+    const Vector3 start = ghoul->_position();
+    StepSeconds(0.5f);
+    EXPECT_EQ(ghoul->pathFinder->speed(), 2.0f);
+    EXPECT_LT(glm::distance(start, ghoul->_position()), 1.05f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Monsters, EveryMonster, testing::ValuesIn(kKinds),
                          [](const auto& test) { return std::string(EnumName(test.param.type)); });
 

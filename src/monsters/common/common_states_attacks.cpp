@@ -70,7 +70,6 @@ constexpr float kBruteRecoverySeconds = 2.0f;
 constexpr float kFireWallVariant = 2.0f;
 
 constexpr float kChaseSeconds = 3.0f;
-constexpr float kChaseSpeed = 3.5f;
 constexpr float kCaughtUpDistance = 2.0f;
 constexpr float kPounceWindUp = 0.25f;
 constexpr Marker kPounceMarker = Circle(1.5f, 3.5f);
@@ -147,7 +146,8 @@ void Common_ATTACK::Play() {
 }
 
 void Common_ATTACK::Chase() {
-    m_Owner.WalkTo(m_Owner._trApro->position(), kChaseSpeed, CommonFSM::kRunGait);
+    // At the pace of its last walk.
+    m_Owner.WalkTo(m_Owner._trApro->position(), agent().speed(), CommonFSM::kRunGait);
     m_Owner.ShowWalk(true);
     m_Owner.FaceApro();
     if (!m_Owner.HasArrived(kCaughtUpDistance)) return;
