@@ -49,11 +49,6 @@ point 990 1376 && xdotool click 1
 await 'count:Popup'
 point 660 1310 && xdotool mousedown 1 && point 100 1310 && xdotool mouseup 1
 await 'y:First'
-# On a loaded machine a click can come while the list still coasts from the drag, and only stops it.
-for _ in {1..20}; do
-    kill -0 "$game" 2>/dev/null || break
-    point 540 500 && xdotool click --repeat 3 5
-    sleep 1
-done
+point 540 500 && xdotool click --repeat 3 5
 wait "$game" || fail 'the playthrough failed'
 game=
