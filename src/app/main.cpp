@@ -9,6 +9,7 @@
 #include "platform/content/scenes.h"
 #include "platform/core/program.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/services/desktop_device.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ int Play(const GameOptions& options) {
 }
 
 int Start(int argc, char** argv) {
-    GameOptions options{.seed = std::random_device()()};
+    // The player's language, with a --data-dir too.
+    GameOptions options{.seed = std::random_device()(), .systemLanguage = DesktopDevice::LanguageFromEnvironment()};
     CLI::App app("Gravelight: an action role-playing game. The mouse is your finger.");
     app.set_version_flag("--version", fmt::format("Gravelight {}", ApplicationVersion()));
     app.add_option("--data-dir", options.dataFolder, "Where the game is saved; by default $XDG_DATA_HOME/gravelight");
