@@ -9,6 +9,7 @@
 #include "platform/content/scenes.h"
 #include "platform/core/program.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/services/desktop_device.h"
 
 namespace {
 
@@ -25,10 +26,13 @@ int Play(const GameOptions& options) {
 }
 
 int Start(int argc, char** argv) {
-    GameOptions options{.seed = std::random_device()()};
+    // The player's language, with a --data-dir too.
+    GameOptions options{.seed = std::random_device()(), .systemLanguage = DesktopDevice::LanguageFromEnvironment()};
     CLI::App app("Gravelight: an action role-playing game. The mouse is your finger.");
     app.set_version_flag("--version", fmt::format("Gravelight {}", ApplicationVersion()));
-    app.add_option("--data-dir", options.dataFolder, "Where the game is saved; by default $XDG_DATA_HOME/gravelight");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Where the game is saved and its settings.yaml read; by default $XDG_DATA_HOME/gravelight and "
+                   "$XDG_CONFIG_HOME/gravelight");
     app.add_option("--content-dir", options.contentFolder, "The baked content; by default the one beside this program");
     app.add_option("--seed", options.seed, "The same seed and the same touches give the same game");
     app.failure_message(CLI::FailureMessage::help);

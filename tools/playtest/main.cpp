@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         CLI::App app("Plays the game by a script, without a window and as fast as it can.");
         app.add_option("script", options.script, "The playthrough")->required();
         app.add_option("--seed", options.game.seed, "Of the game's random numbers")->capture_default_str();
-        app.add_option("--data-dir", options.game.dataFolder, "Where the game is saved; by default a temporary folder");
+        app.add_option("--data-dir", options.game.dataFolder,
+                       "Where the game is saved and its settings.yaml read; by default a temporary folder");
         app.add_option("--content-dir", options.game.contentFolder,
                        "The baked content; by default the one beside this program");
         app.add_option("--shots", options.shots, "Where pictures go")->capture_default_str();
