@@ -316,7 +316,9 @@ void AproPlayer::ZoomOut(Callback<> then) {
 Routine AproPlayer::FinishMove() {
     fx_IilSum->SetActive(true);
     float length = kDashLength;
-    if (const auto wall = physics::Raycast(Above(1.0f), transform()->forward(), kDashLength, LayerMask::Of({"Wall"}))) {
+    const auto wall =
+        physics::Raycast(Above(1.0f), transform()->forward(), physics::kUnlimited, LayerMask::Of({"Wall"}));
+    if (wall && wall->distance < kDashLength) {
         if (wall->distance < kLeastDashRoom) co_return;
         length = wall->distance / 2.0f;
     }
