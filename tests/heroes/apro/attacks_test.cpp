@@ -122,6 +122,31 @@ TEST_F(AproAttacks, AStunLeadsToAFinisherOnlyAfterHalfAMinute) {
     EXPECT_NEAR(Clock::time(), 30.6f, 0.6f);
 }
 
+// Half the way to a wall that is closer than the dash, and no dash at all when it is closer than a metre.
+TEST_F(AproAttacks, TheFinisherDashStopsShortOfAWall) {
+    const struct {
+        float wall;
+        float dash;
+    } cases[] = {{4.5f, 4}, {3, 1.5f}, {0.8f, 0}};
+    for (const auto& [wall, dash] : cases) {
+        SCOPED_TRACE(wall);
+        EnterCalm();
+        apro()->StopUpdateRoutine();
+        const Vector3 start = apro()->_position();
+        const Vector3 ahead = apro()->transform()->forward();
+        const Ref<SceneObject> block = Build("{layer: Wall, components: {BoxCollider: {size: [6, 3, 1]}}}");
+        block->transform()->position(start + ahead * (wall + 0.5f) + math::kUp);
+        block->transform()->rotation(apro()->transform()->rotation());
+        const int starts = audio::mixer().TimesPlayed("IisumStart_Attack");
+
+        apro()->OnAniEventFinishMove();
+        StepSeconds(1);
+        EXPECT_NEAR(glm::distance(apro()->_position(), start), dash, 0.05f);
+        EXPECT_EQ(audio::mixer().TimesPlayed("IisumStart_Attack") - starts, dash > 0 ? 1 : 0);
+        DestroyImmediate(block);
+    }
+}
+
 TEST_F(AproAttacks, EachActiveSkillHurtsAndHandsHimBack) {
     const std::pair<eSKILLACTIVE, std::vector<float>> cases[] = {
         {eSKILLACTIVE::SMASH, {2}},       {eSKILLACTIVE::CANNONFIRE, {2}},  {eSKILLACTIVE::FIRESHARD, {}},
