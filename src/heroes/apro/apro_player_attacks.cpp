@@ -60,9 +60,10 @@ bool AproPlayer::IsAhead(const Vector3& point, float halfCone) const {
     return glm::dot(transform()->forward(), direction) > std::cos(halfCone * math::kDegToRad);
 }
 
-std::vector<Ref<Monster>> AproPlayer::MonstersWithin(const Vector3& centre, float radius) {
+std::vector<Ref<Monster>> AproPlayer::MonstersWithin(const Vector3& centre, float radius, int* found) {
     std::vector<Ref<Monster>> monsters;
     const int count = physics::OverlapSphere(centre, radius, collders, TargetMask);
+    if (found) *found = count;
     for (int i = 0; i < count; ++i) {
         if (const Ref<Monster> monster = MonsterOf(collders[i])) monsters.push_back(monster);
     }
