@@ -1,3 +1,4 @@
+#include "heroes/ani_param.h"
 #include "heroes/apro/apro_test.h"
 #include "heroes/effects/auto_destruct_effect.h"
 #include "heroes/effects/damage_mesh_text.h"
@@ -296,6 +297,30 @@ TEST_F(AproAttacks, GunsShootFromAfarUntilTheirChargesRunOut) {
 }
 
 /// Every action is broken off by every interruption, early and late.
+// Holding her hand leaves him one gun and the one-handed pose; letting go gives him both again.
+TEST_F(AproAttacks, HoldingHerHandLeavesHimOneGun) {
+    EnterCalm();
+    UserData::WindForceCount = 3;
+    const auto guns = [] {
+        return std::pair{static_cast<bool>(scene::Find("GunL")), static_cast<bool>(scene::Find("GunR"))};
+    };
+    const auto pose = [] { return apro()->m_Animator->GetFloat(AniParam::fGunType); };
+    apro()->SetIKHandValue(1);
+    apro()->ChangeGun();
+    EXPECT_EQ(guns(), std::pair(false, true));
+    EXPECT_EQ(pose(), 0.0f);
+    apro()->SetIKHandValue(0);
+    EXPECT_EQ(guns(), std::pair(true, true));
+    EXPECT_EQ(pose(), 1.0f);
+    apro()->SetIKHandValue(1);
+    EXPECT_EQ(guns(), std::pair(false, true));
+
+    ASSERT_TRUE(StepUntil(IsFree, 2));
+    apro()->ChangeGun();
+    EXPECT_FALSE(apro()->IsWindForce);
+    EXPECT_EQ(guns(), std::pair(false, false));
+}
+
 TEST_F(AproAttacks, NoActionCanHang) {
     using Pose = AproPlayer::StoryAniType;
     using Act = std::pair<const char*, void (*)()>;
