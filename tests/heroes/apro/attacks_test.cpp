@@ -321,6 +321,36 @@ TEST_F(AproAttacks, HoldingHerHandLeavesHimOneGun) {
     EXPECT_EQ(guns(), std::pair(false, false));
 }
 
+// An empty loadout means the smash. The skill is refused, with a sound, only while a skill or a burst runs; a burst
+// needs readiness and spends it even when the skill it fires is refused.
+TEST_F(AproAttacks, TheActiveSkillIsRefusedOnlyWhileASkillOrABurstRuns) {
+    EnterCalm();
+    UserData::EquipActiveSkill(0);
+    apro()->SetActiveSkill();
+    EXPECT_EQ(UserData::User().ActiveSkillID, static_cast<int>(eSKILLACTIVE::SMASH));
+    const auto refusals = [] { return audio::mixer().TimesPlayed("ErrorSound"); };
+    const int before = refusals();
+
+    apro()->BurstAttack();
+    EXPECT_TRUE(Is(State::IDLE)) << "no burst without readiness";
+    apro()->ActiveSkill();
+    EXPECT_TRUE(Is(State::ActiveSkill));
+    apro()->SetBurstSkill(true);
+    apro()->BurstAttack();
+    EXPECT_FALSE(apro()->isBurstSkill);
+    EXPECT_EQ(refusals(), before + 1);
+    ASSERT_TRUE(StepUntil(IsFree, 3));
+
+    UserData::Stamina(0);
+    const Ref<Transform> attacker = scene::Create("Attacker")->transform();
+    attacker->position(apro()->_position() + math::kForward);
+    apro()->OnHit(attacker, 1);
+    ASSERT_TRUE(Is(State::KNOCKBACK));
+    apro()->ActiveSkill();
+    EXPECT_TRUE(Is(State::ActiveSkill));
+    EXPECT_EQ(refusals(), before + 1);
+}
+
 TEST_F(AproAttacks, NoActionCanHang) {
     using Pose = AproPlayer::StoryAniType;
     using Act = std::pair<const char*, void (*)()>;
