@@ -281,6 +281,16 @@ TEST_F(AproAttacks, TheAirComboDrivesDownWhatATornadoHasLifted) {
     }));
     ExpectBlows(LossesUntil(zombie, IsFree), zombie, {2.5f});
     EXPECT_FALSE(zombie->IsYasuoAttack);
+
+    // With nobody left in the air the leap ends before it begins; and a new one waits three seconds from the last.
+    MonsterManager::Instance()->m_listAirBornMonsters.clear();
+    StepSeconds(3);
+    apro()->SpecialAttack();
+    ASSERT_TRUE(Is(State::AirBornAttack));
+    Step();
+    EXPECT_TRUE(Is(State::IDLE));
+    apro()->SpecialAttack();
+    EXPECT_TRUE(Is(State::IDLE));
 }
 
 TEST_F(AproAttacks, GunsShootFromAfarUntilTheirChargesRunOut) {
