@@ -361,6 +361,26 @@ TEST_F(AproAttacks, TheActiveSkillIsRefusedOnlyWhileASkillOrABurstRuns) {
     EXPECT_EQ(refusals(), before + 1);
 }
 
+// The ground smash knocks down whatever stands in front of him within four metres, and nothing behind him.
+TEST_F(AproAttacks, TheGroundSmashStrikesOnlyTheFrontHalf) {
+    EnterCalm();
+    UserData::EquipActiveSkill(static_cast<int>(eSKILLACTIVE::GROUNDSMASH));
+    apro()->SetActiveSkill();
+    apro()->StopUpdateRoutine();
+    const Vector3 at = apro()->_position();
+    const Vector3 ahead = apro()->transform()->forward();
+    const Vector3 side = apro()->transform()->right();
+    const Ref<Monster> near = SpawnDummy(at + ahead * 3.0f);
+    const Ref<Monster> wide = SpawnDummy(at + ahead * 0.3f + side * 3.5f);
+    const Ref<Monster> far = SpawnDummy(at + ahead * 4.3f);
+    const Ref<Monster> behind = SpawnDummy(at - ahead * 2.0f);
+    apro()->OnAniSkillFire();
+    EXPECT_LT(near->HP, near->MaxHP());
+    EXPECT_LT(wide->HP, wide->MaxHP());
+    EXPECT_EQ(far->HP, far->MaxHP());
+    EXPECT_EQ(behind->HP, behind->MaxHP());
+}
+
 TEST_F(AproAttacks, NoActionCanHang) {
     using Pose = AproPlayer::StoryAniType;
     using Act = std::pair<const char*, void (*)()>;
