@@ -345,8 +345,8 @@ private:
     void PlayFinisherClip();
     void ZoomOut(Callback<> then);
     void ShowSlash(float angle) const;
-    /// The monsters, living or dead, of the nearest few colliders in the sphere.
-    std::vector<Ref<Monster>> MonstersWithin(const Vector3& centre, float radius);
+    /// The monsters, living or dead, of the nearest few colliders in the sphere; `found` counts the colliders.
+    std::vector<Ref<Monster>> MonstersWithin(const Vector3& centre, float radius, int* found = nullptr);
     /// Whether the point lies less than `halfCone` degrees from his forward.
     bool IsAhead(const Vector3& point, float halfCone) const;
     Vector3 Ahead(float distance) const { return _position() + transform()->forward() * distance; }

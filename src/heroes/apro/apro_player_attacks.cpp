@@ -60,9 +60,10 @@ bool AproPlayer::IsAhead(const Vector3& point, float halfCone) const {
     return glm::dot(transform()->forward(), direction) > std::cos(halfCone * math::kDegToRad);
 }
 
-std::vector<Ref<Monster>> AproPlayer::MonstersWithin(const Vector3& centre, float radius) {
+std::vector<Ref<Monster>> AproPlayer::MonstersWithin(const Vector3& centre, float radius, int* found) {
     std::vector<Ref<Monster>> monsters;
     const int count = physics::OverlapSphere(centre, radius, collders, TargetMask);
+    if (found) *found = count;
     for (int i = 0; i < count; ++i) {
         if (const Ref<Monster> monster = MonsterOf(collders[i])) monsters.push_back(monster);
     }
@@ -316,7 +317,9 @@ void AproPlayer::ZoomOut(Callback<> then) {
 Routine AproPlayer::FinishMove() {
     fx_IilSum->SetActive(true);
     float length = kDashLength;
-    if (const auto wall = physics::Raycast(Above(1.0f), transform()->forward(), kDashLength, LayerMask::Of({"Wall"}))) {
+    const auto wall =
+        physics::Raycast(Above(1.0f), transform()->forward(), physics::kUnlimited, LayerMask::Of({"Wall"}));
+    if (wall && wall->distance < kDashLength) {
         if (wall->distance < kLeastDashRoom) co_return;
         length = wall->distance / 2.0f;
     }

@@ -109,8 +109,11 @@ void AproPlayer::FindExplore(float radius, const Vector3& _pos, bool IsStun) {
 }
 
 void AproPlayer::FindOverlapSphereHit(float raduis, const Vector3& _pos) {
-    for (const Ref<Monster>& monster : MonstersWithin(_pos, raduis)) {
-        SlowMotion(kLightHitStop, kHitStopScale);
+    int found = 0;
+    const std::vector<Ref<Monster>> struck = MonstersWithin(_pos, raduis, &found);
+    // Whatever the sphere touches gives the blow its weight, even a target that is no registered monster.
+    if (found > 0) SlowMotion(kLightHitStop, kHitStopScale);
+    for (const Ref<Monster>& monster : struck) {
         FxAttackHit(eClassType, monster->_position() + math::kUp);
         monster->OnHit(UserData::AttackDamage() * kSkillFactor * m_AddSpecialDamage, false, kFighterAgro);
     }

@@ -37,10 +37,10 @@ void LineStrike::OnDisable() {
     Fx_Pool::GiveBack(FxEffType, object());
 }
 
-Routine LineStrike::StrikeSpots(eItemPassive passive, fx::Kind flash, float flashHeight) {
+Routine LineStrike::StrikeSpots(eItemPassive passive, fx::Kind flash, float flashHeight, bool showsSpots) {
     const auto skill = UserData::GetDicItemSkillPassive(passive);
     for (int i = 0; i < std::min<int>(skill->Lv, std::ssize(arryPos)); ++i) {
-        arryPos[i]->object()->SetActive(true);
+        if (showsSpots) arryPos[i]->object()->SetActive(true);
         for (const Ref<Monster>& monster :
              fx::MonstersNear(arryPos[i]->position(), kSpotRadius, kSpotTargets, TargetMask)) {
             fx::Flash(flash, *monster, flashHeight);
@@ -49,11 +49,6 @@ Routine LineStrike::StrikeSpots(eItemPassive passive, fx::Kind flash, float flas
         co_await YieldInstructionCache::WaitForSeconds(delayTime);
     }
     co_await YieldInstructionCache::WaitForSeconds(kLingerSeconds);
-}
-
-void LineStrike::End() {
-    for (const Ref<Transform>& spot : arryPos) spot->object()->SetActive(false);
-    object()->SetActive(false);
 }
 
 void FxStraightFire::Describe(Schema<FxStraightFire>& schema) {
@@ -65,11 +60,13 @@ Routine FxStraightFire::Strike() {
     fDamage = static_cast<float>(UserData::GetDicItemSkillPassive(eItemPassive::MAGIC_FIREINFERNO)->Value);
     particl->startSpeedMultiplier(fDamage);
     co_await YieldInstructionCache::WaitForSeconds(delayTime);
-    co_await StrikeSpots(eItemPassive::MAGIC_FIREINFERNO, fx::Kind::Fx_HitRed, kFireFlashHeight);
-    End();
+    // The flames are its own particles; its spots only mark where they strike.
+    co_await StrikeSpots(eItemPassive::MAGIC_FIREINFERNO, fx::Kind::Fx_HitRed, kFireFlashHeight, false);
+    object()->SetActive(false);
 }
 
 Routine FxStraighLighting::Strike() {
-    co_await StrikeSpots(eItemPassive::LIGHTNINGSTORM, fx::Kind::Fx_HitBlue, kLightningFlashHeight);
-    End();
+    co_await StrikeSpots(eItemPassive::LIGHTNINGSTORM, fx::Kind::Fx_HitBlue, kLightningFlashHeight, true);
+    for (const Ref<Transform>& spot : arryPos) spot->object()->SetActive(false);
+    object()->SetActive(false);
 }

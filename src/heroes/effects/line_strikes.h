@@ -16,9 +16,8 @@ public:
 protected:
     virtual Routine Strike() = 0;
 
-    /// Shows, strikes and waits at each spot in turn, and then lingers for a second.
-    Routine StrikeSpots(eItemPassive passive, Fx_Pool::EffectType flash, float flashHeight);
-    void End();
+    /// Strikes and waits at each spot in turn, showing it first if asked, and then lingers for a second.
+    Routine StrikeSpots(eItemPassive passive, Fx_Pool::EffectType flash, float flashHeight, bool showsSpots);
 
     std::vector<Ref<Transform>> arryPos;
     float delayTime = 0.0f;  // between spots

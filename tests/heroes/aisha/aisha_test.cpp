@@ -75,6 +75,35 @@ TEST_F(AishaTest, EachElementIsCastAndStrikesWithItsArrows) {
     }
 }
 
+// A cast arms the next three shots of the plain clip with her element; the other clip's shot always has it and
+// spends none of them.
+TEST_F(AishaTest, ACastArmsExactlyTheNextThreeShots) {
+    EquipBuff(eAISHABUFF::MAGIC_FIREMISSILE);
+    Enter();
+    aisha()->StopAllRoutines();
+    const auto flying = [](std::string_view kind) {
+        return std::ranges::count_if(scene::FindComponents<Transform>(), [kind](Ref<Transform> each) {
+            return each->object()->activeSelf() && each->object()->name() == kind;
+        });
+    };
+    const auto shot = [&](void (AishaFSM::*event)()) {
+        const auto plain = flying("Fx_AishaArrow");
+        const auto fire = flying("Fx_AishaArrowFire");
+        (*aisha().get().*event)();
+        if (flying("Fx_AishaArrowFire") == fire + 1 && flying("Fx_AishaArrow") == plain) return 'F';
+        if (flying("Fx_AishaArrow") == plain + 1 && flying("Fx_AishaArrowFire") == fire) return 'p';
+        return '?';
+    };
+    std::string shots;
+    shots += shot(&AishaFSM::OnAniAttack);
+    aisha()->OnAniMagicFire();
+    for (int i = 0; i < 2; ++i) shots += shot(&AishaFSM::OnAniAttack);
+    shots += shot(&AishaFSM::OnAniAttackCritical);
+    for (int i = 0; i < 2; ++i) shots += shot(&AishaFSM::OnAniAttack);
+    shots += shot(&AishaFSM::OnAniAttackCritical);
+    EXPECT_EQ(shots, "pFFFFpF");
+}
+
 TEST_F(AishaTest, EachSpecialAttackStrikesWithItsShareAndEnds) {
     UserData::AddGoodItem(kBow, 1);
     // A strike of the arrows is her shot times the skill's share, and heeds no defence; a meteor's is her magic and

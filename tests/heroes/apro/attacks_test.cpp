@@ -1,3 +1,4 @@
+#include "heroes/ani_param.h"
 #include "heroes/apro/apro_test.h"
 #include "heroes/effects/auto_destruct_effect.h"
 #include "heroes/effects/damage_mesh_text.h"
@@ -120,6 +121,31 @@ TEST_F(AproAttacks, AStunLeadsToAFinisherOnlyAfterHalfAMinute) {
     Fight();
     ASSERT_TRUE(StepUntil([] { return Is(State::FINISH); }, 60));
     EXPECT_NEAR(Clock::time(), 30.6f, 0.6f);
+}
+
+// Half the way to a wall that is closer than the dash, and no dash at all when it is closer than a metre.
+TEST_F(AproAttacks, TheFinisherDashStopsShortOfAWall) {
+    const struct {
+        float wall;
+        float dash;
+    } cases[] = {{4.5f, 4}, {3, 1.5f}, {0.8f, 0}};
+    for (const auto& [wall, dash] : cases) {
+        SCOPED_TRACE(wall);
+        EnterCalm();
+        apro()->StopUpdateRoutine();
+        const Vector3 start = apro()->_position();
+        const Vector3 ahead = apro()->transform()->forward();
+        const Ref<SceneObject> block = Build("{layer: Wall, components: {BoxCollider: {size: [6, 3, 1]}}}");
+        block->transform()->position(start + ahead * (wall + 0.5f) + math::kUp);
+        block->transform()->rotation(apro()->transform()->rotation());
+        const int starts = audio::mixer().TimesPlayed("IisumStart_Attack");
+
+        apro()->OnAniEventFinishMove();
+        StepSeconds(1);
+        EXPECT_NEAR(glm::distance(apro()->_position(), start), dash, 0.05f);
+        EXPECT_EQ(audio::mixer().TimesPlayed("IisumStart_Attack") - starts, dash > 0 ? 1 : 0);
+        DestroyImmediate(block);
+    }
 }
 
 TEST_F(AproAttacks, EachActiveSkillHurtsAndHandsHimBack) {
@@ -255,6 +281,16 @@ TEST_F(AproAttacks, TheAirComboDrivesDownWhatATornadoHasLifted) {
     }));
     ExpectBlows(LossesUntil(zombie, IsFree), zombie, {2.5f});
     EXPECT_FALSE(zombie->IsYasuoAttack);
+
+    // With nobody left in the air the leap ends before it begins; and a new one waits three seconds from the last.
+    MonsterManager::Instance()->m_listAirBornMonsters.clear();
+    StepSeconds(3);
+    apro()->SpecialAttack();
+    ASSERT_TRUE(Is(State::AirBornAttack));
+    Step();
+    EXPECT_TRUE(Is(State::IDLE));
+    apro()->SpecialAttack();
+    EXPECT_TRUE(Is(State::IDLE));
 }
 
 TEST_F(AproAttacks, GunsShootFromAfarUntilTheirChargesRunOut) {
@@ -271,6 +307,80 @@ TEST_F(AproAttacks, GunsShootFromAfarUntilTheirChargesRunOut) {
 }
 
 /// Every action is broken off by every interruption, early and late.
+// Holding her hand leaves him one gun and the one-handed pose; letting go gives him both again.
+TEST_F(AproAttacks, HoldingHerHandLeavesHimOneGun) {
+    EnterCalm();
+    UserData::WindForceCount = 3;
+    const auto guns = [] {
+        return std::pair{static_cast<bool>(scene::Find("GunL")), static_cast<bool>(scene::Find("GunR"))};
+    };
+    const auto pose = [] { return apro()->m_Animator->GetFloat(AniParam::fGunType); };
+    apro()->SetIKHandValue(1);
+    apro()->ChangeGun();
+    EXPECT_EQ(guns(), std::pair(false, true));
+    EXPECT_EQ(pose(), 0.0f);
+    apro()->SetIKHandValue(0);
+    EXPECT_EQ(guns(), std::pair(true, true));
+    EXPECT_EQ(pose(), 1.0f);
+    apro()->SetIKHandValue(1);
+    EXPECT_EQ(guns(), std::pair(false, true));
+
+    ASSERT_TRUE(StepUntil(IsFree, 2));
+    apro()->ChangeGun();
+    EXPECT_FALSE(apro()->IsWindForce);
+    EXPECT_EQ(guns(), std::pair(false, false));
+}
+
+// An empty loadout means the smash. The skill is refused, with a sound, only while a skill or a burst runs; a burst
+// needs readiness and spends it even when the skill it fires is refused.
+TEST_F(AproAttacks, TheActiveSkillIsRefusedOnlyWhileASkillOrABurstRuns) {
+    EnterCalm();
+    UserData::EquipActiveSkill(0);
+    apro()->SetActiveSkill();
+    EXPECT_EQ(UserData::User().ActiveSkillID, static_cast<int>(eSKILLACTIVE::SMASH));
+    const auto refusals = [] { return audio::mixer().TimesPlayed("ErrorSound"); };
+    const int before = refusals();
+
+    apro()->BurstAttack();
+    EXPECT_TRUE(Is(State::IDLE)) << "no burst without readiness";
+    apro()->ActiveSkill();
+    EXPECT_TRUE(Is(State::ActiveSkill));
+    apro()->SetBurstSkill(true);
+    apro()->BurstAttack();
+    EXPECT_FALSE(apro()->isBurstSkill);
+    EXPECT_EQ(refusals(), before + 1);
+    ASSERT_TRUE(StepUntil(IsFree, 3));
+
+    UserData::Stamina(0);
+    const Ref<Transform> attacker = scene::Create("Attacker")->transform();
+    attacker->position(apro()->_position() + math::kForward);
+    apro()->OnHit(attacker, 1);
+    ASSERT_TRUE(Is(State::KNOCKBACK));
+    apro()->ActiveSkill();
+    EXPECT_TRUE(Is(State::ActiveSkill));
+    EXPECT_EQ(refusals(), before + 1);
+}
+
+// The ground smash knocks down whatever stands in front of him within four metres, and nothing behind him.
+TEST_F(AproAttacks, TheGroundSmashStrikesOnlyTheFrontHalf) {
+    EnterCalm();
+    UserData::EquipActiveSkill(static_cast<int>(eSKILLACTIVE::GROUNDSMASH));
+    apro()->SetActiveSkill();
+    apro()->StopUpdateRoutine();
+    const Vector3 at = apro()->_position();
+    const Vector3 ahead = apro()->transform()->forward();
+    const Vector3 side = apro()->transform()->right();
+    const Ref<Monster> near = SpawnDummy(at + ahead * 3.0f);
+    const Ref<Monster> wide = SpawnDummy(at + ahead * 0.3f + side * 3.5f);
+    const Ref<Monster> far = SpawnDummy(at + ahead * 4.3f);
+    const Ref<Monster> behind = SpawnDummy(at - ahead * 2.0f);
+    apro()->OnAniSkillFire();
+    EXPECT_LT(near->HP, near->MaxHP());
+    EXPECT_LT(wide->HP, wide->MaxHP());
+    EXPECT_EQ(far->HP, far->MaxHP());
+    EXPECT_EQ(behind->HP, behind->MaxHP());
+}
+
 TEST_F(AproAttacks, NoActionCanHang) {
     using Pose = AproPlayer::StoryAniType;
     using Act = std::pair<const char*, void (*)()>;

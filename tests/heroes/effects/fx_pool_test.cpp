@@ -125,4 +125,39 @@ TEST_F(FxPoolTest, AreaEffectsHurtWhatStandsInThemAndNothingElse) {
     }
 }
 
+// The lightning shows each spot as it strikes there and hides them all at its end; the fire's spots are only marks.
+TEST_F(FxPoolTest, OnlyTheLightningLineShowsItsSpots) {
+    EnterCalm();
+    GrantPassive(eItemPassive::MAGIC_FIREINFERNO);
+    GrantPassive(eItemPassive::LIGHTNINGSTORM);
+    for (const auto& [kind, showsSpots] :
+         {std::pair{Kind::Fx_StraightFire, false}, {Kind::Fx_StraightLighting, true}}) {
+        SCOPED_TRACE(EnumName(kind));
+        const Ref<SceneObject> line = pool()->GetActiveEffect(kind, {0.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(line);
+        const auto spots = [&] {
+            std::vector<bool> shown;
+            for (int i = 1; i <= 5; ++i)
+                shown.push_back(line->transform()->Find(fmt::format("Spot{}", i))->object()->activeSelf());
+            return shown;
+        };
+        const std::vector<bool> before = spots();
+        std::vector<std::vector<bool>> seen;
+        ASSERT_TRUE(StepUntil([&] {
+            if (seen.empty() || seen.back() != spots()) seen.push_back(spots());
+            return !line->activeSelf();
+        }));
+        if (showsSpots) {
+            // One more each time, in order, and then none.
+            ASSERT_EQ(seen.size(), 6u);
+            for (size_t shown = 1; shown < seen.size(); ++shown)
+                EXPECT_EQ(std::ranges::count(seen[shown - 1], true), shown);
+            EXPECT_EQ(std::ranges::count(spots(), true), 0);
+        } else {
+            EXPECT_EQ(seen.size(), 1u);
+            EXPECT_EQ(spots(), before);
+        }
+    }
+}
+
 }  // namespace
