@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,13 +11,21 @@ namespace {
 
 constexpr int kLaunches = 5;
 
-/// Times a whole new process on a first start, with a window and in real time, until the script prints its first line.
-void Launch(benchmark::State& state, const char* condition) {
+/// The most that any program started by this one has held in memory, the driver's share included.
+double LargestChildMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Plays the script in a whole new process on a first start, with a window and in real time. Times it until the
+/// script prints its first line.
+void PlayInWindow(benchmark::State& state, const std::string& script) {
     const TemporaryFolder folder;
-    files::Write(folder.path() / "launch.play", fmt::format("until {}\nprint time\n", condition));
+    files::Write(folder.path() / "window.play", script);
     // Through the environment, so that the shell never parses a path.
     setenv("PLAYTEST", (files::ProgramFolder() / "playtest").c_str(), 1);
-    setenv("SCRIPT", (folder.path() / "launch.play").c_str(), 1);
+    setenv("SCRIPT", (folder.path() / "window.play").c_str(), 1);
 
     for ([[maybe_unused]] auto round : state) {
         const auto begun = std::chrono::steady_clock::now();
@@ -27,6 +37,12 @@ void Launch(benchmark::State& state, const char* condition) {
         while (std::fgetc(output) != EOF) continue;
         if (pclose(output) != 0) return state.SkipWithError("playtest failed");
     }
+    // Of all rows run so far, so that a later row is read alone (--benchmark_filter).
+    state.counters["largest resident MB"] = LargestChildMegabytes();
+}
+
+void Launch(benchmark::State& state, const char* condition) {
+    PlayInWindow(state, fmt::format("until {}\nprint time\n", condition));
 }
 BENCHMARK_CAPTURE(Launch, frame, "scene Title")
     ->Name("launch/to the first title frame")
@@ -36,5 +52,12 @@ BENCHMARK_CAPTURE(Launch, prompt, "tappable TouchToStart")
     ->Name("launch/to the tap prompt")
     ->UseManualTime()
     ->Iterations(kLaunches);
+
+/// The fights of the first waves: a floor's scenery, figures, effects and the HUD. Timed to the end, where the
+/// script prints its first line.
+void WaveInWindow(benchmark::State& state) {
+    PlayInWindow(state, "open-waves 0\nplay until run.waves >= 2 within 120\n");
+}
+BENCHMARK(WaveInWindow)->Name("launch/a wave floor in a window, to its second room")->UseManualTime()->Iterations(1);
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "platform/content/scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/content/assets.h"
 #include "platform/content/document.h"
 #include "platform/core/log.h"
@@ -32,6 +36,20 @@ struct Pending {
     std::vector<PendingUnload> unloads;
 };
 
+/// Set by a load; the scene that it replaced has been freed by the next frame.
+struct Trim {
+    bool due = false;
+};
+
+/// Hands the freed pages back to the system. The allocator keeps them otherwise, and a scene's worth of freed pages
+/// stays resident beside the next scene.
+void TrimIfDue() {
+    if (!std::exchange(Global<Trim>().due, false)) return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void CarryOut(const PendingLoad& load) {
     Ref<SceneObject> root;
     try {
@@ -46,10 +64,12 @@ void CarryOut(const PendingLoad& load) {
     root->name(load.name);
     World::Get().OpenScene(*root, load.mode == LoadMode::Single);
     content::UnloadUnused();
+    Global<Trim>().due = true;
     load.operation.Succeed({root});
 }
 
 void CarryOutPending() {
+    TrimIfDue();
     const Pending pending = std::exchange(Global<Pending>(), {});
     for (const PendingUnload& unload : pending.unloads) {
         const bool loaded = static_cast<bool>(unload.scene);

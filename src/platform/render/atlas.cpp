@@ -4,9 +4,11 @@
 
 namespace {
 
-constexpr int kPageSize = 2048;
+// A page is resident in full from its first picture, with software drawing as with a card, so pages are small.
+constexpr int kPageSize = 1024;
 constexpr int kLargestPacked = 512;
-constexpr size_t kTexelBudget = size_t{6} * kPageSize * kPageSize;
+constexpr int kLargestPicture = 2048;
+constexpr size_t kTexelBudget = size_t{6} * kLargestPicture * kLargestPicture;
 constexpr int kShelfStep = 16;
 constexpr int kFewestDoublings = -4;
 constexpr int kMostDoublings = 3;
@@ -38,7 +40,7 @@ Picture Halved(const Picture& picture) {
 }
 
 Picture Rasterise(const Sprite& sprite, float scale) {
-    scale = std::min(scale, kPageSize / std::max(sprite.size.x, sprite.size.y));
+    scale = std::min(scale, kLargestPicture / std::max(sprite.size.x, sprite.size.y));
     const glm::ivec2 size(glm::max(glm::round(sprite.size * scale), 1.0f));
     Picture picture = Picture::Load(sprite.file.path, size.x, size.y);
     picture.Premultiply();

@@ -67,6 +67,17 @@ TEST_F(WorldDrawingTest, MergedSceneryLooksTheSameAndFollowsChanges) {
     EXPECT_EQ(ColorAt({1, 0, 3}), Vector3());
 }
 
+TEST_F(WorldDrawingTest, SceneryLongOutOfSightIsDrawnAgainWhenItComesBack) {
+    const Ref<MeshRenderer> ball = Ball("tint: '#40C040'");
+    ball->isStatic(true);
+    const Picture seen = Shot();
+    camera->transform()->position({40, 10, 0});
+    for (int i = 0; i < 400; ++i) Shot();
+    EXPECT_EQ(ColorAt({40, 0, 0}), Vector3());
+    camera->transform()->position({0, 10, 0});
+    EXPECT_EQ(Shot().pixels, seen.pixels);
+}
+
 TEST_F(WorldDrawingTest, TheNearestOfManyLightsShine) {
     Ball("tint: '#404040'");
     const Vector3 unlit = ColorAt({});

@@ -6,6 +6,7 @@ namespace {
 constexpr float kSquareSize = 5.0f;
 constexpr float kEyeSlack = 1.5f;
 constexpr uint32_t kUnused = UINT32_MAX;
+constexpr int kForgottenAfterViews = 300;  // five seconds of one camera
 
 }  // namespace
 
@@ -56,6 +57,8 @@ void Scenery::Add(int id, Member& member) {
             part.indices.push_back(renumbered[corner]);
         }
         for (const uint32_t corner : corners) renumbered[corner] = kUnused;
+        part.vertices.shrink_to_fit();
+        part.indices.shrink_to_fit();
     }
 }
 
@@ -79,20 +82,39 @@ void Scenery::Draw(const View& view, const MeshShader& shader) {
     }
 
     for (auto& [square, chunk] : m_chunks) {
-        if (!view.mask.Contains(square[2]) || !view.frustum.Touches(*chunk.bounds)) continue;
-        const bool changed = !chunk.geometry;
-        if (changed) {
-            chunk.merged.Clear();
-            for (const auto& [id, part] : chunk.parts) chunk.merged.Append(part);
-            chunk.geometry = MakeMeshGeometry();
-            chunk.geometry->Upload(chunk.merged.vertices, {});
+        if (!view.mask.Contains(square[2]) || !view.frustum.Touches(*chunk.bounds)) {
+            if (chunk.geometry && ++chunk.unseen > kForgottenAfterViews) chunk.geometry.reset();
+            continue;
         }
+        chunk.unseen = 0;
+        const bool changed = !chunk.geometry;
+        if (changed) Upload(chunk);
         if (changed || glm::distance(chunk.eye, view.Eye()) > kEyeSlack) {
             chunk.eye = view.Eye();
-            KeepFacing(chunk.merged.vertices, chunk.merged.indices, chunk.eye, kEyeSlack, m_facing);
+            KeepChunkFacing(chunk);
             chunk.geometry->UploadIndices(m_facing, GL_DYNAMIC_DRAW);
         }
         shader.Draw(*chunk.geometry);
+    }
+}
+
+void Scenery::Upload(Chunk& chunk) {
+    size_t count = 0;
+    for (const auto& [id, part] : chunk.parts) count += part.vertices.size();
+    std::vector<Mesh::Vertex> merged;
+    merged.reserve(count);
+    for (const auto& [id, part] : chunk.parts) merged.insert(merged.end(), part.vertices.begin(), part.vertices.end());
+    chunk.geometry = MakeMeshGeometry();
+    chunk.geometry->Upload(merged, {});
+}
+
+void Scenery::KeepChunkFacing(const Chunk& chunk) {
+    m_facing.clear();
+    uint32_t first = 0;
+    for (const auto& [id, part] : chunk.parts) {
+        KeepFacing(part.vertices, part.indices, chunk.eye, kEyeSlack, m_partFacing);
+        for (const uint32_t index : m_partFacing) m_facing.push_back(first + index);
+        first += part.vertices.size();
     }
 }
 

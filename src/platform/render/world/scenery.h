@@ -36,20 +36,26 @@ private:
         bool taken = false;
     };
 
+    /// A floor's scenery is the largest thing in memory: the parts are kept at their exact size, and only the driver
+    /// holds them merged, while the square is in sight.
     struct Chunk {
         std::map<int, Triangles> parts;  // by the renderer's id
         std::optional<Bounds> bounds;
-        std::optional<gl::Geometry> geometry;  // none while the parts have changed
-        Triangles merged;
-        Vector3 eye;  // the geometry holds the triangles that face it
+        std::optional<gl::Geometry> geometry;  // none while the parts have changed, or long out of sight
+        Vector3 eye;                           // the geometry holds the triangles that face it
+        int unseen = 0;                        // views drawn without it since it was last in one
     };
 
     void Add(int id, Member& member);
     void Remove(int id, Member& member);
+    void Upload(Chunk& chunk);
+    /// Of all parts, numbered as in the merged vertices.
+    void KeepChunkFacing(const Chunk& chunk);
 
     std::unordered_map<int, Member> m_members;
     std::map<Square, Chunk> m_chunks;
     std::vector<uint32_t> m_facing;
+    std::vector<uint32_t> m_partFacing;
 };
 
 }  // namespace render

@@ -252,23 +252,20 @@ glm::ivec2 CornerOf(SpriteShape shape) {
 
 }  // namespace
 
-const Picture& Paint() {
-    static const Picture atlas = [] {
-        Picture picture(kColumns * kCell, kRows * kCell);
-        for (const Enumerator& entry : Enumerators<SpriteShape>()) {
-            const auto shape = static_cast<SpriteShape>(entry.value);
-            const glm::ivec2 corner = CornerOf(shape);
-            // The outermost pixels stay empty, so that no neighbour bleeds in.
-            for (int y = 1; y < kCell - 1; ++y) {
-                for (int x = 1; x < kCell - 1; ++x) {
-                    const Texel texel = Sample(shape, (Vector2(x, y) + 0.5f) * kPixel - 1.0f);
-                    picture.at(corner.x + x, corner.y + y) = ToBytes({texel.cover, texel.core, texel.shade, 1.0f});
-                }
+Picture Paint() {
+    Picture picture(kColumns * kCell, kRows * kCell);
+    for (const Enumerator& entry : Enumerators<SpriteShape>()) {
+        const auto shape = static_cast<SpriteShape>(entry.value);
+        const glm::ivec2 corner = CornerOf(shape);
+        // The outermost pixels stay empty, so that no neighbour bleeds in.
+        for (int y = 1; y < kCell - 1; ++y) {
+            for (int x = 1; x < kCell - 1; ++x) {
+                const Texel texel = Sample(shape, (Vector2(x, y) + 0.5f) * kPixel - 1.0f);
+                picture.at(corner.x + x, corner.y + y) = ToBytes({texel.cover, texel.core, texel.shade, 1.0f});
             }
         }
-        return picture;
-    }();
-    return atlas;
+    }
+    return picture;
 }
 
 Rect Region(SpriteShape shape) {

@@ -6,8 +6,9 @@
 
 namespace render::sprite_atlas {
 
-/// Every shape in one picture: red is cover, green the white-hot core, blue the shading.
-const Picture& Paint();
+/// Every shape in one picture: red is cover, green the white-hot core, blue the shading. Painted anew at each call, so
+/// that no copy stays beside the texture.
+Picture Paint();
 
 /// In texture coordinates, from the shape's bottom left to its top right.
 Rect Region(SpriteShape shape);
