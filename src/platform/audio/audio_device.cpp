@@ -30,8 +30,19 @@ private:
 };
 
 void Fill(ALuint buffer, const std::vector<float>& samples, const AudioDecoder& from) {
-    alBufferData(buffer, from.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(float)), from.rate());
+    if (from.channels() == 2) {
+        alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(float)), from.rate());
+        return;
+    }
+    // A mono buffer would go through the panner, which sets it 4.5 dB below a stereo one of the same samples. As two
+    // equal channels of 16 bits it takes the direct way at full level, in the memory that it took as floats.
+    std::vector<int16_t> both(2 * samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        both[2 * i] = both[2 * i + 1] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767));
+    }
+    alBufferData(buffer, AL_FORMAT_STEREO16, both.data(), static_cast<ALsizei>(both.size() * sizeof(int16_t)),
+                 from.rate());
 }
 
 /// The device's side of one voice.

@@ -1,6 +1,7 @@
 #include "foundation/device/sound_manager.h"
 
 #include "foundation/device/local_data.h"
+#include "platform/audio/audio_device.h"
 #include "platform/audio/mixer.h"
 #include "support/game_test.h"
 
@@ -23,6 +24,24 @@ protected:
             heard[voice.clip->name()] += static_cast<int>(std::lround(voice.gain() * 100.0f));
         }
         return heard;
+    }
+
+    /// Runs the game beside a device for that long, and returns the loudness of each 0.1 s of what it heard, in
+    /// decibels.
+    static std::vector<double> Listen(AudioDevice& device, float seconds) {
+        constexpr int kFramesPerStep = AudioDevice::kLoopbackRate / 60;
+        constexpr int kStepsPerStretch = 6;
+        std::vector<double> stretches;
+        double energy = 0.0;
+        for (int step = 1; step <= std::lround(seconds * 60); ++step) {
+            Step();
+            for (const float sample : device.Render(kFramesPerStep)) energy += sample * sample;
+            if (step % kStepsPerStretch == 0) {
+                stretches.push_back(10.0 * std::log10(energy / (kStepsPerStretch * kFramesPerStep) + 1e-12));
+                energy = 0.0;
+            }
+        }
+        return stretches;
     }
 };
 
@@ -98,6 +117,29 @@ TEST_F(SoundManagerTest, EffectsPlayByNameOnceRegistered) {
     EXPECT_EQ(Sounding(), (Heard{{"Click", 40}, {"Victory", 80}, {"Dark Empty LOOP", 80}}));
     DestroyImmediate(loop);
     EXPECT_FALSE(audio::mixer().IsPlaying("Dark Empty LOOP"));
+}
+
+// The mix as a player hears it: the commonest blow against the tenths of a second of each fight's music.
+TEST_F(SoundManagerTest, BlowsStandOutOfTheFightMusic) {
+    const auto device = AudioDevice::OpenLoopback();
+    const Ref<SoundManager> sounds = Started();
+    const std::string_view blow = "Sword_Attack5";
+    sounds->AddAudioClip(std::string(SoundManager::kEffectPrefix).append(blow),
+                         content::Load<AudioClip>("Sound/Sword_Attack5"));
+    for (const CommonDefine::GameSate fight : {Battle, Boss}) {
+        SCOPED_TRACE(static_cast<int>(fight));
+        CommonDefine::ChageState(fight);
+        Listen(*device, 1.5f);
+        std::vector<double> music = Listen(*device, 9.6f);
+        std::ranges::sort(music);
+        const double usual = music[music.size() / 2];
+
+        sounds->SetVolumeBGM(0.0f);
+        sounds->PlaySound(blow);
+        const double struck = std::ranges::max(Listen(*device, 0.4f));
+        sounds->SetVolumeBGM(1.0f);
+        EXPECT_GT(struck, usual + 4.0) << "the music is not under the blow";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <numbers>
 
+#include "bake/audio/ogg_writer.h"
+#include "platform/audio/audio_decoder.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/files.h"
@@ -80,6 +82,23 @@ TEST_F(AudioTest, OneShotsOverlapAtTheirVolumesAndEndWithTheirSource) {
     Listen(*device, 0.05f);
     EXPECT_LT(Amplitude(Listen(*device, 0.2f), 600), kSilent);
     EXPECT_TRUE(audio::mixer().voices().empty());
+}
+
+TEST_F(AudioTest, AMonoClipIsAsLoudAsTheSameSamplesInStereo) {
+    const auto device = AudioDevice::OpenLoopback();
+    const Asset<AudioClip> mono = Tone(600);
+    AudioDecoder decoder(mono->file());
+    const bake::Signal samples = decoder.Read(decoder.frames());
+    AddContent("sounds/stereo600.ogg", bake::EncodeOgg({decoder.rate(), {samples, samples}}));
+    const Asset<AudioClip> stereo = content::Load<AudioClip>("stereo600");
+
+    const Ref<AudioSource> source = NewSource();
+    source->PlayOneShot(mono);
+    const double monoAmplitude = Amplitude(Listen(*device, 0.3f), 600);
+    Listen(*device, 1.0f);
+    source->PlayOneShot(stereo);
+    EXPECT_GT(monoAmplitude, kHeard);
+    EXPECT_NEAR(monoAmplitude / Amplitude(Listen(*device, 0.3f), 600), 1.0, 0.05);
 }
 
 TEST_F(AudioTest, TwoStreamsPlayAtOnceAndOnlyTheLoopingOneGoesOn) {

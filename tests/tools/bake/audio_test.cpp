@@ -99,7 +99,7 @@ TEST_F(ShippedAudioTest, TracksAreEvenAndLoopWithoutASeam) {
         const bake::Recording track = Decode(MusicClip::kKind, address);
         for (const bake::Signal& samples : track.channels) {
             EXPECT_LT(bake::Peak(samples), 1.0f);
-            EXPECT_THAT(Decibels(samples, track.rate, 5.0f), AllOf(Ge(-23.0f), Le(-17.0f)));
+            EXPECT_THAT(Decibels(samples, track.rate, 5.0f), AllOf(Ge(-26.0f), Le(-20.0f)));
             if (address == "BGM/Victory") continue;
             EXPECT_GE(samples.size(), 30.0 * track.rate);
             // The step across the seam is no steeper than those of the music just before and after it.
