@@ -310,8 +310,9 @@ void TownPlayer::GoShopping() {
     ImproveGear();
     Press("CompanionTab");
     EquipBuffs();
-    UpgradeBuffs();
+    if (!m_ways.frugal) UpgradeBuffs();
     Press("BattleTab");
+    if (m_ways.frugal) return;
     BuyTalent();
     BuySkin();
 }
@@ -320,11 +321,15 @@ void TownPlayer::SetOut() {
     const int chapter = CurrentChapter();
     if (UserData::IsStageOpen(chapter, kLastWaveStage) && !UserData::IsStoryChapterClear(chapter) &&
         UserData::User().Diamond >= Wanted(Need::Ticket)) {
+        ++m_run.tally().runs[chapter];
         Press("StoryTab");
         return Press(fmt::format("Ticket[{}]/Enter", chapter));
     }
     SelectChapter(WaveChapter());
-    const bool refill = IsRefillWorthIt() && SpareDiamonds(Need::Refill) >= UIPanelPopupHpRecovery::buyDiaCount;
+    ++m_run.tally().runs[WaveChapter()];
+    // A frugal player keeps back only the ticket.
+    const int spare = SpareDiamonds(m_ways.frugal ? Need::Gear : Need::Refill);
+    const bool refill = IsRefillWorthIt() && spare >= UIPanelPopupHpRecovery::buyDiaCount;
     // Otherwise resting by the fire is free.
     if (!refill) m_run.Wait(RestSeconds());
     Press("SetOut");
@@ -373,7 +378,7 @@ void TownPlayer::SellGoods() {
 
 void TownPlayer::ImproveGear() {
     for (const auto worn : kWorn) {
-        const EquipEntity& piece = BestPiece(*worn());
+        const EquipEntity& piece = m_ways.frugal ? BestOwned(*worn()) : BestPiece(*worn());
         if (!UserData::IsEquipItem(piece.ID)) {
             OpenPiece(piece);
             Press("UIPanelPopupEquipBuy/Buy");
@@ -383,7 +388,7 @@ void TownPlayer::ImproveGear() {
             OpenPiece(piece);
             Press("UIPanelPopupEquipDetail/Equip");
         }
-        if (!CanEnchant(*worn())) continue;
+        if (m_ways.frugal || !CanEnchant(*worn())) continue;
         OpenPiece(piece);
         while (CanEnchant(*worn())) Press("UIPanelPopupEquipDetail/Enchant");
         Press("UIPanelPopupEquipDetail/Close");
@@ -402,7 +407,7 @@ void TownPlayer::OpenPiece(const EquipEntity& piece) {
 
 void TownPlayer::EquipBuffs() {
     for (int slot = 0; slot < LoadoutSlots(); ++slot) {
-        const AishaBuffEntity* bought = BuffToBuy(slot);
+        const AishaBuffEntity* bought = m_ways.frugal ? nullptr : BuffToBuy(slot);
         if (bought && bought->Buy > SpareDiamonds(Need::Buffs)) continue;
         const AishaBuffEntity* best = bought ? bought : BestOwnedBuff(slot);
         if (!best || (!bought && UserData::TryGetAishaBuff(best->ID)->IsEquip)) continue;
@@ -467,7 +472,7 @@ void TownPlayer::Press(Ref<SceneObject> object) {
     const Ref<UILobby> lobby = UILobby::Instance_noneCreate();
     while (lobby && lobby->IsFadInOut) m_run.Step();
     static int pictures = 0;  // numbered on across visits
-    if (m_album) m_run.Shot(fmt::format("shopping_{:02}.png", ++pictures));
+    if (m_ways.album) m_run.Shot(fmt::format("shopping_{:02}.png", ++pictures));
 }
 
 }  // namespace playtest
