@@ -16,8 +16,8 @@ namespace playtest {
 /// touches.
 class AutoPlayer {
 public:
-    /// A `frugal` player buys, enchants and upgrades nothing in the town: he only claims, sells and wears what he is
-    /// given, and pays for tickets and refills.
+    /// A `frugal` player never upgrades: in the town he claims and sells, and pays for tickets and refills, but buys,
+    /// wears, enchants and upgrades nothing, so he fights with the gear and charms that he started with.
     explicit AutoPlayer(Run& run, bool frugal = false) : m_run(run), m_frugal(frugal), m_lastProgress(run.frames()) {}
 
     /// Once before each frame; a tap or a flick steps the game further. Getting nowhere for long is a `Failure`.

@@ -24,17 +24,18 @@ int Counted(const std::map<int, int>& counts, int chapter) {
 }  // namespace
 
 void AddDungeonWords(Language& language) {
-    language.AddCommand("play [frugal] until CONDITION [within SECONDS] (frugal: buys, enchants and upgrades nothing)",
-                        [&language](Words& words) -> Action {
-                            const bool frugal = words.Skip("frugal");
-                            if (!words.Skip("until")) throw Failure("'until' must follow 'play'");
-                            const Condition done = language.ReadCondition(words);
-                            return [done, frugal, limit = Language::ReadLimit(words, kPlaySeconds)](Run& run) {
-                                AutoPlayer player(run, frugal);
-                                run.Until(done, limit, [&player] { player.Act(); });
-                                player.Rest();
-                            };
-                        });
+    language.AddCommand(
+        "play [frugal] until CONDITION [within SECONDS] (frugal: keeps his first gear, buys and enchants nothing)",
+        [&language](Words& words) -> Action {
+            const bool frugal = words.Skip("frugal");
+            if (!words.Skip("until")) throw Failure("'until' must follow 'play'");
+            const Condition done = language.ReadCondition(words);
+            return [done, frugal, limit = Language::ReadLimit(words, kPlaySeconds)](Run& run) {
+                AutoPlayer player(run, frugal);
+                run.Until(done, limit, [&player] { player.Act(); });
+                player.Rest();
+            };
+        });
     language.AddCommand("go-shopping [album] (a picture after every tap)", [](Words& words) -> Action {
         return [album = words.Skip("album")](Run& run) { TownPlayer(run, {.album = album}).GoShopping(); };
     });

@@ -307,12 +307,12 @@ void TownPlayer::GoShopping() {
     ClaimChapterRewards();
     Press("InventoryTab");
     SellGoods();
+    if (m_ways.frugal) return Press("BattleTab");
     ImproveGear();
     Press("CompanionTab");
     EquipBuffs();
-    if (!m_ways.frugal) UpgradeBuffs();
+    UpgradeBuffs();
     Press("BattleTab");
-    if (m_ways.frugal) return;
     BuyTalent();
     BuySkin();
 }
@@ -378,7 +378,7 @@ void TownPlayer::SellGoods() {
 
 void TownPlayer::ImproveGear() {
     for (const auto worn : kWorn) {
-        const EquipEntity& piece = m_ways.frugal ? BestOwned(*worn()) : BestPiece(*worn());
+        const EquipEntity& piece = BestPiece(*worn());
         if (!UserData::IsEquipItem(piece.ID)) {
             OpenPiece(piece);
             Press("UIPanelPopupEquipBuy/Buy");
@@ -388,7 +388,7 @@ void TownPlayer::ImproveGear() {
             OpenPiece(piece);
             Press("UIPanelPopupEquipDetail/Equip");
         }
-        if (m_ways.frugal || !CanEnchant(*worn())) continue;
+        if (!CanEnchant(*worn())) continue;
         OpenPiece(piece);
         while (CanEnchant(*worn())) Press("UIPanelPopupEquipDetail/Enchant");
         Press("UIPanelPopupEquipDetail/Close");
@@ -407,7 +407,7 @@ void TownPlayer::OpenPiece(const EquipEntity& piece) {
 
 void TownPlayer::EquipBuffs() {
     for (int slot = 0; slot < LoadoutSlots(); ++slot) {
-        const AishaBuffEntity* bought = m_ways.frugal ? nullptr : BuffToBuy(slot);
+        const AishaBuffEntity* bought = BuffToBuy(slot);
         if (bought && bought->Buy > SpareDiamonds(Need::Buffs)) continue;
         const AishaBuffEntity* best = bought ? bought : BestOwnedBuff(slot);
         if (!best || (!bought && UserData::TryGetAishaBuff(best->ID)->IsEquip)) continue;

@@ -10,7 +10,7 @@ namespace playtest {
 
 struct TownWays {
     bool album = false;   // a picture after every tap
-    bool frugal = false;  // buys, enchants and upgrades nothing, and wears only what it is given
+    bool frugal = false;  // claims and sells, but buys, wears, enchants and upgrades nothing
 };
 
 /// The automatic player's ways in the town. Like him, it may look at the game's state but acts only by touches.
@@ -26,7 +26,7 @@ public:
     bool FollowTutorial();
 
     /// From the camp back to the camp: claims what is due, sells what is of no use, and buys, wears and enchants what
-    /// makes the heroes stronger (a frugal player only wears it).
+    /// makes the heroes stronger (a frugal player only claims and sells).
     void GoShopping();
     /// Starts the next story chapter once its waves are beaten and its ticket can be paid; otherwise a wave run, after
     /// resting or paying for a refill.
