@@ -342,8 +342,8 @@ void AutoPlayer::Act() {
     WatchProgress();
     if (CloseRecords() || AnswerPopup() || StartFromTitle()) return;
     if (TownPlayer::IsAtCamp()) {
-        TownPlayer(m_run).GoShopping();
-        TownPlayer(m_run).SetOut();
+        TownPlayer(m_run, {.frugal = m_frugal}).GoShopping();
+        TownPlayer(m_run, {.frugal = m_frugal}).SetOut();
         m_lastProgress = m_run.frames();
         return;
     }
@@ -403,9 +403,12 @@ void AutoPlayer::WatchProgress() {
     if (const Ref<InGameManager> dungeon = InGameManager::Instance_noneCreate(); dungeon != m_dungeon) {
         Rest();
         m_dungeon = dungeon;
+        m_lossCounted = false;
+        m_fightSince.reset();
         m_situations.clear();
         m_sawPlaces.clear();
     }
+    TallyFights();
     std::string situation = scene::Active().name();
     if (m_dungeon && m_dungeon->m_Player) {
         const Vector3 square = glm::floor(HeroPosition(m_dungeon) / kProgressStep);
@@ -418,6 +421,20 @@ void AutoPlayer::WatchProgress() {
     if (static_cast<float>(m_run.frames() - m_lastProgress) * Clock::kFrameSeconds > kPatienceSeconds) {
         throw Failure("the automatic player has got nowhere for {} s", kPatienceSeconds);
     }
+}
+
+void AutoPlayer::TallyFights() {
+    const int chapter = UserData::s_SelectChapter;
+    if (m_dungeon && m_dungeon->IsGameOver()) {
+        m_fightSince.reset();
+        if (!std::exchange(m_lossCounted, true)) ++m_run.tally().deaths[chapter];
+        return;
+    }
+    const bool fighting = m_dungeon && m_dungeon->m_Player && NearestMonster(HeroPosition(m_dungeon));
+    if (fighting && !m_fightSince) m_fightSince = m_run.frames();
+    if (fighting || !m_fightSince) return;
+    m_run.tally().fights[chapter].push_back(static_cast<float>(m_run.frames() - *m_fightSince) * Clock::kFrameSeconds);
+    m_fightSince.reset();
 }
 
 bool AutoPlayer::StartFromTitle() {

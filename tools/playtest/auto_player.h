@@ -16,7 +16,9 @@ namespace playtest {
 /// touches.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(Run& run) : m_run(run), m_lastProgress(run.frames()) {}
+    /// A `frugal` player never upgrades: in the town he claims and sells, and pays for tickets and refills, but buys,
+    /// wears, enchants and upgrades nothing, so he fights with the gear and charms that he started with.
+    explicit AutoPlayer(Run& run, bool frugal = false) : m_run(run), m_frugal(frugal), m_lastProgress(run.frames()) {}
 
     /// Once before each frame; a tap or a flick steps the game further. Getting nowhere for long is a `Failure`.
     void Act();
@@ -25,6 +27,8 @@ public:
 
 private:
     void WatchProgress();
+    /// Tallies the runs lost and how long the fights last.
+    void TallyFights();
     /// True in the title, which it leaves by its prompt.
     bool StartFromTitle();
     /// Closes a panel that hides the title's prompt.
@@ -56,7 +60,10 @@ private:
     bool IsDue(int64_t& last, int frames) const;
 
     Run& m_run;
+    bool m_frugal;
     Ref<InGameManager> m_dungeon;
+    bool m_lossCounted = false;           // of this dungeon
+    std::optional<int64_t> m_fightSince;  // the frame
     bool m_holdsStick = false;
     std::set<std::string> m_situations;               // of this scene; a new one is progress
     std::map<const Transform*, Vector3> m_sawPlaces;  // where each saw stood at the last look

@@ -32,6 +32,19 @@ void AddChecks(Language& language) {
         const std::string name = Words(words).Take("a value");
         return [name, value = language.ReadValue(words)](Run&) { fmt::print("{} = {}\n", name, value.get()); };
     });
+    language.AddCommand("note VALUE (for a later same VALUE)", [&language](Words& words) -> Action {
+        const std::string name = Words(words).Take("a value");
+        return [name, value = language.ReadValue(words)](Run& run) { run.notes()[name] = value.get(); };
+    });
+    language.AddCondition("same VALUE (as when noted)", [&language](Words& words) -> Condition {
+        const std::string name = Words(words).Take("a value");
+        return [name, value = language.ReadValue(words)]() -> std::string {
+            const auto noted = Run::Current().notes().find(name);
+            if (noted == Run::Current().notes().end()) return fmt::format("{} was never noted", name);
+            const std::string now = value.get();
+            return now == noted->second ? "" : fmt::format("{} is {}, noted {}", name, now, noted->second);
+        };
+    });
     language.AddCondition("scene NAME", [](Words& words) -> Condition {
         return [name = words.Take("a scene")] {
             const std::string active = scene::Active().name();

@@ -3,26 +3,41 @@
 #include "playtest/arena.h"
 #include "playtest/auto_player.h"
 #include "playtest/town_player.h"
+#include "town/lobby/ui_lobby.h"
 
 namespace playtest {
 namespace {
 
 constexpr float kPlaySeconds = 1800.0f;
 
+int Chapter(const std::string& text) {
+    const std::optional<double> number = ParseNumber(text);
+    if (!number || *number < 0 || *number >= UILobby::kChapterCount) throw Failure("'{}' is no chapter", text);
+    return static_cast<int>(*number);
+}
+
+int Counted(const std::map<int, int>& counts, int chapter) {
+    const auto found = counts.find(chapter);
+    return found == counts.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 void AddDungeonWords(Language& language) {
-    language.AddCommand("play until CONDITION [within SECONDS]", [&language](Words& words) -> Action {
-        if (!words.Skip("until")) throw Failure("'until' must follow 'play'");
-        const Condition done = language.ReadCondition(words);
-        return [done, limit = Language::ReadLimit(words, kPlaySeconds)](Run& run) {
-            AutoPlayer player(run);
-            run.Until(done, limit, [&player] { player.Act(); });
-            player.Rest();
-        };
-    });
+    language.AddCommand(
+        "play [frugal] until CONDITION [within SECONDS] (frugal: keeps his first gear, buys and enchants nothing)",
+        [&language](Words& words) -> Action {
+            const bool frugal = words.Skip("frugal");
+            if (!words.Skip("until")) throw Failure("'until' must follow 'play'");
+            const Condition done = language.ReadCondition(words);
+            return [done, frugal, limit = Language::ReadLimit(words, kPlaySeconds)](Run& run) {
+                AutoPlayer player(run, frugal);
+                run.Until(done, limit, [&player] { player.Act(); });
+                player.Rest();
+            };
+        });
     language.AddCommand("go-shopping [album] (a picture after every tap)", [](Words& words) -> Action {
-        return [album = words.Skip("album")](Run& run) { TownPlayer(run, album).GoShopping(); };
+        return [album = words.Skip("album")](Run& run) { TownPlayer(run, {.album = album}).GoShopping(); };
     });
     language.AddCommand("open-waves CHAPTER [FLOOR]", [](Words& words) -> Action {
         const int chapter = static_cast<int>(words.TakeNumber("the chapter"));
@@ -38,6 +53,23 @@ void AddDungeonWords(Language& language) {
             run.Step();
         };
     });
+    language.AddValue("frames", Value::Of([] { return Run::Current().frames(); }));
+    language.AddValues("runs:CHAPTER (set out on by the automatic player)", [](const std::string& chapter) {
+        return Value::Of([chapter = Chapter(chapter)] { return Counted(Run::Current().tally().runs, chapter); });
+    });
+    language.AddValues("deaths:CHAPTER (runs lost while the automatic player played)", [](const std::string& chapter) {
+        return Value::Of([chapter = Chapter(chapter)] { return Counted(Run::Current().tally().deaths, chapter); });
+    });
+    language.AddValues("fights:CHAPTER (how many the automatic player won, and their median and longest seconds)",
+                       [](const std::string& chapter) {
+                           return Value::Of([chapter = Chapter(chapter)] {
+                               std::vector<float> seconds = Run::Current().tally().fights[chapter];
+                               if (seconds.empty()) return std::string("none");
+                               std::ranges::sort(seconds);
+                               return fmt::format("{}, median {:.0f} s, longest {:.0f} s", seconds.size(),
+                                                  seconds[seconds.size() / 2], seconds.back());
+                           });
+                       });
     language.AddValue("run.waves", Value::Of([] {
                           const Ref<MonsterManager> monsters = MonsterManager::Instance_noneCreate();
                           return monsters ? monsters->m_StageWave : 0;

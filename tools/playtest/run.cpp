@@ -49,11 +49,23 @@ std::string Report(const Run& run, const Line& line, std::string_view reason) {
                        reason, run.options().game.seed, scene::Active().name(), run.frames(), picture);
 }
 
+Run* s_current = nullptr;
+
 }  // namespace
 
 Run::Run(const Options& options) : m_options(options) {
     if (m_options.game.dataFolder.empty()) m_options.game.dataFolder = m_temporaryData.path();
     Restart();
+    s_current = this;
+}
+
+Run::~Run() {
+    s_current = nullptr;
+}
+
+Run& Run::Current() {
+    if (!s_current) throw Failure("no script is being played");
+    return *s_current;
 }
 
 void Run::Restart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -20,13 +21,29 @@ struct Options {
     bool legible = false;  // look for badly set text at every tap and shot
 };
 
+/// What the automatic player has done over the whole script, by the chapter of the run.
+struct Tally {
+    std::map<int, int> runs;                   // set out on from the town
+    std::map<int, int> deaths;                 // runs lost
+    std::map<int, std::vector<float>> fights;  // seconds from the first monster in sight until none is left; not lost
+};
+
 /// One game under a script's control.
 class Run {
 public:
     explicit Run(const Options& options);
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    /// The run of the script that is being played.
+    static Run& Current();
 
     const Options& options() const { return m_options; }
     int64_t frames() const { return m_frames; }
+    Tally& tally() { return m_tally; }
+    /// Values that `note` has seen, by name.
+    std::map<std::string, std::string>& notes() { return m_notes; }
 
     /// The game's first scene is loaded by the first step, unless the script has asked for another. A logged error is a
     /// `Failure`.
@@ -52,6 +69,8 @@ private:
     bool m_begun = false;
     int64_t m_frames = 0;
     std::set<std::string> m_textProblems;
+    Tally m_tally;
+    std::map<std::string, std::string> m_notes;
 };
 
 /// Of every object's name, state and place, the clock and the random generator.

@@ -307,6 +307,7 @@ void TownPlayer::GoShopping() {
     ClaimChapterRewards();
     Press("InventoryTab");
     SellGoods();
+    if (m_ways.frugal) return Press("BattleTab");
     ImproveGear();
     Press("CompanionTab");
     EquipBuffs();
@@ -320,11 +321,15 @@ void TownPlayer::SetOut() {
     const int chapter = CurrentChapter();
     if (UserData::IsStageOpen(chapter, kLastWaveStage) && !UserData::IsStoryChapterClear(chapter) &&
         UserData::User().Diamond >= Wanted(Need::Ticket)) {
+        ++m_run.tally().runs[chapter];
         Press("StoryTab");
         return Press(fmt::format("Ticket[{}]/Enter", chapter));
     }
     SelectChapter(WaveChapter());
-    const bool refill = IsRefillWorthIt() && SpareDiamonds(Need::Refill) >= UIPanelPopupHpRecovery::buyDiaCount;
+    ++m_run.tally().runs[WaveChapter()];
+    // A frugal player keeps back only the ticket.
+    const int spare = SpareDiamonds(m_ways.frugal ? Need::Gear : Need::Refill);
+    const bool refill = IsRefillWorthIt() && spare >= UIPanelPopupHpRecovery::buyDiaCount;
     // Otherwise resting by the fire is free.
     if (!refill) m_run.Wait(RestSeconds());
     Press("SetOut");
@@ -467,7 +472,7 @@ void TownPlayer::Press(Ref<SceneObject> object) {
     const Ref<UILobby> lobby = UILobby::Instance_noneCreate();
     while (lobby && lobby->IsFadInOut) m_run.Step();
     static int pictures = 0;  // numbered on across visits
-    if (m_album) m_run.Shot(fmt::format("shopping_{:02}.png", ++pictures));
+    if (m_ways.album) m_run.Shot(fmt::format("shopping_{:02}.png", ++pictures));
 }
 
 }  // namespace playtest

@@ -8,11 +8,15 @@ struct EquipEntity;
 
 namespace playtest {
 
+struct TownWays {
+    bool album = false;   // a picture after every tap
+    bool frugal = false;  // claims and sells, but buys, wears, enchants and upgrades nothing
+};
+
 /// The automatic player's ways in the town. Like him, it may look at the game's state but acts only by touches.
 class TownPlayer {
 public:
-    /// With `album`, it takes a picture after every tap.
-    explicit TownPlayer(Run& run, bool album = false) : m_run(run), m_album(album) {}
+    explicit TownPlayer(Run& run, TownWays ways = {}) : m_run(run), m_ways(ways) {}
 
     /// Whether the town shows its chapter view, with no popup or fade over it.
     static bool IsAtCamp();
@@ -22,7 +26,7 @@ public:
     bool FollowTutorial();
 
     /// From the camp back to the camp: claims what is due, sells what is of no use, and buys, wears and enchants what
-    /// makes the heroes stronger.
+    /// makes the heroes stronger (a frugal player only claims and sells).
     void GoShopping();
     /// Starts the next story chapter once its waves are beaten and its ticket can be paid; otherwise a wave run, after
     /// resting or paying for a refill.
@@ -45,7 +49,7 @@ private:
     void Press(Ref<SceneObject> object);
 
     Run& m_run;
-    bool m_album;
+    TownWays m_ways;
 };
 
 }  // namespace playtest
