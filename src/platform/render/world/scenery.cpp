@@ -45,12 +45,12 @@ void Scenery::Add(int id, Member& member) {
         member.squares.push_back(square);
         Chunk& chunk = m_chunks[square];
         chunk.geometry.reset();
-        Triangles& part = chunk.parts[id];
+        Part& part = chunk.parts[id];
         for (const uint32_t corner : corners) {
             if (renumbered[corner] == kUnused) {
                 const Mesh::Vertex& vertex = whole.vertices[corner];
                 renumbered[corner] = part.vertices.size();
-                part.vertices.push_back(vertex);
+                part.vertices.emplace_back(vertex);
                 if (!chunk.bounds) chunk.bounds = Bounds::Around(vertex.position, {});
                 chunk.bounds->Include(vertex.position);
             }
@@ -101,10 +101,10 @@ void Scenery::Draw(const View& view, const MeshShader& shader) {
 void Scenery::Upload(Chunk& chunk) {
     size_t count = 0;
     for (const auto& [id, part] : chunk.parts) count += part.vertices.size();
-    std::vector<Mesh::Vertex> merged;
+    std::vector<ShadedVertex> merged;
     merged.reserve(count);
     for (const auto& [id, part] : chunk.parts) merged.insert(merged.end(), part.vertices.begin(), part.vertices.end());
-    chunk.geometry = MakeMeshGeometry();
+    chunk.geometry = MakeMeshGeometry<ShadedVertex>();
     chunk.geometry->Upload(merged, {});
 }
 

@@ -38,8 +38,13 @@ private:
 
     /// A floor's scenery is the largest thing in memory: the parts are kept at their exact size, and only the driver
     /// holds them merged, while the square is in sight.
+    struct Part {
+        std::vector<ShadedVertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+
     struct Chunk {
-        std::map<int, Triangles> parts;  // by the renderer's id
+        std::map<int, Part> parts;  // by the renderer's id
         std::optional<Bounds> bounds;
         std::optional<gl::Geometry> geometry;  // none while the parts have changed, or long out of sight
         Vector3 eye;                           // the geometry holds the triangles that face it
