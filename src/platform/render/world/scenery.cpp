@@ -18,11 +18,7 @@ bool Scenery::Take(const MeshRenderer& renderer, const Surface& surface) {
     Member& member = m_members[renderer.id()];
     member.taken = true;
     State state{renderer.sharedMesh(), renderer.transform()->localToWorld(), surface, renderer.object()->layer()};
-    if (member.state != state) {
-        Remove(renderer.id(), member);
-        member.state = std::move(state);
-        Add(renderer.id(), member);
-    }
+    if (member.changed ? *member.changed != state : member.state != state) member.changed = std::move(state);
     return true;
 }
 
@@ -72,12 +68,25 @@ void Scenery::Remove(int id, Member& member) {
 }
 
 void Scenery::Draw(const View& view, const MeshShader& shader) {
+    bool changes = false;
     for (auto entry = m_members.begin(); entry != m_members.end();) {
-        if (std::exchange(entry->second.taken, false)) {
-            ++entry;
-        } else {
-            Remove(entry->first, entry->second);
+        Member& member = entry->second;
+        if (!std::exchange(member.taken, false)) {
+            Remove(entry->first, member);
             entry = m_members.erase(entry);
+            continue;
+        }
+        if (member.changed) {
+            Remove(entry->first, member);
+            changes = true;
+        }
+        ++entry;
+    }
+    if (changes) {
+        for (auto& [id, member] : m_members) {
+            if (!member.changed) continue;
+            member.state = std::move(*std::exchange(member.changed, std::nullopt));
+            Add(id, member);
         }
     }
 

@@ -14,7 +14,8 @@ class Scenery {
 public:
     /// Keeps the renderer's mesh for the next `Draw`. False when it cannot be merged and must be drawn by itself.
     bool Take(const MeshRenderer& renderer, const Surface& surface);
-    /// Forgets whatever was not taken since the last call.
+    /// Forgets whatever was not taken since the last call, before merging what has changed, so that the scenery of a
+    /// scene that has been left is never held beside that of the next.
     void Draw(const View& view, const MeshShader& shader);
 
 private:
@@ -32,6 +33,7 @@ private:
 
     struct Member {
         State state;
+        std::optional<State> changed;  // merged at the next `Draw`, once what went out of use has been let go
         std::vector<Square> squares;
         bool taken = false;
     };
