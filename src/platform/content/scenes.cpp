@@ -42,9 +42,11 @@ struct Trim {
 };
 
 /// Hands the freed pages back to the system. The allocator keeps them otherwise, and a scene's worth of freed pages
-/// stays resident beside the next scene.
+/// stays resident beside the next scene. First lets go of the assets that the scene left behind held until it was last
+/// drawn, such as the meshes of its merged scenery: unused, they would otherwise stay until the next load.
 void TrimIfDue() {
     if (!std::exchange(Global<Trim>().due, false)) return;
+    content::UnloadUnused();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -14,9 +14,10 @@ struct Mesh {
         Vector3 position;
         Vector3 normal;
         std::array<uint8_t, 4> color{255, 255, 255, 255};  // sRGB and opacity
+        float glow = 0.0f;                                 // 0 is lit by the scene, 1 shines in its own colour
+        // Last, so that what is drawn without bones has the same layout less these.
         std::array<uint8_t, 4> joints{};
         std::array<uint8_t, 4> weights{};  // sum to 255 in a skinned mesh
-        float glow = 0.0f;                 // 0 is lit by the scene, 1 shines in its own colour
     };
 
     /// A bone of a skinned mesh. A renderer finds the transform that moves it by its name.

@@ -123,13 +123,6 @@ gl::Shader Compile(std::string_view options) {
 
 }  // namespace
 
-gl::Geometry MakeMeshGeometry() {
-    return gl::Geometry(sizeof(Mesh::Vertex), {{3, GL_FLOAT, offsetof(Mesh::Vertex, position)},
-                                               {3, GL_FLOAT, offsetof(Mesh::Vertex, normal)},
-                                               {4, GL_UNSIGNED_BYTE, offsetof(Mesh::Vertex, color), true},
-                                               {1, GL_FLOAT, offsetof(Mesh::Vertex, glow)}});
-}
-
 void UseBlend(Blend blend) {
     glDepthMask(blend == Blend::Opaque);
     if (blend == Blend::Opaque) return glDisable(GL_BLEND);

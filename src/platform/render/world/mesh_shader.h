@@ -2,12 +2,19 @@
 
 #include "platform/render/gl.h"
 #include "platform/render/material.h"
+#include "platform/render/world/triangles.h"
 #include "platform/render/world/view.h"
 
 namespace render {
 
-/// Empty geometry with the layout of `Mesh::Vertex`.
-gl::Geometry MakeMeshGeometry();
+/// Empty geometry with the layout of `Mesh::Vertex`, or of `ShadedVertex`: both carry what the mesh shader reads.
+template <class Vertex>
+gl::Geometry MakeMeshGeometry() {
+    return gl::Geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                         {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true},
+                                         {1, GL_FLOAT, offsetof(Vertex, glow)}});
+}
 
 /// The picture's alpha is not opacity but glow: what the bloom spreads. Additive light also hides as much of what lies
 /// behind it as its alpha says, so that many layers of fire stay yellow instead of adding up to white.

@@ -81,8 +81,9 @@ const gl::Geometry& ScenePainter::GeometryOf(const Asset<Mesh>& mesh) {
     if (found == m_uploaded.end()) {
         Triangles triangles{mesh->vertices, mesh->indices};
         triangles.Refine();
-        found = m_uploaded.emplace(mesh.get(), Uploaded{mesh, MakeMeshGeometry()}).first;
-        found->second.geometry.Upload(triangles.vertices, triangles.indices);
+        const std::vector<ShadedVertex> shaded(triangles.vertices.begin(), triangles.vertices.end());
+        found = m_uploaded.emplace(mesh.get(), Uploaded{mesh, MakeMeshGeometry<ShadedVertex>()}).first;
+        found->second.geometry.Upload(shaded, triangles.indices);
     }
     return found->second.geometry;
 }

@@ -25,7 +25,7 @@ private:
     SpriteShader m_spriteShader;
     Scenery m_scenery;
     std::unordered_map<const Mesh*, Uploaded> m_uploaded;
-    gl::Geometry m_stream = MakeMeshGeometry();
+    gl::Geometry m_stream = MakeMeshGeometry<Mesh::Vertex>();
     std::vector<Mesh::Vertex> m_deformed;
     std::vector<uint32_t> m_facing;
     SpriteLayers m_sprites;

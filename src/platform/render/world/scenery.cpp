@@ -18,11 +18,7 @@ bool Scenery::Take(const MeshRenderer& renderer, const Surface& surface) {
     Member& member = m_members[renderer.id()];
     member.taken = true;
     State state{renderer.sharedMesh(), renderer.transform()->localToWorld(), surface, renderer.object()->layer()};
-    if (member.state != state) {
-        Remove(renderer.id(), member);
-        member.state = std::move(state);
-        Add(renderer.id(), member);
-    }
+    if (member.changed ? *member.changed != state : member.state != state) member.changed = std::move(state);
     return true;
 }
 
@@ -45,12 +41,12 @@ void Scenery::Add(int id, Member& member) {
         member.squares.push_back(square);
         Chunk& chunk = m_chunks[square];
         chunk.geometry.reset();
-        Triangles& part = chunk.parts[id];
+        Part& part = chunk.parts[id];
         for (const uint32_t corner : corners) {
             if (renumbered[corner] == kUnused) {
                 const Mesh::Vertex& vertex = whole.vertices[corner];
                 renumbered[corner] = part.vertices.size();
-                part.vertices.push_back(vertex);
+                part.vertices.emplace_back(vertex);
                 if (!chunk.bounds) chunk.bounds = Bounds::Around(vertex.position, {});
                 chunk.bounds->Include(vertex.position);
             }
@@ -72,12 +68,25 @@ void Scenery::Remove(int id, Member& member) {
 }
 
 void Scenery::Draw(const View& view, const MeshShader& shader) {
+    bool changes = false;
     for (auto entry = m_members.begin(); entry != m_members.end();) {
-        if (std::exchange(entry->second.taken, false)) {
-            ++entry;
-        } else {
-            Remove(entry->first, entry->second);
+        Member& member = entry->second;
+        if (!std::exchange(member.taken, false)) {
+            Remove(entry->first, member);
             entry = m_members.erase(entry);
+            continue;
+        }
+        if (member.changed) {
+            Remove(entry->first, member);
+            changes = true;
+        }
+        ++entry;
+    }
+    if (changes) {
+        for (auto& [id, member] : m_members) {
+            if (!member.changed) continue;
+            member.state = std::move(*std::exchange(member.changed, std::nullopt));
+            Add(id, member);
         }
     }
 
@@ -101,10 +110,10 @@ void Scenery::Draw(const View& view, const MeshShader& shader) {
 void Scenery::Upload(Chunk& chunk) {
     size_t count = 0;
     for (const auto& [id, part] : chunk.parts) count += part.vertices.size();
-    std::vector<Mesh::Vertex> merged;
+    std::vector<ShadedVertex> merged;
     merged.reserve(count);
     for (const auto& [id, part] : chunk.parts) merged.insert(merged.end(), part.vertices.begin(), part.vertices.end());
-    chunk.geometry = MakeMeshGeometry();
+    chunk.geometry = MakeMeshGeometry<ShadedVertex>();
     chunk.geometry->Upload(merged, {});
 }
 

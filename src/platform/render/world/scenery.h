@@ -14,7 +14,8 @@ class Scenery {
 public:
     /// Keeps the renderer's mesh for the next `Draw`. False when it cannot be merged and must be drawn by itself.
     bool Take(const MeshRenderer& renderer, const Surface& surface);
-    /// Forgets whatever was not taken since the last call.
+    /// Forgets whatever was not taken since the last call, before merging what has changed, so that the scenery of a
+    /// scene that has been left is never held beside that of the next.
     void Draw(const View& view, const MeshShader& shader);
 
 private:
@@ -32,14 +33,20 @@ private:
 
     struct Member {
         State state;
+        std::optional<State> changed;  // merged at the next `Draw`, once what went out of use has been let go
         std::vector<Square> squares;
         bool taken = false;
     };
 
     /// A floor's scenery is the largest thing in memory: the parts are kept at their exact size, and only the driver
     /// holds them merged, while the square is in sight.
+    struct Part {
+        std::vector<ShadedVertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+
     struct Chunk {
-        std::map<int, Triangles> parts;  // by the renderer's id
+        std::map<int, Part> parts;  // by the renderer's id
         std::optional<Bounds> bounds;
         std::optional<gl::Geometry> geometry;  // none while the parts have changed, or long out of sight
         Vector3 eye;                           // the geometry holds the triangles that face it

@@ -83,8 +83,9 @@ void Triangles::Refine() {
     }
 }
 
-void KeepFacing(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t> indices, const Vector3& eye,
-                float slack, std::vector<uint32_t>& facing) {
+template <class Vertex>
+void KeepFacing(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Vector3& eye, float slack,
+                std::vector<uint32_t>& facing) {
     facing.resize(indices.size());
     size_t count = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -97,5 +98,10 @@ void KeepFacing(std::span<const Mesh::Vertex> vertices, std::span<const uint32_t
     }
     facing.resize(count);
 }
+
+template void KeepFacing(std::span<const Mesh::Vertex>, std::span<const uint32_t>, const Vector3&, float,
+                         std::vector<uint32_t>&);
+template void KeepFacing(std::span<const ShadedVertex>, std::span<const uint32_t>, const Vector3&, float,
+                         std::vector<uint32_t>&);
 
 }  // namespace render
