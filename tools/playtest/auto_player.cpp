@@ -588,8 +588,11 @@ void AutoPlayer::Explore() {
     const bool sheStands = m_dungeon->m_Aisha->Curstate == AishaFSM::StateType::eIDLE;
     const bool isLoose = m_dungeon->m_Aisha->Curstate != AishaFSM::StateType::eMOVE;
     const bool isBoarding = std::ranges::count(ArmedPlaces<ObjectPlatform>(), *goal) > 0;
+    // Loose, she stops a few metres short of him, which may leave her out of the reach of a soul stone that he stands
+    // at; by the hand she walks at his heels.
+    const bool isStone = std::ranges::count(SoulStonePlaces(), *goal) > 0;
     // A companion whose strength is spent comes along only by the hand, and a platform does not wait for her.
-    if (!SteersCompanion() && ((sheStands && UserData::IsRecoveryAishaHp()) || (isBoarding && isLoose))) {
+    if (!SteersCompanion() && ((sheStands && UserData::IsRecoveryAishaHp()) || ((isBoarding || isStone) && isLoose))) {
         if (glm::distance(hero, companion) > kStrikeReach / 2.0f) return WalkTo(companion);
         Rest();
         TapIfOffered("BtnHand");
