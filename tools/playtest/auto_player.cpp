@@ -1,5 +1,7 @@
 #include "playtest/auto_player.h"
 
+#include <ranges>
+
 #include "battle_ui/hud/ui_game_manager.h"
 #include "battle_ui/tutorials/gesture_tutorials.h"
 #include "dungeon/camera/camera_move.h"
@@ -628,12 +630,14 @@ bool AutoPlayer::StepOffSwitch(const Vector3& goal) {
 
 void AutoPlayer::WalkTo(const Vector3& goal) {
     const Vector3 hero = HeroPosition(m_dungeon);
-    // Heading straight for the next corner but one would leave him caught on the near one.
+    // Heading straight for the next corner but one would leave him caught on the near one: slid a hair past a wall's
+    // end, he would push square into the wall. The first corner is where he stands.
     Vector3 swerve(0.0f);
-    for (const Vector3& corner : navigation::FindPath(hero, goal).corners) {
+    const std::vector<Vector3> corners = navigation::FindPath(hero, goal).corners;
+    for (const Vector3& corner : corners | std::views::drop(1)) {
         const Vector3 step(corner.x - hero.x, 0.0f, corner.z - hero.z);
         if (glm::length(step) > kArrived) return Pull(math::Normalized(step) + swerve);
-        if (glm::length(step) > kOnCorner) swerve = math::Normalized(step) * kSwerve;
+        swerve = math::Normalized(step) * kSwerve;
     }
     if (std::ranges::count(ArmedPlaces<DoorArea>(), goal) > 0) return Pull(math::kForward);
     Rest();
