@@ -13,16 +13,16 @@ constexpr int kMouseButtons = 2;
 using Switches = std::bitset<kFirstMouseButton + kMouseButtons>;
 
 struct Happening {
-    enum class Kind { Press, Move, Release, SwitchOn, SwitchOff, Hover };
+    enum class Kind { Press, Move, Release, SwitchOn, SwitchOff, Hover, Wheel };
     Kind kind;
     int index;  // of the finger or the switch
     Vector2 position;
+    float notches = 0.0f;
 };
 
 struct State {
     std::deque<Happening> queue;
     Vector2 queuedMouse;
-    float queuedWheel = 0.0f;
 
     std::vector<Touch> touches;
     Switches held;
@@ -40,7 +40,13 @@ void Queue(Happening::Kind kind, int index, Vector2 position = {}) {
 /// False when the happening must wait a frame, because it would hide an earlier one from the game.
 bool Apply(State& state, const Happening& happening) {
     using Kind = Happening::Kind;
+    if (happening.kind == Kind::Wheel) {
+        state.wheel += happening.notches;
+        return true;
+    }
     if (happening.kind == Kind::Hover) {
+        // A turn of the wheel scrolls what was under the pointer as it turned, so a move after it waits a frame.
+        if (state.wheel != 0.0f && happening.position != state.mouse) return false;
         state.mouse = happening.position;
         return true;
     }
@@ -56,6 +62,7 @@ bool Apply(State& state, const Happening& happening) {
         if (happening.kind == Kind::Press) {
             if (!state.multiTouch && !state.touches.empty()) return state.touches.front().phase != TouchPhase::Ended;
             state.touches.push_back({happening.index, TouchPhase::Began, happening.position});
+            if (state.touches.size() == 1) state.mouse = happening.position;
         }
         return true;
     }
@@ -67,6 +74,8 @@ bool Apply(State& state, const Happening& happening) {
         touch->delta += happening.position - touch->position;
         touch->position = happening.position;
     }
+    // The pointer is where the first finger is, or where it hovered since.
+    if (touch == state.touches.begin()) state.mouse = touch->position;
     return true;
 }
 
@@ -161,7 +170,7 @@ void SetMouseButton(int button, bool down) {
 }
 
 void TurnWheel(float notches) {
-    Global<State>().queuedWheel += notches;
+    Global<State>().queue.push_back({Happening::Kind::Wheel, 0, {}, notches});
 }
 
 void Advance() {
@@ -172,14 +181,13 @@ void Advance() {
         touch.delta = {};
     }
     state.heldBefore = state.held;
-    state.wheel = std::exchange(state.queuedWheel, 0.0f);
+    state.wheel = 0.0f;
     const Vector2 mouseBefore = state.mouse;
 
     while (!state.queue.empty() && Apply(state, state.queue.front())) state.queue.pop_front();
 
     state.held[kFirstMouseButton] = std::any_of(state.touches.begin(), state.touches.end(),
                                                 [](const Touch& touch) { return touch.phase != TouchPhase::Ended; });
-    if (!state.touches.empty()) state.mouse = state.touches.front().position;
     state.mouseDelta = state.touches.empty() ? state.mouse - mouseBefore : state.touches.front().delta;
 }
 

@@ -183,6 +183,38 @@ TEST_F(PointerTest, AListTakesADragFromItsButtonGlidesAndSpringsBackWhilePaused)
     EXPECT_NEAR(view->offset(), 100.0f, 1.0f);
 }
 
+TEST_F(PointerTest, TheWheelScrollsTheListThatWasUnderThePointerAsItTurned) {
+    OnCanvas(
+        "{name: List, rect: {size: 600}, components: {ScrollView: {content: ./Content}}, children: ["
+        "{name: Content, rect: {anchor: stretch-top, size: [0, 5000]}}]}");
+    const Ref<ScrollView> view = scene::FindComponent<ScrollView>();
+    constexpr Vector2 kBeside{100, 100};
+    input::MoveMouse(kBeside);
+    Step();
+
+    input::MoveMouse(kMiddle);
+    input::TurnWheel(-3.0f);
+    Step();
+    const float scrolled = view->offset();
+    EXPECT_GT(scrolled, 0.0f);
+
+    // A notch, the pointer moved off the list, and a notch: only the first falls on the list.
+    input::TurnWheel(-1.0f);
+    input::MoveMouse(kBeside);
+    input::TurnWheel(-1.0f);
+    Step(2);
+    EXPECT_EQ(input::mousePosition(), kBeside);
+    EXPECT_FLOAT_EQ(view->offset(), scrolled * 4.0f / 3.0f);
+
+    // A click beside it waits a frame to be seen up, and the move and the notch that follow wait with it.
+    input::SetMouseButton(0, true);
+    input::SetMouseButton(0, false);
+    input::MoveMouse(kMiddle);
+    input::TurnWheel(-1.0f);
+    Step(3);
+    EXPECT_FLOAT_EQ(view->offset(), scrolled * 5.0f / 3.0f);
+}
+
 TEST_F(PointerTest, AKeyTappedBetweenTwoFramesIsSeenDownThenUp) {
     input::SetKey(Key::Escape, true);
     input::SetKey(Key::Escape, false);
