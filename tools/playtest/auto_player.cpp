@@ -405,7 +405,6 @@ void AutoPlayer::WatchProgress() {
     if (const Ref<InGameManager> dungeon = InGameManager::Instance_noneCreate(); dungeon != m_dungeon) {
         Rest();
         m_dungeon = dungeon;
-        m_lossCounted = false;
         m_fightSince.reset();
         m_situations.clear();
         m_sawPlaces.clear();
@@ -427,15 +426,17 @@ void AutoPlayer::WatchProgress() {
 
 void AutoPlayer::TallyFights() {
     const int chapter = UserData::s_SelectChapter;
-    if (m_dungeon && m_dungeon->IsGameOver()) {
+    Tally& tally = m_run.tally();
+    const bool isLost = m_dungeon && m_dungeon->IsGameOver();
+    if (!std::exchange(tally.lossCounted, isLost) && isLost) ++tally.deaths[chapter];
+    if (isLost) {
         m_fightSince.reset();
-        if (!std::exchange(m_lossCounted, true)) ++m_run.tally().deaths[chapter];
         return;
     }
     const bool fighting = m_dungeon && m_dungeon->m_Player && NearestMonster(HeroPosition(m_dungeon));
     if (fighting && !m_fightSince) m_fightSince = m_run.frames();
     if (fighting || !m_fightSince) return;
-    m_run.tally().fights[chapter].push_back(static_cast<float>(m_run.frames() - *m_fightSince) * Clock::kFrameSeconds);
+    tally.fights[chapter].push_back(static_cast<float>(m_run.frames() - *m_fightSince) * Clock::kFrameSeconds);
     m_fightSince.reset();
 }
 

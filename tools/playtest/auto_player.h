@@ -62,7 +62,6 @@ private:
     Run& m_run;
     bool m_frugal;
     Ref<InGameManager> m_dungeon;
-    bool m_lossCounted = false;           // of this dungeon
     std::optional<int64_t> m_fightSince;  // the frame
     bool m_holdsStick = false;
     std::set<std::string> m_situations;               // of this scene; a new one is progress

@@ -26,6 +26,7 @@ struct Tally {
     std::map<int, int> runs;                   // set out on from the town
     std::map<int, int> deaths;                 // runs lost
     std::map<int, std::vector<float>> fights;  // seconds from the first monster in sight until none is left; not lost
+    bool lossCounted = false;                  // of the game-over screen showing now, by whichever play saw it first
 };
 
 /// One game under a script's control.
