@@ -7,6 +7,8 @@
 namespace playtest {
 namespace {
 
+constexpr int kFramesHeardPerStep = AudioDevice::kLoopbackRate / 60;  // a step is 1/60 s
+
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Clock::kFrameSeconds));
 }
@@ -69,6 +71,8 @@ Run& Run::Current() {
 }
 
 void Run::Restart() {
+    m_ears.reset();
+    m_heard.clear();
     m_loop.reset();
     m_game.reset();
     m_game.emplace(m_options.game);
@@ -81,6 +85,10 @@ void Run::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         m_loop ? m_loop->Step() : frame_loop::Step();
         ++m_frames;
+        if (m_ears) {
+            const std::vector<float> frame = m_ears->Render(kFramesHeardPerStep);
+            m_heard.insert(m_heard.end(), frame.begin(), frame.end());
+        }
         FailOnLoggedError();
         if (m_loop && frame_loop::QuitRequested()) throw Failure("the window was closed");
     }
@@ -97,6 +105,16 @@ void Run::Until(const Condition& condition, float limitSeconds, const std::funct
         if (m_frames >= lastFrame) throw Failure("after {} s, {}", limitSeconds, whyNot);
         if (eachFrame) eachFrame();
     }
+}
+
+void Run::Listen() {
+    if (m_loop) throw Failure("the window plays to the speakers, and cannot listen as well");
+    if (!m_ears) {
+        // A device hears only the voices that start after it opens, and the title's music starts at the first step.
+        if (m_begun) throw Failure("the first 'listen' must come before the game's first step, or after a restart");
+        m_ears = AudioDevice::OpenLoopback();
+    }
+    m_heard.clear();
 }
 
 std::filesystem::path Run::Shot(const std::string& fileName) const {

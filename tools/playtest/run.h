@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/real_time_loop.h"
+#include "platform/audio/audio_device.h"
 #include "platform/content/catalogue.h"
 #include "platform/core/temporary_folder.h"
 #include "playtest/language.h"
@@ -62,11 +63,18 @@ public:
     void InspectText();
     size_t textProblems() const { return m_textProblems.size(); }
 
+    /// From now on the game's mix is rendered into memory, a frame's worth after each frame, and kept from here.
+    void Listen();
+    /// What was heard since `Listen`, left and right interleaved at the loopback rate. Empty when nothing listens.
+    const std::vector<float>& heard() const { return m_heard; }
+
 private:
     Options m_options;
     TemporaryFolder m_temporaryData;
     std::optional<Game> m_game;
     std::optional<RealTimeLoop> m_loop;
+    std::unique_ptr<AudioDevice> m_ears;
+    std::vector<float> m_heard;
     bool m_begun = false;
     int64_t m_frames = 0;
     std::set<std::string> m_textProblems;

@@ -10,7 +10,6 @@ namespace {
 constexpr float kMaxVolumeBGM = 0.7f;
 constexpr float kMaxVolumeSFX = 0.8f;
 constexpr float kCrossFadeSeconds = 1.0f;
-constexpr int kMaxFadeSteps = 800;
 
 constexpr std::string_view kCalmTrack = "Dark Empty LOOP";
 constexpr std::string_view kBattleTrack = "Dark Dungeon ACTION LOOP";
@@ -178,13 +177,15 @@ Routine SoundManager::CrossFadeAudio(Ref<AudioSource> out, Ref<AudioSource> in, 
     const float startVolume = out->volume();
     in->volume(0.0f);
     in->Play();
-    for (int step = 0; out->volume() > 0.0f && in->volume() < target && step < kMaxFadeSteps; ++step) {
-        const float share = Clock::deltaTime() / time;
-        out->volume(out->volume() - startVolume * share);
-        in->volume(in->volume() + target * share);
+    // In real time, so that a popup or a freeze that holds the game's time still lets the music change. The volumes
+    // follow a quarter turn, so that the two tracks' powers add up to one track's all the way through.
+    const int frames = static_cast<int>(std::lround(time / Clock::realDeltaTime()));
+    for (int frame = 1; frame <= frames; ++frame) {
         co_await Wait::NextFrame();
+        const float turn = static_cast<float>(frame) / frames * math::kPi / 2.0f;
+        out->volume(startVolume * std::cos(turn));
+        in->volume(target * std::sin(turn));
     }
-    // Also when the loop never ran or timed out: the new track must not be left silent.
     in->volume(target);
     out->Stop();
     out->volume(startVolume);

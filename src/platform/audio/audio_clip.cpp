@@ -35,3 +35,16 @@ double AudioClip::length() const {
     }
     return *m_length;
 }
+
+float AudioClip::peak() const {
+    if (!m_peak) {
+        m_peak = 1.0f;
+        if (!m_streamed) {
+            AudioDecoder decoder(m_file);
+            float highest = 0.0f;
+            for (const float sample : decoder.Read(decoder.frames())) highest = std::max(highest, std::abs(sample));
+            m_peak = highest;
+        }
+    }
+    return *m_peak;
+}

@@ -17,6 +17,8 @@ public:
     const std::string& name() const { return m_name; }
     /// Seconds. Throws a `ContentError` when the file is damaged.
     double length() const;
+    /// The highest sample, full scale being 1. A streamed clip is not read for it, and counts as full scale.
+    float peak() const;
     const AssetFile& file() const { return m_file; }
     /// Whether it is decoded bit by bit while it plays.
     bool streamed() const { return m_streamed; }
@@ -26,6 +28,7 @@ private:
     std::string m_name;
     bool m_streamed;
     mutable std::optional<double> m_length;
+    mutable std::optional<float> m_peak;
 };
 
 /// A piece of music, music/<address>.ogg. It plays wherever an `Asset<AudioClip>` does.

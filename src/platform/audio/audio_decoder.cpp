@@ -25,3 +25,15 @@ std::vector<float> AudioDecoder::Read(int64_t count) {
 void AudioDecoder::Rewind() {
     sf_seek(m_file.get(), 0, SEEK_SET);
 }
+
+namespace audio {
+
+void WriteWave(const std::filesystem::path& path, const Sound& sound) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    SF_INFO info{.samplerate = sound.rate, .channels = sound.channels, .format = SF_FORMAT_WAV | SF_FORMAT_FLOAT};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_WRITE, &info), sf_close);
+    if (!file) throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), sf_strerror(nullptr)));
+    sf_writef_float(file.get(), sound.samples.data(), static_cast<sf_count_t>(sound.frames()));
+}
+
+}  // namespace audio

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/loudness.h"
 #include "platform/content/catalogue.h"
 
 struct sf_private_tag;
@@ -28,3 +29,10 @@ private:
     int m_channels = 0;
     int64_t m_frames = 0;
 };
+
+namespace audio {
+
+/// Writes the sound as a WAV file of floating-point samples, making its folder. Throws when it cannot.
+void WriteWave(const std::filesystem::path& path, const Sound& sound);
+
+}  // namespace audio

@@ -1,5 +1,7 @@
 #include "platform/audio/audio_device.h"
 
+#include <chrono>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -14,6 +16,11 @@ namespace {
 constexpr int kStreamBuffers = 6;
 constexpr int kStreamBuffersPerSecond = 4;
 constexpr float kMaxGain = 2.0f;
+// The device mixes in updates of this many a second, and glides every change of gain over one of them: so a voice that
+// is stopped fades out over 17 ms, which is too short to hear as a fade and long enough not to click.
+constexpr int kUpdatesPerSecond = 60;
+// A stopped voice is let go once its fade has surely been mixed, two updates later at the latest.
+constexpr double kFadeOutSeconds = 0.05;
 
 AudioDevice* currentDevice = nullptr;
 
@@ -70,6 +77,9 @@ public:
         alSourcef(m_source, AL_GAIN, voice.gain());
         alSourcei(m_source, AL_LOOPING, voice.loop && !m_stream);
     }
+
+    /// Glides to silence; what is queued plays on, unheard, until the channel goes.
+    void FadeOut() { alSourcef(m_source, AL_GAIN, 0.0f); }
 
     /// False once everything has been heard.
     bool Step() {
@@ -135,7 +145,8 @@ struct AudioDevice::State {
         auto state = std::make_unique<State>();
         state->device.reset(opened);
         // The limiter keeps a crowded fight from clipping.
-        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_REFRESH,
+                                             kUpdatesPerSecond, 0});
         state->context.reset(alcCreateContext(opened, attributes.data()));
         if (!state->context || !alcMakeContextCurrent(state->context.get())) return nullptr;
         return state;
@@ -150,11 +161,20 @@ struct AudioDevice::State {
         return decoded.at(path);
     }
 
+    /// Seconds of the device's own time: what a loopback device has rendered, or the wall clock for speakers.
+    double Now() const {
+        if (loopback) return static_cast<double>(rendered) / kLoopbackRate;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
     // Each needs the ones above it.
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
     std::unique_ptr<ALCcontext, DestroyContext> context;
     std::map<std::filesystem::path, Buffer> decoded;
     std::map<audio::VoiceId, Channel> channels;
+    std::map<audio::VoiceId, double> fading;  // stopped channels, and the time at which each may go
+    bool loopback = false;
+    int64_t rendered = 0;  // frames, by a loopback device
 };
 
 AudioDevice::AudioDevice(std::unique_ptr<State> state) : m_state(std::move(state)) {
@@ -183,12 +203,14 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
         State::On(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                        ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
     if (!state) throw std::runtime_error("the loopback sound device cannot be opened");
+    state->loopback = true;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
 }
 
 std::vector<float> AudioDevice::Render(int frames) {
     std::vector<float> samples(2 * static_cast<size_t>(frames));
     alcRenderSamplesSOFT(m_state->device.get(), samples.data(), frames);
+    m_state->rendered += frames;
     return samples;
 }
 
@@ -206,12 +228,19 @@ void AudioDevice::Change(const audio::Voice& voice) {
 }
 
 void AudioDevice::Stop(audio::VoiceId id) {
-    m_state->channels.erase(id);
+    const auto channel = m_state->channels.find(id);
+    if (channel == m_state->channels.end() || m_state->fading.contains(id)) return;
+    channel->second.FadeOut();
+    m_state->fading[id] = m_state->Now() + kFadeOutSeconds;
 }
 
 void AudioDevice::Step() {
+    const double now = m_state->Now();
     auto& channels = m_state->channels;
     for (auto channel = channels.begin(); channel != channels.end();) {
-        channel = channel->second.Step() ? std::next(channel) : channels.erase(channel);
+        const auto fading = m_state->fading.find(channel->first);
+        const bool goes = fading == m_state->fading.end() ? !channel->second.Step() : now >= fading->second;
+        if (goes && fading != m_state->fading.end()) m_state->fading.erase(fading);
+        channel = goes ? channels.erase(channel) : std::next(channel);
     }
 }

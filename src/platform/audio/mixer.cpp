@@ -1,5 +1,7 @@
 #include "platform/audio/mixer.h"
 
+#include <ranges>
+
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/clock.h"
@@ -54,11 +56,34 @@ VoiceId Mixer::Start(Voice voice) {
     voice.began = Clock::preciseRealTime();
 
     if (m_history.size() == kHistoryLength) m_history.pop_front();
-    m_history.push_back({voice.clip->name(), voice.gain(), Clock::frame()});
+    m_history.push_back({voice.clip->name(), voice.asked(), Clock::frame()});
 
     if (voice.oneShot && !MakeRoomFor(voice)) return kNoVoice;
-    if (AudioDevice* device = AudioDevice::Current()) device->Start(voice);
-    return m_voices.emplace_back(std::move(voice)).id;
+    const VoiceId id = m_voices.emplace_back(std::move(voice)).id;
+    if (m_voices.back().oneShot) ShareOut();
+    if (AudioDevice* device = AudioDevice::Current()) device->Start(m_voices.back());
+    return id;
+}
+
+void Mixer::ShareOut() {
+    const double newest = m_voices.back().began;
+    const auto together = [newest](const Voice& voice) {
+        return voice.oneShot && voice.began > newest - kTogetherSeconds;
+    };
+    float peaks = 0.0f;
+    int count = 0;
+    for (const Voice& voice : m_voices | std::views::filter(together)) {
+        peaks += voice.asked() * voice.clip->peak();
+        ++count;
+    }
+    if (count < 2 || peaks <= kPeakOfOneShotsTogether) return;
+    const float share = kPeakOfOneShotsTogether / peaks;
+    for (Voice& voice : m_voices | std::views::filter(together)) {
+        if (voice.share <= share) continue;
+        voice.share = share;
+        // The newest is not on the device yet; the others glide to their new gain.
+        if (voice.id != m_voices.back().id) TellDevice(voice);
+    }
 }
 
 bool Mixer::MakeRoomFor(const Voice& oneShot) {
@@ -67,7 +92,7 @@ bool Mixer::MakeRoomFor(const Voice& oneShot) {
 
     // Copies begun in one frame would add up in phase: a blow on seven monsters would be seven times as loud.
     if (std::ranges::any_of(m_voices, [&](const Voice& voice) {
-            return isSameClip(voice) && voice.began == oneShot.began && voice.gain() >= oneShot.gain();
+            return isSameClip(voice) && voice.began == oneShot.began && voice.asked() >= oneShot.asked();
         })) {
         return false;
     }

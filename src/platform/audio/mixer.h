@@ -18,13 +18,16 @@ inline constexpr VoiceId kNoVoice = 0;
 
 /// One clip that is sounding.
 struct Voice {
-    float gain() const { return sourceVolume * scale; }
+    /// What the player asked for, before sharing.
+    float asked() const { return sourceVolume * scale; }
+    float gain() const { return asked() * share; }
 
     VoiceId id = kNoVoice;
     const AudioSource* source = nullptr;  // only compared; a source stops its voices before it goes
     Asset<AudioClip> clip;
     float sourceVolume = 1.0f;
     float scale = 1.0f;
+    float share = 1.0f;  // of the one-shots begun together, whose peaks would add up
     bool loop = false;
     bool oneShot = false;
     double began = 0.0;  // real time at which the current pass through the clip began
@@ -43,6 +46,10 @@ public:
     /// Beyond either limit, the oldest one-shot makes way.
     static constexpr int kMaxOneShots = 20;
     static constexpr int kMaxOneShotsOfOneClip = 3;
+    /// One-shots begun within a few frames strike together, and their peaks add up: together they are turned down, all
+    /// alike, so that their peaks add up to no more than this. A single loud blow peaks at about as much.
+    static constexpr float kPeakOfOneShotsTogether = 0.5f;
+    static constexpr double kTogetherSeconds = 0.05;
 
     ~Mixer();
 
@@ -68,6 +75,8 @@ public:
 private:
     /// False when the one-shot would add nothing to what is sounding.
     bool MakeRoomFor(const Voice& oneShot);
+    /// Shares out the peak that the newest one-shot and those begun just before it may reach.
+    void ShareOut();
 
     std::vector<Voice> m_voices;  // oldest first
     std::deque<Played> m_history;

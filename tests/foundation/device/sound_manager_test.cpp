@@ -50,8 +50,9 @@ TEST_F(SoundManagerTest, MusicFollowsTheGameStateWithACrossFade) {
     EXPECT_EQ(Sounding(), (Heard{{"Dark Empty LOOP", 70}}));
 
     CommonDefine::ChageState(Town);
-    Step(29);
-    EXPECT_EQ(Sounding(), (Heard{{"Dark Empty LOOP", 35}, {"Village", 35}}));
+    Step(30);
+    // Halfway, each track has half the power: together they are as loud as one.
+    EXPECT_EQ(Sounding(), (Heard{{"Dark Empty LOOP", 49}, {"Village", 49}}));
     CommonDefine::ChageState(Town);
     CommonDefine::ChageState(None);
     Step(33);
@@ -80,13 +81,12 @@ TEST_F(SoundManagerTest, AnInterruptedFadeEndsOnTheLatestTrackAndVolume) {
     Step(60);
     EXPECT_EQ(Sounding(), (Heard{{"Village", 0}}));
 
+    // A popup or a freeze that holds the game's time does not hold the music.
     sounds->SetVolumeBGM(1.0f);
     Clock::timeScale(0.0f);
     Step();
     CommonDefine::ChageState(Battle);
-    Step(700);
-    EXPECT_EQ(Sounding(), (Heard{{"Village", 70}, {"Dark Dungeon ACTION LOOP", 0}}));
-    Step(110);
+    Step(60);
     EXPECT_EQ(Sounding(), (Heard{{"Dark Dungeon ACTION LOOP", 70}}));
 }
 
@@ -111,6 +111,7 @@ TEST_F(SoundManagerTest, EffectsPlayByNameOnceRegistered) {
     sounds->AddAudioClip("Sound/Click", content::Load<AudioClip>("Sound/Coin"));
     sounds->SetVolumeSFX(5.0f);
     sounds->PlaySound("Click", 0.5f);
+    Step(3);  // one-shots begun together would share their peaks
     sounds->PlayRandomSound({"Victory"});
     const Ref<SceneObject> loop = sounds->PlayLoopSound("Dark Empty LOOP");
     EXPECT_FALSE(sounds->PlayLoopSound("Click"));

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_decoder.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/loudness.h"
 #include "platform/core/files.h"
 #include "support/game_test.h"
 
@@ -46,6 +47,12 @@ protected:
 
 constexpr double kHeard = 0.05;
 constexpr double kSilent = 0.005;
+
+float Peak(std::span<const float> samples) {
+    float peak = 0.0f;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
 
 TEST_F(AudioTest, ClipsRunOutInRealTimeWithOrWithoutADevice) {
     const Asset<AudioClip> tone = Tone(440);
@@ -146,6 +153,61 @@ TEST_F(AudioTest, AFloodOfOneShotsIsThinnedAndLeavesTheMusicAlone) {
     EXPECT_EQ(oneShots(), audio::Mixer::kMaxOneShots);
     EXPECT_FALSE(audio::mixer().IsPlaying("tone440"));
     EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioTest, AStoppedOrStolenVoiceFadesOutWithoutAClick) {
+    const auto device = AudioDevice::OpenLoopback();
+    const Ref<AudioSource> source = NewSource();
+    const Asset<AudioClip> tone = Tone(220);
+    const auto clicks = [](const std::vector<float>& left) {
+        return audio::Clicks({left, 1, AudioDevice::kLoopbackRate}).size();
+    };
+
+    // 220 Hz turns two thirds of a cycle in a frame: after 13 frames it is far from a zero crossing, where a cut
+    // clicks.
+    constexpr float kRinging = 13.0f / 60.0f;
+    source->PlayOneShot(tone);
+    std::vector<float> heard = Listen(*device, kRinging);
+    source->Stop();
+    const std::vector<float> fade = Listen(*device, 0.1f);
+    heard.insert(heard.end(), fade.begin(), fade.end());
+    const auto loudestIn = [&](float from, float to) {
+        const auto first = fade.begin() + std::lround(from * AudioDevice::kLoopbackRate);
+        return Peak(std::span(first, fade.begin() + std::lround(to * AudioDevice::kLoopbackRate)));
+    };
+    const float before = loudestIn(0.0f, 0.002f);
+    EXPECT_GT(before, kHeard);
+    EXPECT_GT(loudestIn(0.008f, 0.01f), 0.25f * before) << "it fades over more than 10 ms";
+    EXPECT_LT(loudestIn(0.02f, 0.1f), kSilent) << "it is gone within 20 ms";
+    EXPECT_EQ(clicks(heard), 0u);
+
+    // A fourth copy takes the place of the first, which would otherwise be cut off while it rings. The first is let go
+    // 40 frames on, also a third of a cycle from a zero crossing.
+    heard.clear();
+    for (int copy = 0; copy < audio::Mixer::kMaxOneShotsOfOneClip + 1; ++copy) {
+        source->PlayOneShot(tone);
+        const std::vector<float> more = Listen(*device, kRinging + (copy == 0 ? 1.0f / 60.0f : 0.0f));
+        heard.insert(heard.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(clicks(heard), 0u);
+}
+
+TEST_F(AudioTest, OneShotsBegunTogetherShareAPeak) {
+    const Ref<AudioSource> source = NewSource();
+    const Asset<AudioClip> low = Tone(300);
+    const Asset<AudioClip> high = Tone(900);
+    source->PlayOneShot(low, 4.0f);
+    EXPECT_FLOAT_EQ(audio::mixer().voices().back().gain(), 4.0f) << "alone";
+    StepSeconds(0.1f);
+    source->PlayOneShot(low, 4.0f);
+    source->PlayOneShot(high, 2.0f);
+    const std::vector<audio::Voice>& voices = audio::mixer().voices();
+    ASSERT_EQ(voices.size(), 3u);
+    ASSERT_GT(4.0f * low->peak() + 2.0f * high->peak(), audio::Mixer::kPeakOfOneShotsTogether);
+    EXPECT_FLOAT_EQ(voices[0].gain(), 4.0f) << "begun a while before";
+    const float peaks = voices[1].gain() * low->peak() + voices[2].gain() * high->peak();
+    EXPECT_NEAR(peaks, audio::Mixer::kPeakOfOneShotsTogether, 1e-4f);
+    EXPECT_FLOAT_EQ(voices[2].gain() / voices[1].gain(), 0.5f) << "turned down alike";
 }
 
 TEST_F(AudioTest, DamagedFilesAreNamed) {

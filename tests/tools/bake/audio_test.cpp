@@ -3,6 +3,7 @@
 #include "bake/audio/score.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_decoder.h"
+#include "platform/audio/loudness.h"
 #include "platform/services/yaml.h"
 #include "support/game_test.h"
 
@@ -86,20 +87,25 @@ TEST_F(ShippedAudioTest, EffectsAreShortEvenAndClean) {
         const bake::Signal& samples = sound.channels[0];
         EXPECT_LT(samples.size(), 2.0 * sound.rate);
         EXPECT_LT(bake::Peak(samples), 1.0f);
-        EXPECT_THAT(Decibels(samples, sound.rate, 0.1f), AllOf(Ge(-25.0f), Le(-12.0f)));
+        EXPECT_THAT(Decibels(samples, sound.rate, 0.1f), AllOf(Ge(-22.0f), Le(-9.0f)));
         EXPECT_LT(std::abs(samples.back()), 0.01f);
     }
 }
 
-TEST_F(ShippedAudioTest, TracksAreEvenAndLoopWithoutASeam) {
+TEST_F(ShippedAudioTest, TracksAreFullBandLevelAndLoopWithoutASeam) {
     const std::vector<std::string> addresses = content::Addresses(MusicClip::kKind, "BGM/");
     EXPECT_EQ(addresses.size(), 6u);
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
+        AudioDecoder decoder(content::Require(MusicClip::kKind, address));
+        EXPECT_EQ(decoder.rate(), 44100);
+        const std::vector<float> interleaved = decoder.Read(decoder.frames());
+        const audio::Sound whole{interleaved, decoder.channels(), decoder.rate()};
+        EXPECT_THAT(audio::IntegratedLoudness(whole), AllOf(Ge(-17.5), Le(-14.5)));
+        EXPECT_LE(audio::TruePeak(whole), -1.0);
+
         const bake::Recording track = Decode(MusicClip::kKind, address);
         for (const bake::Signal& samples : track.channels) {
-            EXPECT_LT(bake::Peak(samples), 1.0f);
-            EXPECT_THAT(Decibels(samples, track.rate, 5.0f), AllOf(Ge(-26.0f), Le(-20.0f)));
             if (address == "BGM/Victory") continue;
             EXPECT_GE(samples.size(), 30.0 * track.rate);
             // The step across the seam is no steeper than those of the music just before and after it.

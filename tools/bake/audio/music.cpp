@@ -5,17 +5,19 @@
 #include "bake/audio/audio_recipes.h"
 #include "bake/audio/ogg_writer.h"
 #include "bake/audio/score.h"
+#include "platform/audio/loudness.h"
 #include "platform/core/math.h"
 
 namespace bake {
 namespace {
 
-constexpr int kRate = 24000;
+// The rate of phones and of every browser: a lower one would cut the cymbals and the air that earbuds make plain.
+constexpr int kRate = 44100;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr int kDrumBank = 128;
 constexpr double kReleaseSeconds = 2.0;    // rendered after the last bar, for the notes to die away
 constexpr float kPartLevelSeconds = 1.0f;  // parts are levelled by their loudest stretch of this length
-constexpr float kPieceLevelSeconds = 5.0f;
+constexpr int kLevellingPasses = 3;        // the limiter takes a little off, which the next pass gives back
 
 size_t ToSamples(double seconds) {
     return static_cast<size_t>(std::lround(seconds * kRate));
@@ -93,6 +95,29 @@ private:
     int m_font = FLUID_FAILED;
 };
 
+double IntegratedLoudness(const Recording& recording) {
+    std::vector<float> interleaved;
+    interleaved.reserve(2 * recording.channels[0].size());
+    for (size_t i = 0; i < recording.channels[0].size(); ++i) {
+        for (const Signal& channel : recording.channels) interleaved.push_back(channel[i]);
+    }
+    return audio::IntegratedLoudness({interleaved, static_cast<int>(recording.channels.size()), recording.rate});
+}
+
+/// Brings the whole piece to its loudness, with its peaks rounded off under the limiter's ceiling.
+void Level(Recording& recording, float lufs) {
+    const Recording unlevelled = recording;
+    float gain = 1.0f;
+    for (int pass = 0; pass < kLevellingPasses; ++pass) {
+        gain *= DecibelsToGain(lufs - static_cast<float>(IntegratedLoudness(recording)));
+        recording = unlevelled;
+        for (Signal& channel : recording.channels) {
+            Amplify(channel, gain);
+            Limit(channel);
+        }
+    }
+}
+
 /// Lays what rings on after the end over the beginning, so that the loop has no seam.
 void Wrap(Signal& signal, size_t loopSamples) {
     for (size_t i = loopSamples; i < signal.size(); ++i) signal[i % loopSamples] += signal[i];
@@ -118,22 +143,17 @@ Recording RenderMusic(const Node& document) {
         MixInto(toReverb, dry, 0, gain * part.reverb);
     }
 
-    float loudness = 0.0f;
     for (int side = 0; side < 2; ++side) {
         Signal& channel = recording.channels[side];
         MixInto(channel, Reverberate(toReverb, kRate, score.roomSeconds, side), 0, std::sqrt(0.5f));
         if (score.loop) Wrap(channel, ToSamples(score.seconds));
-        loudness = std::max(loudness, Loudness(channel, kRate, kPieceLevelSeconds));
     }
-    for (Signal& channel : recording.channels) {
-        Amplify(channel, DecibelsToGain(score.level) / loudness);
-        Limit(channel);
-    }
+    Level(recording, score.level);
     return recording;
 }
 
 void BakeMusic(Job& job) {
-    job.Write(job.NameWith(".ogg"), EncodeOgg(RenderMusic(job.ReadYaml(job.name()))));
+    job.Write(job.NameWith(".ogg"), EncodeOgg(RenderMusic(job.ReadYaml(job.name())), kMusicQuality));
 }
 
 }  // namespace bake

@@ -5,7 +5,6 @@
 namespace bake {
 namespace {
 
-constexpr double kQuality = 0.5;
 constexpr size_t kFramesAtOnce = 4096;  // the encoder keeps what it is given on the stack
 
 // Places in the header of an Ogg page.
@@ -56,7 +55,7 @@ SF_VIRTUAL_IO StringOutput() {
 
 }  // namespace
 
-std::string EncodeOgg(const Recording& recording) {
+std::string EncodeOgg(const Recording& recording, double quality) {
     std::string bytes;
     SF_VIRTUAL_IO output = StringOutput();
     SF_INFO info{.samplerate = recording.rate,
@@ -64,7 +63,6 @@ std::string EncodeOgg(const Recording& recording) {
                  .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open_virtual(&output, SFM_WRITE, &info, &bytes), sf_close);
     if (!file) throw std::runtime_error(fmt::format("cannot encode Ogg Vorbis: {}", sf_strerror(nullptr)));
-    double quality = kQuality;
     sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
 
     const size_t frames = recording.channels.front().size();

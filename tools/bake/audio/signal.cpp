@@ -8,8 +8,7 @@ namespace bake {
 namespace {
 
 constexpr float kSpeakerLowestHertz = 120.0f;
-constexpr float kLimiterKnee = 0.55f;
-constexpr float kLimiterCeiling = 0.8f;
+constexpr float kLimiterKneeShareOfCeiling = 0.69f;  // where the limiter begins to round
 
 constexpr std::array kEchoSeconds{0.0293f, 0.0331f, 0.0371f, 0.0411f, 0.0437f, 0.0479f};
 constexpr std::array kDiffuserSeconds{0.0113f, 0.0051f, 0.0017f};
@@ -82,11 +81,12 @@ void MixInto(Signal& into, std::span<const float> from, size_t offset, float gai
     for (size_t i = 0; i < from.size(); ++i) into[offset + i] += from[i] * gain;
 }
 
-void Limit(Signal& signal) {
-    constexpr float kRoom = kLimiterCeiling - kLimiterKnee;
+void Limit(Signal& signal, float ceiling) {
+    const float knee = ceiling * kLimiterKneeShareOfCeiling;
+    const float room = ceiling - knee;
     for (float& sample : signal) {
-        const float excess = std::abs(sample) - kLimiterKnee;
-        if (excess > 0.0f) sample = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sample);
+        const float excess = std::abs(sample) - knee;
+        if (excess > 0.0f) sample = std::copysign(knee + room * std::tanh(excess / room), sample);
     }
 }
 

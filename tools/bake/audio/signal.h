@@ -29,8 +29,8 @@ float Loudness(std::span<const float> signal, int rate, float seconds);
 void Amplify(Signal& signal, float gain);
 /// Adds `from` at the offset, lengthening `into` as needed.
 void MixInto(Signal& into, std::span<const float> from, size_t offset, float gain);
-/// Rounds off the highest peaks, and leaves room for the overshoot of a lossy encoding.
-void Limit(Signal& signal);
+/// Rounds off the peaks that come near the ceiling, which leaves room for the overshoot of a lossy encoding.
+void Limit(Signal& signal, float ceiling = 0.8f);
 void FadeOut(Signal& signal, size_t samples);
 
 /// A resonant two-pole filter that stays stable while it is retuned.

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kRate = 32000;
 constexpr float kLongestSeconds = 5.0f;
-constexpr float kDefaultLevel = -16.0f;
+constexpr float kDefaultLevel = -13.0f;
+// A blow's peak is rounded off well under full scale, where it leaves room for the music and the other blows.
+constexpr float kPeakCeiling = 0.5f;
 constexpr float kLevelSeconds = 0.1f;
 constexpr float kAudibleShareOfPeak = 0.004f;
 constexpr float kLowestHertz = 15.0f;
@@ -216,7 +218,7 @@ Recording RenderSound(const Node& document) {
     TrimSilence(sound);
     const float level = DecibelsToGain(NumberIn(document, "level", kDefaultLevel, -60.0f, 0.0f));
     Amplify(sound, level / Loudness(sound, kRate, kLevelSeconds));
-    Limit(sound);
+    Limit(sound, kPeakCeiling);
     return {kRate, {std::move(sound)}};
 }
 
