@@ -1,11 +1,13 @@
 #include <numbers>
 
+#include "bake/audio/audio_recipes.h"
 #include "bake/audio/ogg_writer.h"
 #include "platform/audio/audio_decoder.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/loudness.h"
 #include "platform/core/files.h"
+#include "platform/services/yaml.h"
 #include "support/game_test.h"
 
 namespace {
@@ -190,6 +192,31 @@ TEST_F(AudioTest, AStoppedOrStolenVoiceFadesOutWithoutAClick) {
         heard.insert(heard.end(), more.begin(), more.end());
     }
     EXPECT_EQ(clicks(heard), 0u);
+}
+
+TEST_F(AudioTest, ABakedLoopStreamsRoundItsJoinWithoutAClick) {
+    const bake::Recording loop = bake::RenderMusic(
+        ParseYaml("tempo: 150\nparts: {harp: {program: 46, lowest: A2, hold: 3}, pad: {program: 49, lowest: D3}}\n"
+                  "sections: {a: {chords: Dm Bb, harp: '1 5 8 10 8 5 8 5', pad: 'chord:8'}}\norder: [a]",
+                  "loop.yaml"));
+    bake::Recording missing = loop;  // one whose end stands off its start, as a badly cut loop's does
+    for (bake::Signal& channel : missing.channels) {
+        for (size_t i = 0; i < channel.size(); ++i) channel[i] += 0.1f * static_cast<float>(i) / channel.size();
+    }
+    const auto device = AudioDevice::OpenLoopback();
+    for (const auto& [recording, name, joins] : {std::tuple{loop, "loop", 0u}, std::tuple{missing, "missing", 1u}}) {
+        AddContent(fmt::format("music/{}.ogg", name), bake::EncodeOgg(recording, bake::kMusicQuality));
+        const Ref<AudioSource> source = NewSource();
+        source->clip(content::Load<MusicClip>(name));
+        source->loop(true);
+        source->Play();
+        const double seconds = static_cast<double>(recording.channels[0].size()) / recording.rate;
+        const std::vector<float> heard = Listen(*device, static_cast<float>(seconds) + 0.5f);
+        const std::vector<double> clicks = audio::Clicks({heard, 1, AudioDevice::kLoopbackRate});
+        EXPECT_EQ(clicks.size(), joins) << name;
+        for (const double at : clicks) EXPECT_NEAR(at, seconds, 0.02) << name;
+        DestroyImmediate(source->object());
+    }
 }
 
 TEST_F(AudioTest, OneShotsBegunTogetherShareAPeak) {

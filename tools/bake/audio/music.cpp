@@ -18,6 +18,7 @@ constexpr int kDrumBank = 128;
 constexpr double kReleaseSeconds = 2.0;    // rendered after the last bar, for the notes to die away
 constexpr float kPartLevelSeconds = 1.0f;  // parts are levelled by their loudest stretch of this length
 constexpr int kLevellingPasses = 3;        // the limiter takes a little off, which the next pass gives back
+constexpr float kPeakCeiling = 0.75f;      // the encoding overshoots by up to 1 dB, which leaves the file under -1 dBTP
 
 size_t ToSamples(double seconds) {
     return static_cast<size_t>(std::lround(seconds * kRate));
@@ -113,7 +114,7 @@ void Level(Recording& recording, float lufs) {
         recording = unlevelled;
         for (Signal& channel : recording.channels) {
             Amplify(channel, gain);
-            Limit(channel);
+            Limit(channel, kPeakCeiling);
         }
     }
 }
