@@ -15,6 +15,8 @@ namespace {
 
 using DataType = LocalData::DataType;
 
+// Below the 0.7 that the sound manager starts the effects at: switched off and on again, they come back a little
+// quieter.
 constexpr float kEffectsVolume = 0.6f;
 constexpr float kLeastRenderScale = 0.5f;
 constexpr float kPercent = 100.0f;
