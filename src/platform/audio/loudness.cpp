@@ -16,6 +16,7 @@ constexpr double kLoudnessOffset = -0.691;
 // Between the samples, a peak is looked for at three points.
 constexpr int kOversampling = 4;
 constexpr int kInterpolationReach = 16;  // input samples on each side
+constexpr size_t kTaps = 2 * size_t{kInterpolationReach};
 
 constexpr double kClickReachSeconds = 0.005;  // the sound around a moment that a break must stand out of
 constexpr int kClickGap = 3;                  // samples on each side that a break itself spreads over
@@ -108,7 +109,7 @@ double IntegratedLoudness(const Sound& sound) {
 
 double TruePeak(const Sound& sound) {
     // A windowed ideal interpolator for each point between two samples.
-    std::array<std::array<double, 2 * kInterpolationReach>, kOversampling - 1> taps{};
+    std::array<std::array<double, kTaps>, kOversampling - 1> taps{};
     for (int phase = 1; phase < kOversampling; ++phase) {
         for (int t = 0; t < 2 * kInterpolationReach; ++t) {
             const double x = t - kInterpolationReach + 1 - static_cast<double>(phase) / kOversampling;
