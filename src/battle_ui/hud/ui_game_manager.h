@@ -159,6 +159,8 @@ private:
     void ShowGunCount();
     /// Nothing is open, covering or ending the floor, so a choice may open.
     bool IsCalm() const;
+    /// Before the run's end: nothing beneath it could be reached, and what holds the game still there would freeze it.
+    void HideOpenPanels();
     Vector3 ScreenPointOf(Ref<Transform> tr) const;
 
     bool m_isSkillChoiceDue = false;

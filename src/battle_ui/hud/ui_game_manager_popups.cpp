@@ -53,6 +53,13 @@ bool UIGameManager::TakeExit() {
     return true;
 }
 
+void UIGameManager::HideOpenPanels() {
+    for (const Ref<BasePopup>& panel : scene::FindComponents<BasePopup>()) {
+        if (panel->IsOpen()) panel->Hide();
+    }
+    IsOpenPopup = false;
+}
+
 bool UIGameManager::IsCalm() const {
     return BasePopup::OpenCount() == 0 && !fadinout->_activeSelf() && !m_isExitTaken &&
            !InGameManager::Instance()->isGameOver && !scene::IsLoadPending();
@@ -60,6 +67,7 @@ bool UIGameManager::IsCalm() const {
 
 void UIGameManager::ShowBattleResult(uint32_t stageID) {
     if (!TakeExit()) return;
+    HideOpenPanels();
     QuestData::StageClear = 1;
     BankQuestCounts();
     OpenPopup<UIPanelPopupStageResult>()->SetData(stageID);
@@ -67,6 +75,7 @@ void UIGameManager::ShowBattleResult(uint32_t stageID) {
 
 void UIGameManager::ShowGameOver() {
     if (m_isExitTaken) return;
+    HideOpenPanels();
     QuestData::DeathCount = 1;
     BankQuestCounts();
     UserData::IsDeath = true;
@@ -76,6 +85,7 @@ void UIGameManager::ShowGameOver() {
 void UIGameManager::ShowNextStoryStage() {
     // The fade that led here would hide the game-over screen.
     if (!TakeExit()) return FadeOut(nullptr);
+    HideOpenPanels();
     QuestData::StageClear = 1;
     BankQuestCounts();
     if (UserData::GetCurrentStage().eType == StageData::StageType::Boss) {
