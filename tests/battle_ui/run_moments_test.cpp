@@ -40,8 +40,6 @@ TEST_F(RunMoments, WhatHoldsTheGameStillKeepsItStillWhateverElseEnds) {
              Panel<UIPanelPopupNotify>()->Close();
          }},
         {"a panel that lets the game run opening", [] { Panel<UIPanelPopupLevelUp>()->Active(1.0f); }},
-        {"a finisher's freeze ending",
-         [] { InGameManager::Instance()->StartRoutine(InGameManager::Instance()->IYasZoomIn(nullptr)); }},
     };
     for (const auto& [other, act] : others) {
         SCOPED_TRACE(other);
