@@ -121,11 +121,8 @@ private:
             m_moment = std::move(now);
             m_momentFrame = m_run.frames();
         }
-        if (Clock::timeScale() > 0.0f || scene::IsLoadPending()) {
-            m_hope = m_run.frames();
-        } else if ((m_run.frames() - m_hope) % kLookEvery == 0 && AnythingToTap()) {
-            m_hope = m_run.frames();
-        }
+        const bool runs = Clock::timeScale() > 0.0f || scene::IsLoadPending();
+        if (runs || ((m_run.frames() - m_hope) % kLookEvery == 0 && AnythingToTap())) m_hope = m_run.frames();
         if (m_run.frames() - m_hope >= kLongestStandstill) {
             std::vector<std::string> open;
             for (const Ref<BasePopup>& panel : scene::FindComponents<BasePopup>()) {
