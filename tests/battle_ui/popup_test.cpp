@@ -37,7 +37,7 @@ TEST_F(Popups, OpeningFreezesTheGameAndClosingRunsTheCallbackOnce) {
     EXPECT_EQ(frame_loop::pacing().drawInterval, 2);
 
     notice->Hide();
-    EXPECT_EQ(Clock::timeScale(), 0);
+    EXPECT_EQ(Clock::timeScale(), 1) << "a hidden panel, which cannot be tapped, held the game still";
     notice->Active(0);
     ButtonNamed("Close")->Click();
     notice->Close();

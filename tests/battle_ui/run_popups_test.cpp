@@ -77,8 +77,9 @@ TEST_F(RunPopups, TheStoryResultOffersItsAdvertisementOnce) {
     Step();
     ad->object()->SetActive(true);
     ad->Click();
-    Step(5);
-    Clock::timeScale(1.0f);
+    // The advertisement holds the game still until it is closed.
+    ASSERT_TRUE(StepUntil([] { return scene::Find("AdClose") && scene::Find("AdClose")->activeInHierarchy(); }));
+    scene::Find("AdClose")->GetComponent<Button>()->Click();
     ASSERT_TRUE(StepUntil([] { return UserData::getDropItem().empty(); }));
     EXPECT_FALSE(ad->object()->activeSelf());
 }

@@ -1,3 +1,4 @@
+#include "battle_ui/popup/base_popup.h"
 #include "dungeon/dungeon_piece_test.h"
 
 namespace {
@@ -35,7 +36,9 @@ TEST_F(SpecialRooms, EachShutsUntilItsMonstersAreDead) {
         for (int second = 0; second < 90 && IsShut(room); ++second) {
             UserData::HP(UserData::MaxHp());
             StepSeconds(1.0f);
-            Clock::timeScale(1.0f);  // the kills bring a skill choice, which pauses
+            // The kills bring skill choices, which hold the game still until one is made.
+            if (const Ref<SceneObject> choice = scene::Find("UIPanelPopupSpecialSkill"); choice && choice->activeSelf())
+                choice->GetComponent<BasePopup>()->Close();
             if (!monsters()->IsBattle) continue;
             const auto living =
                 std::ranges::find_if(monsters()->listMons(), [](Ref<Monster> one) { return one->HP > 0.0f; });

@@ -218,6 +218,8 @@ void AddAccountWords(Language& language) {
                                             [](AccountData&, int to) { UserData::SetNormalDungeonChapter(to); }));
     language.AddValue("run.stage", Variable([](AccountData&) -> int& { return UserData::s_CurStageIndex; }));
     language.AddValue("run.skillLv", Variable([](AccountData&) -> uint32_t& { return UserData::s_skillLv; }));
+    language.AddValue("run.skillExp", Variable([](AccountData&) -> float& { return UserData::s_skillExp; }));
+    language.AddValue("run.skillChoices", Value::Of([] { return UserData::s_dueSkillChoices; }));
     language.AddValue("run.state", Value::Of([] { return EnumName(CommonDefine::curState); }));
 }
 

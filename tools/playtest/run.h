@@ -56,6 +56,8 @@ public:
     void Until(const Condition& condition, float limitSeconds, const std::function<void()>& eachFrame = nullptr);
     /// Quits, and starts again on the same data folder.
     void Restart();
+    /// Called after every step while it is set, as by a check that must hold at every frame; empty to stop.
+    void AfterEachStep(std::function<void()> check) { m_afterEachStep = std::move(check); }
 
     /// Saves the present frame in the shots folder.
     std::filesystem::path Shot(const std::string& fileName) const;
@@ -80,6 +82,7 @@ private:
     std::set<std::string> m_textProblems;
     Tally m_tally;
     std::map<std::string, std::string> m_notes;
+    std::function<void()> m_afterEachStep;
 };
 
 /// Of every object's name, state and place, the clock and the random generator.

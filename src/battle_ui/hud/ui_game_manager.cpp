@@ -53,18 +53,20 @@ void UIGameManager::Init(Ref<AproPlayer> player, Ref<AishaFSM> brotehr) {
     m_CameraMain = m_camera->GetComponent<CameraMove>();
     m_Apro = player;
     m_Aisha = brotehr;
-    UserData::SetTimeScale(1.0f);
     joyStick->Init(player);
     player->SetInit(brotehr, joyStick, UIPlayerHp, damageHit);
     UICurseUpdate();
     UIAIshaBuffUpdate();
     IsInit = true;
+    // Choices earned on a floor that was left before they could open.
+    m_isSkillChoiceDue = UserData::s_dueSkillChoices > 0;
     Show(Exp, true);
     ShowExperience();
 }
 
 void UIGameManager::LateUpdate() {
     if (!IsInit) return;
+    if (m_isSkillChoiceDue && IsCalm()) ShowSpecialSkill();
     m_CameraMain->UpdateMove();
     const bool inStory = m_Apro->curState() == AproPlayer::PlayerState::Story;
     UIPlayerHp->SetActive(!inStory && m_Apro->object()->activeSelf());

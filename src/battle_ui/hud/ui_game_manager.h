@@ -86,6 +86,13 @@ public:
     void ShowGameOver();
     void ShowNextStoryStage();
     void ShowSpecialSkill();
+    /// A skill-up has ended: the choices that the run has earned are offered as soon as nothing else is on the
+    /// screen, on this floor or, when it is left first, on the next.
+    void OfferSpecialSkill();
+    /// The floor's way out, to a result, a map or the next floor, is taken; false when the run is lost already. A run
+    /// ends one way: once this holds, a fall no longer ends it.
+    bool TakeExit();
+    bool IsExitTaken() const { return m_isExitTaken; }
     void ShowItemBuff();
     void ShowLevelUP();
     void ShowCurseAll();
@@ -136,7 +143,7 @@ public:
     Ref<::UICurse> UICurse;
     Callback<> eventSkipCllaback;
     Callback<> eventClickCallback;  // of the weapon-drop button
-    bool IsOpenPopup = false;       // a popup holds the battle still, so a hit-stop must leave the time scale alone
+    bool IsOpenPopup = false;       // a choice or the pause is open, so a hit-stop is not asked for
 
 private:
     static constexpr std::string_view strGunCount = "x{0}";
@@ -150,8 +157,14 @@ private:
     void OnClick(Ref<Button> button, std::function<void()> action);
     void ShowExperience();
     void ShowGunCount();
+    /// Nothing is open, covering or ending the floor, so a choice may open.
+    bool IsCalm() const;
+    /// Before the run's end: nothing beneath it could be reached, and what holds the game still there would freeze it.
+    void HideOpenPanels();
     Vector3 ScreenPointOf(Ref<Transform> tr) const;
 
+    bool m_isSkillChoiceDue = false;
+    bool m_isExitTaken = false;
     Ref<SceneObject> btnGunLock;
     Ref<Text> gold;
     Ref<Text> dia;

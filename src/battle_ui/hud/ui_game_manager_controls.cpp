@@ -5,6 +5,7 @@
 #include "battle_ui/hud/ui_monster_hp.h"
 #include "battle_ui/hud/ui_stage_wave.h"
 #include "battle_ui/popup/ui_helpers.h"
+#include "dungeon/run/in_game_manager.h"
 #include "dungeon/screen/custom_indicator.h"
 #include "foundation/common/utility.h"
 #include "foundation/device/fade_in_out.h"
@@ -22,6 +23,8 @@ void UIGameManager::OnClick(Ref<Button> button, std::function<void()> action) {
 void UIGameManager::WireButtons() {
     btnPause->onClick.Subscribe(Bind(this, [this] {
         if (m_Apro->curState() == AproPlayer::PlayerState::Story) return;
+        // The run's end is on the screen, and leaving by the menu would end it a second time.
+        if (m_isExitTaken || InGameManager::Instance()->isGameOver) return;
         PlayUiSound(strClick);
         ShowPause();
     }));

@@ -11,6 +11,8 @@
 #include "battle_ui/run_popups/ui_panel_popup_special_skill.h"
 #include "battle_ui/run_popups/ui_panel_popup_stage_map.h"
 #include "battle_ui/run_popups/ui_panel_popup_stage_result.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/device/fade_in_out.h"
 #include "foundation/profile/quest_data.h"
 #include "foundation/profile/user_data.h"
 #include "heroes/apro/apro_player.h"
@@ -45,13 +47,35 @@ void UIGameManager::ShowPause() {
     OpenFrozen<UIPanelPopupPause>()->eventClose = Bind(this, [this] { IsOpenPopup = false; });
 }
 
+bool UIGameManager::TakeExit() {
+    if (InGameManager::Instance()->isGameOver) return false;
+    m_isExitTaken = true;
+    return true;
+}
+
+void UIGameManager::HideOpenPanels() {
+    for (const Ref<BasePopup>& panel : scene::FindComponents<BasePopup>()) {
+        if (panel->IsOpen()) panel->Hide();
+    }
+    IsOpenPopup = false;
+}
+
+bool UIGameManager::IsCalm() const {
+    return BasePopup::OpenCount() == 0 && !fadinout->_activeSelf() && !m_isExitTaken &&
+           !InGameManager::Instance()->isGameOver && !scene::IsLoadPending();
+}
+
 void UIGameManager::ShowBattleResult(uint32_t stageID) {
+    if (!TakeExit()) return;
+    HideOpenPanels();
     QuestData::StageClear = 1;
     BankQuestCounts();
     OpenPopup<UIPanelPopupStageResult>()->SetData(stageID);
 }
 
 void UIGameManager::ShowGameOver() {
+    if (m_isExitTaken) return;
+    HideOpenPanels();
     QuestData::DeathCount = 1;
     BankQuestCounts();
     UserData::IsDeath = true;
@@ -59,6 +83,9 @@ void UIGameManager::ShowGameOver() {
 }
 
 void UIGameManager::ShowNextStoryStage() {
+    // The fade that led here would hide the game-over screen.
+    if (!TakeExit()) return FadeOut(nullptr);
+    HideOpenPanels();
     QuestData::StageClear = 1;
     BankQuestCounts();
     if (UserData::GetCurrentStage().eType == StageData::StageType::Boss) {
@@ -71,13 +98,21 @@ void UIGameManager::ShowNextStoryStage() {
 }
 
 void UIGameManager::ShowSpecialSkill() {
+    m_isSkillChoiceDue = false;
     IsOpenPopup = true;
     const auto popup = OpenFrozen<UIPanelPopupSpecialSkill>();
     popup->SetData();
     popup->eventClose = Bind(this, [this] {
         m_Apro->Fx_Play(AproPlayer::BuffFx_Effect::RuneBuff);
         IsOpenPopup = false;
+        UserData::s_dueSkillChoices = std::max(UserData::s_dueSkillChoices - 1, 0);
+        // Two skill-ups at once bring two choices, one after the other.
+        m_isSkillChoiceDue = UserData::s_dueSkillChoices > 0;
     });
+}
+
+void UIGameManager::OfferSpecialSkill() {
+    m_isSkillChoiceDue = UserData::s_dueSkillChoices > 0;
 }
 
 void UIGameManager::ShowItemBuff() {

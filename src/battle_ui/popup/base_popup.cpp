@@ -6,8 +6,14 @@
 #include "platform/ui/button.h"
 
 namespace {
+
 constexpr int kDrawIntervalWhileOpen = 2;
-}
+
+struct OpenPopups {
+    int count = 0;
+};
+
+}  // namespace
 
 void BasePopup::Describe(Schema<BasePopup>& schema) {
     schema.Optional("BtnClose", &BasePopup::BtnClose);
@@ -19,16 +25,20 @@ void BasePopup::Start() {
     if (BtnClose) BtnClose->onClick.Subscribe(Bind(this, &BasePopup::Close));
 }
 
+int BasePopup::OpenCount() {
+    return Global<OpenPopups>().count;
+}
+
 void BasePopup::Active(float timeScale) {
+    if (!std::exchange(m_isOpen, true)) ++Global<OpenPopups>().count;
     frame_loop::pacing().drawInterval = kDrawIntervalWhileOpen;
-    UserData::SetTimeScale(timeScale);
+    m_timeHold.Hold(timeScale);
     SetActive(true);
 }
 
 void BasePopup::Close() {
     SoundManager::Instance()->PlaySound(strClickBack);
-    UserData::SetTimeScale(1.0f);
-    frame_loop::pacing().drawInterval = 1;
+    Leave();
     Utility::SafeInvoke(eventClose);
     eventClose = nullptr;
     HideAndSave();
@@ -39,7 +49,20 @@ void BasePopup::Hide() {
     HideAndSave();
 }
 
+void BasePopup::OnDisable() {
+    Leave();
+}
+
+void BasePopup::Leave() {
+    m_timeHold.Release();
+    if (!std::exchange(m_isOpen, false)) return;
+    int& open = Global<OpenPopups>().count;
+    open = std::max(open - 1, 0);
+    if (open == 0) frame_loop::pacing().drawInterval = 1;
+}
+
 void BasePopup::HideAndSave() {
+    Leave();
     SetActive(false);
     if (CommonDefine::curState == CommonDefine::GameSate::Town) UserData::Save();
 }

@@ -70,11 +70,7 @@ void UIPanelPopupReward::Announce() {
 }
 
 void UIPanelPopupReward::InActive() {
-    const float timeScale = Clock::timeScale();
-    const int drawInterval = frame_loop::pacing().drawInterval;
     Close();
-    Clock::timeScale(timeScale);
-    frame_loop::pacing().drawInterval = drawInterval;
 }
 
 void UIPanelPopupWave::Describe(Schema<UIPanelPopupWave>& schema) {

@@ -37,6 +37,7 @@ void UIPanelPopupGameOver::SetData() {
 }
 
 void UIPanelPopupGameOver::OnDisable() {
+    BasePopup::OnDisable();
     // Left without the button, as when the game is quit: the drops, which are in the account only in memory, and the
     // rest of the run are kept as the button would have kept them.
     if (std::exchange(m_isRunOpen, false)) UserData::ClearData();

@@ -118,8 +118,6 @@ void UIPanelPopupPause::LeaveScene() {
         UserData::SceneChange(sceneMarker);
         UserData::Save();
     }
-    UserData::SetTimeScale(1.0f);
-    frame_loop::pacing().drawInterval = 1;
     scene::Load(isOpening ? "Title" : "Town");
 }
 

@@ -81,6 +81,7 @@ void UIPanelPopupStageResult::EndRun() {
 }
 
 void UIPanelPopupStageResult::OnDisable() {
+    BasePopup::OnDisable();
     if (!m_IsTween) return;
     // Left during the reveal, as when the game is quit: what has not been shown yet is the player's all the same, and
     // the run ends as the reveal would have ended it.

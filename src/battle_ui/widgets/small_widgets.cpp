@@ -92,7 +92,7 @@ void UI_TouchDrag::PlaceDot(const Vector3& at) {
 }
 
 void UI_TouchDrag::Drag(const PointerEvent& pointer) {
-    UserData::SetTimeScale(kGestureTimeScale);
+    m_slow.Hold(kGestureTimeScale);
     const Vector3 finger(pointer.position, 0.0f);
     if (!std::exchange(IsFirst, true)) PlaceDot(finger);
 
@@ -112,6 +112,6 @@ void UI_TouchDrag::DragEnd() {
     DotVec = math::kZero;
     IsFirst = false;
     DotIndex = 0;
-    UserData::SetTimeScale(1.0f);
+    m_slow.Release();
     object()->SetActive(false);
 }

@@ -98,6 +98,7 @@ public:
     void DragEnd();
 
 private:
+    void OnDisable() override { m_slow.Release(); }
     void DragCurrentPointer();
     void PlaceDot(const Vector3& at);
 
@@ -111,6 +112,7 @@ private:
     Vector3 FirstPos;
     Ref<Canvas> cavas;
     bool isUpdate = false;
+    TimeHold m_slow;  // while the finger drags
 };
 
 /// Marks the place of a frame counter.

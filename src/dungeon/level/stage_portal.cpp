@@ -36,6 +36,8 @@ void StagePortalNormal::ActiveEvent() {
 }
 
 void StagePortalNormal::LeaveFloor() {
+    // The fade that led here would hide the game-over screen.
+    if (!UIGameManager::Instance()->TakeExit()) return UIGameManager::Instance()->FadeOut(nullptr);
     const bool hasNextFloor = ++UserData::s_CurStageIndex <= kLastFloor;
     if (hasNextFloor) UserData::SetStageClear(UserData::s_SelectChapter, UserData::s_CurStageIndex);
     if (!hasNextFloor || UserData::User().curTutoEvent == StoryTutoEvent::FirstBattle) {

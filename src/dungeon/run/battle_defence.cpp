@@ -99,6 +99,7 @@ Routine BattleDefence::StartPortal() {
 }
 
 Routine BattleDefence::StageClear() {
+    if (InGameManager::Instance()->isGameOver) co_return;
     SoundManager::Instance()->CrossVictory();
     SoundManager::Instance()->PlaySound("WinCry");
     for (const Ref<Transform>& point : VictoryPos) {

@@ -70,6 +70,8 @@ void InGameManager::PlaceTreasures() {
 }
 
 void InGameManager::GameOver() {
+    // A fall after the way out has been taken does not undo the victory.
+    if (UIGameManager::Instance()->IsExitTaken()) return;
     if (!std::exchange(isGameOver, true)) StartRoutine(IGameOverZoomIn());
 }
 
@@ -138,9 +140,12 @@ Routine InGameManager::IGameOverZoomIn() {
 
 Routine InGameManager::IYasZoomIn(Callback<> callbacak) {
     co_await IFinishMoveZoomIn(nullptr);
-    UserData::SetTimeScale(0.0f);
-    co_await YieldInstructionCache::WaitForSecondsRealtime(kFreezeSeconds);
-    UserData::SetTimeScale(1.0f);
+    {
+        // Ends with the routine too, however that ends.
+        TimeHold freeze;
+        freeze.Hold(0.0f);
+        co_await YieldInstructionCache::WaitForSecondsRealtime(kFreezeSeconds);
+    }
     co_await IFinishMoveZoomOut(callbacak);
 }
 

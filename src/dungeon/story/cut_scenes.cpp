@@ -202,7 +202,6 @@ void OpeningEvent::Start() {
     queueEventTrigger.assign(listEvent.begin(), listEvent.end());
     const Callback<> begin = Bind(this, [this] { StartRoutine(IEventTrigger()); });
     OpeningTrigger ? OpeningTrigger->AishaMoveStart(begin) : begin();
-    Clock::timeScale(1.0f);
 }
 
 void OpeningEvent::LateUpdate() {

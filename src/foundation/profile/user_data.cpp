@@ -11,6 +11,7 @@ bool UserData::IsDeath = false;
 int UserData::WindForceCount = WindForceCountMax;
 float UserData::s_skillExp = 0.0f;
 uint32_t UserData::s_skillLv = 1;
+int UserData::s_dueSkillChoices = 0;
 std::vector<std::shared_ptr<UserData::SpecialSkill>> UserData::s_listSpecialSkillApro;
 std::vector<std::shared_ptr<UserData::SpecialSkill>> UserData::s_listSpecialSkillAisha;
 Dictionary<uint32_t, int> UserData::s_dicDropItem;
@@ -39,9 +40,9 @@ Dictionary<uint32_t, int> UserData::m_dicAishaEquipBuff;
 
 const RestoredAtReset UserData::s_restored(s_SelectChapter, s_CurStageIndex, s_StageID, s_ShowHpRecoveryPopup,
                                            s_infinityLevel, IsDeath, WindForceCount, s_skillExp, s_skillLv,
-                                           s_listSpecialSkillApro, s_listSpecialSkillAisha, s_dicDropItem,
-                                           s_dicDropEquipItem, m_dicItemPassive, s_ATK, s_AddATK, s_DEF, s_SPEED, s_CRI,
-                                           s_StunValue, s_SetEffect, s_AishaDamage, s_AishaCritical, s_AishaSkillDamage,
-                                           s_AccountData, s_bInit, s_RecordSetAside, s_StoredTextToKeep,
-                                           s_IsRecoveryAishaHp, s_ComboCount, s_AishaSpecialDamage, m_dicSpecialSkill,
-                                           m_dicSetEffect, m_dicAishaEquipBuff);
+                                           s_dueSkillChoices, s_listSpecialSkillApro, s_listSpecialSkillAisha,
+                                           s_dicDropItem, s_dicDropEquipItem, m_dicItemPassive, s_ATK, s_AddATK, s_DEF,
+                                           s_SPEED, s_CRI, s_StunValue, s_SetEffect, s_AishaDamage, s_AishaCritical,
+                                           s_AishaSkillDamage, s_AccountData, s_bInit, s_RecordSetAside,
+                                           s_StoredTextToKeep, s_IsRecoveryAishaHp, s_ComboCount, s_AishaSpecialDamage,
+                                           m_dicSpecialSkill, m_dicSetEffect, m_dicAishaEquipBuff);

@@ -212,7 +212,6 @@ public:
     static const Dictionary<uint32_t, int>& getDropItem() { return s_dicDropItem; }
     /// Ends the run: forgets its skills, drops and debuffs, and saves.
     static void ClearData();
-    static void SetTimeScale(float value);
 
     // Combat values (user_data_combat.cpp). Equipment and buffs count only after their refresh.
 
@@ -289,6 +288,7 @@ public:
     static int WindForceCount;  // gun charges
     static float s_skillExp;
     static uint32_t s_skillLv;
+    static int s_dueSkillChoices;  // earned by skill-ups and not yet offered; they wait for a calm moment
     static std::vector<std::shared_ptr<SpecialSkill>> s_listSpecialSkillApro;
     static std::vector<std::shared_ptr<SpecialSkill>> s_listSpecialSkillAisha;
     static Dictionary<uint32_t, int> s_dicDropItem;  // goods id -> count

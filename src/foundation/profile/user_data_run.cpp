@@ -157,6 +157,7 @@ void UserData::SkillExp(float value, const Callback<>& callback) {
     s_skillExp += value;
     if (s_skillExp < DataTableHelper::GetLevel(s_skillLv).skillExp) return;
     ++s_skillLv;
+    ++s_dueSkillChoices;
     s_skillExp = 0.0f;
     Utility::SafeInvoke(callback);
 }
@@ -169,9 +170,6 @@ void UserData::ClearData() {
     s_dicDropEquipItem.clear();
     s_dicDropItem.clear();
     s_skillLv = 1;  // the experience towards the next skill level carries over
+    s_dueSkillChoices = 0;
     Save();
-}
-
-void UserData::SetTimeScale(float value) {
-    Clock::timeScale(value);
 }

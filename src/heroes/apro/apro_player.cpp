@@ -226,8 +226,7 @@ void AproPlayer::SlowMotion(float delay, float value) {
 
 Routine AproPlayer::HitFeel() {
     if (IsSlowMotion && !UIGameManager::Instance()->IsOpenPopup) {
-        m_isInHitStop = true;
-        UserData::SetTimeScale(fTimeScaleValue);
+        m_hitStop.Hold(fTimeScaleValue);
         co_await YieldInstructionCache::WaitForSecondsRealtime(fSlowDelay);
         EndHitStop();
     }
@@ -235,10 +234,10 @@ Routine AproPlayer::HitFeel() {
 }
 
 void AproPlayer::EndHitStop() {
-    if (!std::exchange(m_isInHitStop, false)) return;
+    if (!m_hitStop.held()) return;
     IsSlowMotion = false;
-    const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate();
-    if (!hud || !hud->IsOpenPopup) UserData::SetTimeScale(1.0f);
+    // Only his own claim ends: a lesson or a choice that opened meanwhile keeps the game still.
+    m_hitStop.Release();
 }
 
 void AproPlayer::AishaDistanceInfinity() {

@@ -381,7 +381,7 @@ private:
     float fSlowDelay = 0.0f;     // real seconds of the hit-stop
     float fTimeScaleValue = 0.1f;
     bool IsSlowMotion = false;  // a hit-stop has been asked for
-    bool m_isInHitStop = false;
+    TimeHold m_hitStop;
     Ref<CharacterMoveJoyStick> MoveStick;
     Ref<UIPlayerHP> m_HpBar;
     Ref<DamageHit> m_damageHit;

@@ -120,7 +120,8 @@ void AproPlayer::Flash(const Color& color) const {
 }
 
 void AproPlayer::SubtractHP(float value) {
-    if (m_curState == PlayerState::DIE) return;
+    // Once the way out is taken the run is won: a late blow must not bring the fighter to the next floor dead.
+    if (m_curState == PlayerState::DIE || UIGameManager::Instance()->IsExitTaken()) return;
     if (UserData::IsCurse(CurseType::DamageMoney)) UIGameManager::Instance()->SubtractGold(kCursedGoldLoss);
     if (UserData::IsCurse(CurseType::DamageUp)) value *= 2.0f;
     Fx_Pool::Instance()->ActiveDamageTextMesh(_position(), static_cast<int>(value), true);

@@ -47,9 +47,8 @@ void AutoDestructEffect::OnEnable() {
 
 void AutoDestructEffect::OnDisable() {
     Fx_Pool::GiveBack(effectType, object());
-    if (effectType != Kind::ToonJobSkill || scene::IsUnloading()) return;
-    // A choice on top of the game-over popup would freeze the way out.
-    if (!InGameManager::Instance()->isGameOver) UIGameManager::Instance()->ShowSpecialSkill();
+    // A floor that unloads keeps the choice for the next.
+    if (effectType == Kind::ToonJobSkill && !scene::IsUnloading()) UIGameManager::Instance()->OfferSpecialSkill();
 }
 
 void AutoDestructEffect::OnTriggerEnter(Ref<Collider> other) {

@@ -111,10 +111,11 @@ void CharacterMoveJoyStick::DragEnd() {
     rectStickBack->anchoredPosition(Vector2(StickFirstPos));
     MoveFlag = false;
     JoyVec = math::kZero;
+    m_aiming.Release();
     ShowCompanionButtons(true);
 }
 
 void CharacterMoveJoyStick::TouchDragSkill() {
-    UserData::SetTimeScale(StickPull::kAimingTimeScale);
+    m_aiming.Hold(StickPull::kAimingTimeScale);
     IsFirst = true;
 }

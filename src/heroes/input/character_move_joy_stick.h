@@ -28,6 +28,7 @@ public:
     Vector3 rot;            // y: degrees clockwise from up the screen; it keeps its last value after a drag
 
 private:
+    void OnDisable() override { m_aiming.Release(); }
     void NewCode();
     void OldCode();
     void TouchDragSkill();
@@ -55,4 +56,5 @@ private:
     bool isEvade = false;
     bool IsFirst = false;
     bool m_isDragging = false;
+    TimeHold m_aiming;  // from an aiming drag to its end; a stick switched off mid-drag lets go too
 };

@@ -18,7 +18,7 @@ void SkillJoyStick::Start() {
 }
 
 void SkillJoyStick::Drag() {
-    Clock::timeScale(StickPull::kAimingTimeScale);
+    m_aiming.Hold(StickPull::kAimingTimeScale);
     const StickPull pull(StickFirstPos, ui::CurrentPointer().position);
     JoyVec = pull.direction;
     Stick->position(StickFirstPos + pull.KnobOffset(Radius));
@@ -28,5 +28,5 @@ void SkillJoyStick::Drag() {
 void SkillJoyStick::DragEnd() {
     Stick->position(StickFirstPos);
     JoyVec = math::kZero;
-    Clock::timeScale(1.0f);
+    m_aiming.Release();
 }

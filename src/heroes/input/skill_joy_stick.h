@@ -19,10 +19,12 @@ public:
 
 private:
     void Start() override;
+    void OnDisable() override { m_aiming.Release(); }
 
     ActionSkillType actonSkillType = ActionSkillType::Blink;
     Ref<AproPlayer> aniPlayer;
     Ref<Transform> Stick;
     Vector3 StickFirstPos;
     float Radius = 0.0f;
+    TimeHold m_aiming;  // while the finger drags; a stick switched off mid-drag lets go too
 };

@@ -1,6 +1,8 @@
 #include "platform/core/clock.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "platform/core/process_state.h"
 
@@ -11,7 +13,11 @@ struct ClockState {
     int64_t frame = 0;
     float delta = Clock::kFrameSeconds;
     float scale = 1.0f;
+    std::map<uint64_t, float> holds;  // by the holder's number
 };
+
+// Never starts again, so that a holder from before a reset cannot end a claim made after it.
+uint64_t s_lastHold = 0;
 
 ClockState& State() {
     return Global<ClockState>();
@@ -44,7 +50,14 @@ int64_t Clock::frame() {
 }
 
 float Clock::timeScale() {
-    return State().scale;
+    const ClockState& state = State();
+    float least = state.scale;
+    for (const auto& [id, scale] : state.holds) least = std::min(least, scale);
+    return least;
+}
+
+bool Clock::IsHeld() {
+    return !State().holds.empty();
 }
 
 void Clock::timeScale(float scale) {
@@ -54,6 +67,16 @@ void Clock::timeScale(float scale) {
 void Clock::Advance() {
     ClockState& state = State();
     ++state.frame;
-    state.delta = kFrameSeconds * state.scale;
+    state.delta = kFrameSeconds * timeScale();
     state.time += state.delta;
+}
+
+void TimeHold::Hold(float scale) {
+    if (scale >= 1.0f) return Release();
+    if (m_id == 0) m_id = ++s_lastHold;
+    State().holds[m_id] = std::max(scale, 0.0f);
+}
+
+void TimeHold::Release() {
+    if (const uint64_t id = std::exchange(m_id, 0)) State().holds.erase(id);
 }

@@ -75,8 +75,7 @@ void AdPlacard::Describe(Schema<AdPlacard>& schema) {
 }
 
 void AdPlacard::OnEnable() {
-    m_timeScaleBefore = Clock::timeScale();
-    Clock::timeScale(0.0f);
+    m_freeze.Hold(0.0f);
 }
 
 void AdPlacard::Start() {
@@ -86,8 +85,7 @@ void AdPlacard::Start() {
 }
 
 void AdPlacard::OnDisable() {
-    // Something that runs in real time may have set the time going again; then its choice stands.
-    if (Clock::timeScale() == 0.0f) Clock::timeScale(m_timeScaleBefore);
+    m_freeze.Release();
 }
 
 Routine AdPlacard::CountDown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/clock.h"
 #include "platform/scene/component.h"
 #include "platform/services/ads.h"
 
@@ -38,5 +39,5 @@ private:
     Ref<Image> m_dial;
     Ref<Button> m_close;
     Ref<Button> m_skip;  // optional: leaves early, without the reward
-    float m_timeScaleBefore = 1.0f;
+    TimeHold m_freeze;
 };

@@ -71,7 +71,6 @@ void UILobby::Start() {
 
 Routine UILobby::IStart() {
     frame_loop::pacing() = {.drawInterval = 1, .targetFrameRate = kFrameRate, .verticalSync = false};
-    UserData::SetTimeScale(1.0f);
     QuestData::Clear();
     Show(fadInOut);
     WireButtons();

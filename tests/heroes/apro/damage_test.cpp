@@ -246,14 +246,14 @@ TEST_F(AproDamage, AHitStopLeavesTheTimeScaleToAPopup) {
     apro()->SlowMotion(0.2f, 0.1f);
     Step(2);
     hud()->IsOpenPopup = true;
-    UserData::SetTimeScale(0);
+    Clock::timeScale(0);
     StepSeconds(0.5f);
     apro()->SlowMotion(0.2f, 0.1f);
     Step(2);
     EXPECT_EQ(Clock::timeScale(), 0.0f);
 
     hud()->IsOpenPopup = false;
-    UserData::SetTimeScale(1);
+    Clock::timeScale(1);
     Step(2);
     EXPECT_EQ(Clock::timeScale(), 1.0f) << "the request under the popup is dropped";
 }

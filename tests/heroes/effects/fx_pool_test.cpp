@@ -44,10 +44,7 @@ TEST_F(FxPoolTest, EveryKindComesBackOnceAndIsUsedAgain) {
         }
         // The one kind that lasts until its user ends it.
         firstUse[Kind::Line_AirBorn]->GetComponent<lineRenderer>()->RemoveLine(0.5f);
-        for (int second = 0; second < 18; ++second) {
-            StepSeconds(1.0f);
-            Clock::timeScale(1.0f);  // the level-up glows end in a choice, which pauses
-        }
+        StepSeconds(18.0f);
         for (const auto& [kind, effect] : firstUse) {
             EXPECT_FALSE(effect->activeSelf()) << EnumName(kind);
             const size_t idle = pool()->IdleCount(kind);
