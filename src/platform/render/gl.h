@@ -177,7 +177,7 @@ private:
     int m_height;
 };
 
-/// A colour texture to draw into, with a depth and stencil buffer if asked for. Its bottom row lies at v = 0. Or a box
+/// A colour texture to draw into, with a depth buffer if asked for. Its bottom row lies at v = 0. Or a box
 /// of the window's own framebuffer, which has no texture.
 class RenderTarget {
 public:

@@ -103,7 +103,6 @@ void Window::Open(const Options& options) {
     }
     // The world is drawn straight into the window when nothing is done to its picture afterwards.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     const int height = options.offscreen ? kSmallestHeight : OpeningHeight();
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -112,10 +111,8 @@ void Window::Open(const Options& options) {
         throw std::runtime_error(fmt::format("The graphics driver offers no OpenGL ES 3.0 ({}).", SDL_GetError()));
     }
     int depthBits = 0;
-    int stencilBits = 0;
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
-    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
-    m_hasDepth = depthBits >= 16 && stencilBits >= 8;
+    m_hasDepth = depthBits >= 16;
     SDL_SetWindowMinimumSize(m_window, WidthFor(kSmallestHeight), kSmallestHeight);
     SDL_StopTextInput();
     gl::ContextOpened();
