@@ -32,6 +32,7 @@ Spent Time(const std::function<void()>& work) {
     return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
             ProcessorMilliseconds() - processorStart};
 }
+
 std::atomic<size_t> g_allocations;
 
 }  // namespace

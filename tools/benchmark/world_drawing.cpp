@@ -74,7 +74,7 @@ void DrawFight(benchmark::State& state) {
 }
 // The settings: 0 as they are at first, 1 bloom off, 2 fog off, 3 render scale 0.5, 4 all three.
 BENCHMARK(DrawFight)
-    ->Name("drawing/the fight above at 540x960")
+    ->Name("drawing/a floor with 14 figures and 1500 sparks at 540x960")
     ->ArgName("settings")
     ->DenseRange(kDefault, kAllOff)
     ->UseRealTime()
