@@ -102,6 +102,7 @@ void MeasureDrawing(benchmark::State& state) {
     state.counters["x floor"] = sum(frames, &Spent::wall) / sum(floors, &Spent::wall);
     state.counters["cpu x floor"] = sum(frames, &Spent::processor) / sum(floors, &Spent::processor);
     std::vector<double> walls;
+    walls.reserve(frames.size());
     for (const Spent& one : frames) walls.push_back(one.wall);
     std::ranges::sort(walls);
     state.counters["p95 ms"] = walls[walls.size() * 95 / 100];
