@@ -39,4 +39,7 @@ void RealTimeLoop::Step() {
     frame_loop::Step([&] {
         if (turn.draw) m_window.Draw();
     });
+    const FramePacer::Time now = std::chrono::steady_clock::now();
+    if (turn.draw) m_drawn.push_back(now);
+    while (!m_drawn.empty() && now - m_drawn.front() >= std::chrono::seconds(1)) m_drawn.pop_front();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 
 #include "platform/audio/audio_device.h"
@@ -32,8 +33,12 @@ public:
     /// Waits until the next frame is due, and steps it.
     void Step();
 
+    /// Frames drawn in the last second of real time: 60 when the drawing keeps up, fewer when the pacer skips draws.
+    int drawnPerSecond() const { return static_cast<int>(m_drawn.size()); }
+
 private:
     Window m_window;
     std::unique_ptr<AudioDevice> m_speakers;
     FramePacer m_pacer;
+    std::deque<FramePacer::Time> m_drawn;  // when each of the last second's draws ended
 };

@@ -3,11 +3,36 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <fstream>
+
+#include "platform/render/frame.h"
 
 namespace {
 
 constexpr int kWarmUpFrames = 10;
+
+/// Of wall time and of the processor time of all the process's threads, the driver's included.
+struct Spent {
+    double wall = 0.0;
+    double processor = 0.0;
+};
+
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+Spent Time(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorMilliseconds();
+    work();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            ProcessorMilliseconds() - processorStart};
+}
+
 std::atomic<size_t> g_allocations;
 
 }  // namespace
@@ -49,4 +74,38 @@ void BenchmarkGame::MeasureFrames(benchmark::State& state, const std::function<v
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["resident MB"] = ResidentMegabytes();
     if (Log::HasErrors()) state.SkipWithError(Log::TakeErrors().front().c_str());
+}
+
+void MeasureDrawing(benchmark::State& state) {
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 960;
+    std::vector<Spent> frames;
+    std::vector<Spent> floors;
+    render::FrameCost cost;
+    BenchmarkGame::MeasureFrames(state, [&] {
+        frames.push_back(Time([] { render::Capture(kWidth, kHeight); }));
+        cost = render::frameCost();
+        floors.push_back(Time([] { render::CaptureFullScreenPass(kWidth, kHeight); }));
+    });
+    frames.erase(frames.begin(), frames.begin() + kWarmUpFrames);
+    floors.erase(floors.begin(), floors.begin() + kWarmUpFrames);
+
+    const auto sum = [](const std::vector<Spent>& spent, double Spent::*part) {
+        double total = 0.0;
+        for (const Spent& one : spent) total += one.*part;
+        return total;
+    };
+    const auto count = static_cast<double>(frames.size());
+    state.counters["ms"] = sum(frames, &Spent::wall) / count;
+    state.counters["cpu ms"] = sum(frames, &Spent::processor) / count;
+    state.counters["floor ms"] = sum(floors, &Spent::wall) / count;
+    state.counters["x floor"] = sum(frames, &Spent::wall) / sum(floors, &Spent::wall);
+    state.counters["cpu x floor"] = sum(frames, &Spent::processor) / sum(floors, &Spent::processor);
+    std::vector<double> walls;
+    walls.reserve(frames.size());
+    for (const Spent& one : frames) walls.push_back(one.wall);
+    std::ranges::sort(walls);
+    state.counters["p95 ms"] = walls[walls.size() * 95 / 100];
+    state.counters["draw calls"] = cost.drawCalls;
+    state.counters["triangles"] = static_cast<double>(cost.triangles);
 }

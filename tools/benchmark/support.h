@@ -22,6 +22,11 @@ private:
     Game m_game;
 };
 
+/// Steps frames as `MeasureFrames` does, and draws each at 540x960 with the picture read back, so that the driver has
+/// finished. Beside it in the same frame it draws one full-screen textured pass of that size, the floor of any frame,
+/// and reports the frame as a multiple of that.
+void MeasureDrawing(benchmark::State& state);
+
 /// Calls of `operator new` so far.
 size_t AllocationCount();
 /// Of the whole process.

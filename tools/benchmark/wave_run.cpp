@@ -1,4 +1,5 @@
 #include "dungeon/run/in_game_manager.h"
+#include "foundation/profile/user_data.h"
 #include "playtest/arena.h"
 #include "support.h"
 
@@ -47,5 +48,29 @@ void StandingFrame(benchmark::State& state) {
     game.MeasureFrames(state);
 }
 BENCHMARK(StandingFrame)->Name("waves/step a floor with the heroes and the HUD");
+
+void DrawStandingFrame(benchmark::State& state) {
+    const BenchmarkGame game;
+    BeginRun();
+    MeasureDrawing(state);
+}
+BENCHMARK(DrawStandingFrame)
+    ->Name("drawing/a wave floor with the heroes and the HUD at 540x960")
+    ->UseRealTime()
+    ->Iterations(300);
+
+void DrawTown(benchmark::State& state) {
+    const BenchmarkGame game;
+    arena::PrepareGame();
+    // Past the opening and the town's lessons, as a returning player is.
+    UserData::User().curTutoEvent = StoryTutoEvent::FirstClearChapter_1;
+    UserData::User().SceneState = 0;
+    UserData::AddEquiptem(UserData::s_DefaultWeapon);
+    UserData::GetInvenEquipItem(UserData::s_DefaultWeapon)->Enchant = 1;
+    scene::Load("Town");
+    BenchmarkGame::Step(kArrivalFrames);
+    MeasureDrawing(state);
+}
+BENCHMARK(DrawTown)->Name("drawing/the town at 540x960")->UseRealTime()->Iterations(300);
 
 }  // namespace

@@ -20,14 +20,14 @@ Ref<SceneObject> Scatter(std::string_view address, const Vector3& middle) {
 }
 
 /// A generated floor through the game's camera, with a room full of figures and sparks.
-void StageFight(benchmark::State& state) {
+Ref<Camera> StageFight(benchmark::State& state) {
     const auto generator = Instantiate(content::Load<SceneObject>("levels/generator"))->GetComponent<LevelGenerator>();
     generator->flow(content::Load<LevelFlow>("cemetery"));
     generator->Generate();
     const Vector3 middle = generator->level().mainPath[kFirstRoom]->transform()->position();
-    const Ref<Transform> camera = scene::Create("Camera")->AddComponent<Camera>()->transform();
-    camera->position(middle + Vector3(0.0f, 14.0f, -7.0f));
-    camera->LookAt(middle);
+    const Ref<Camera> camera = scene::Create("Camera")->AddComponent<Camera>();
+    camera->transform()->position(middle + Vector3(0.0f, 14.0f, -7.0f));
+    camera->transform()->LookAt(middle);
 
     for (int i = 0; i < kFigures; ++i) {
         const Ref<ClipPlayer> player = Scatter("models/heroes/apro/Skin_0", middle)->AddComponent<ClipPlayer>();
@@ -40,6 +40,7 @@ void StageFight(benchmark::State& state) {
     for (const Ref<ParticleSystem>& system : scene::FindComponents<ParticleSystem>())
         particles += system->particleCount();
     state.counters["particles"] = particles;
+    return camera;
 }
 
 void StepFight(benchmark::State& state) {
@@ -49,23 +50,34 @@ void StepFight(benchmark::State& state) {
 }
 BENCHMARK(StepFight)->Name("world/step a floor with 14 figures and 1500 sparks");
 
-/// Reading the picture back is included, so that the driver has finished.
+/// Nothing but the pass that `MeasureDrawing` draws beside every frame.
+void DrawFullScreenPass(benchmark::State& state) {
+    render::RequireContext();
+    for ([[maybe_unused]] auto round : state) render::CaptureFullScreenPass(540, 960);
+}
+BENCHMARK(DrawFullScreenPass)->Name("drawing/one full-screen textured pass at 540x960")->UseRealTime()->Iterations(300);
+
+enum Settings { kDefault, kBloomOff, kFogOff, kHalfScale, kAllOff };
+
+/// The settings of the pause menu, as the game camera applies them.
+void Apply(Camera& camera, Settings settings) {
+    camera.postProcessing(settings != kBloomOff && settings != kAllOff);
+    camera.depthTexture(settings != kFogOff && settings != kAllOff);
+    const bool half = settings == kHalfScale || settings == kAllOff;
+    RenderPipeline::Current()->renderScale(half ? 0.5f : RenderPipeline::kDefaultRenderScale);
+}
+
 void DrawFight(benchmark::State& state) {
     const BenchmarkGame game;
-    StageFight(state);
-    std::vector<double> milliseconds;
-    game.MeasureFrames(state, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        render::Capture();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    });
-    state.counters["first ms"] = milliseconds.front();
-    std::ranges::sort(milliseconds);
-    state.counters["p95 ms"] = milliseconds[milliseconds.size() * 95 / 100];
-    state.counters["draw calls"] = render::frameCost().drawCalls;
-    state.counters["triangles"] = render::frameCost().triangles;
+    Apply(*StageFight(state), static_cast<Settings>(state.range(0)));
+    MeasureDrawing(state);
 }
-BENCHMARK(DrawFight)->Name("world/draw it at 540x960")->UseRealTime()->Iterations(300);
+// The settings: 0 as they are at first, 1 bloom off, 2 fog off, 3 render scale 0.5, 4 all three.
+BENCHMARK(DrawFight)
+    ->Name("drawing/a floor with 14 figures and 1500 sparks at 540x960")
+    ->ArgName("settings")
+    ->DenseRange(kDefault, kAllOff)
+    ->UseRealTime()
+    ->Iterations(300);
 
 }  // namespace

@@ -18,6 +18,8 @@ void SetWorldPass(Pass pass);
 
 /// Draws the world and then the interface, at that size in pixels. A window must be open.
 const gl::RenderTarget& DrawFrame(int width, int height);
+/// The same into that target, which is cleared first: the window's framebuffer, say.
+void DrawFrame(const gl::RenderTarget& target);
 
 struct FrameCost {
     int drawCalls = 0;
@@ -31,5 +33,9 @@ void RequireContext();
 
 /// The present frame as a picture, also with no window and no display: `render::Capture().SavePng("town.png")`.
 Picture Capture(int width = kScreenWidth / 2, int height = kScreenHeight / 2);
+
+/// What `Capture` does for a frame that is one full-screen textured pass and nothing else: the least that any frame of
+/// that size costs, against which whole frames are measured.
+Picture CaptureFullScreenPass(int width = kScreenWidth / 2, int height = kScreenHeight / 2);
 
 }  // namespace render

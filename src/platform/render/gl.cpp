@@ -154,29 +154,53 @@ void Texture::Bind(int unit) const {
 }
 
 RenderTarget::RenderTarget(int width, int height, bool withDepth)
-    : m_color(width, height), m_framebuffer(MakeName<glGenFramebuffers, glDeleteFramebuffers>()) {
+    : m_color(std::in_place, width, height),
+      m_framebuffer(MakeName<glGenFramebuffers, glDeleteFramebuffers>()),
+      m_size(width, height),
+      m_hasDepth(withDepth) {
     Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color.name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color->name(), 0);
     if (withDepth) {
         m_depth = MakeName<glGenRenderbuffers, glDeleteRenderbuffers>();
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("the graphics driver cannot draw a picture of {} by {}", width, height));
     }
 }
 
+RenderTarget RenderTarget::Window(const glm::ivec4& box, bool withDepth) {
+    RenderTarget target;
+    target.m_origin = {box.x, box.y};
+    target.m_size = {box.z, box.w};
+    target.m_hasDepth = withDepth;
+    return target;
+}
+
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    glViewport(0, 0, width(), height());
+    Viewport({0, 0, m_size});
+}
+
+void RenderTarget::Viewport(const glm::ivec4& area) const {
+    glViewport(m_origin.x + area.x, m_origin.y + area.y, area.z, area.w);
+}
+
+void RenderTarget::Scissor(const glm::ivec4& area) const {
+    glScissor(m_origin.x + area.x, m_origin.y + area.y, area.z, area.w);
+}
+
+const Texture& RenderTarget::color() const {
+    if (!m_color) throw std::logic_error("the window's framebuffer has no texture");
+    return *m_color;
 }
 
 Picture RenderTarget::Read() const {
     Picture picture(width(), height());
     Bind();
-    glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glReadPixels(m_origin.x, m_origin.y, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     for (int top = 0, bottom = height() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&picture.at(0, top), &picture.at(0, top) + width(), &picture.at(0, bottom));
     }

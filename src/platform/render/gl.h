@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -176,23 +177,37 @@ private:
     int m_height;
 };
 
-/// A colour texture to draw into, with a depth and stencil buffer if asked for. Its bottom row lies at v = 0.
+/// A colour texture to draw into, with a depth buffer if asked for. Its bottom row lies at v = 0. Or a box
+/// of the window's own framebuffer, which has no texture.
 class RenderTarget {
 public:
     RenderTarget(int width, int height, bool withDepth = true);
+    /// `box` is x, y, width and height in the window's pixels, from its bottom left.
+    static RenderTarget Window(const glm::ivec4& box, bool withDepth);
 
     /// Directs drawing to the whole target.
     void Bind() const;
+    /// Sets the viewport or the scissor to x, y, width and height in the target's pixels.
+    void Viewport(const glm::ivec4& area) const;
+    void Scissor(const glm::ivec4& area) const;
     GLuint framebuffer() const { return m_framebuffer; }
-    const Texture& color() const { return m_color; }
-    int width() const { return m_color.width(); }
-    int height() const { return m_color.height(); }
+    /// Throws for the window's framebuffer.
+    const Texture& color() const;
+    int width() const { return m_size.x; }
+    int height() const { return m_size.y; }
+    bool hasDepth() const { return m_hasDepth; }
+    bool onWindow() const { return !m_color; }
     Picture Read() const;
 
 private:
-    Texture m_color;
+    RenderTarget() = default;
+
+    std::optional<Texture> m_color;
     Name m_depth;
     Name m_framebuffer;
+    glm::ivec2 m_origin{0, 0};  // of the box in the framebuffer
+    glm::ivec2 m_size{0, 0};
+    bool m_hasDepth = false;
 };
 
 }  // namespace gl

@@ -156,7 +156,7 @@ private:
             batch.texture->Bind();
             const glm::ivec2 min(glm::round(batch.clip.min * toPixels));
             const glm::ivec2 max(glm::round(batch.clip.max * toPixels));
-            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            target.Scissor({min, max - min});
             const size_t end = i + 1 < m_batches.size() ? m_batches[i + 1].firstIndex : m_indices.size();
             m_geometry.Draw(batch.firstIndex, end - batch.firstIndex);
         }

@@ -101,7 +101,8 @@ void Window::Open(const Options& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The world is drawn straight into the window when nothing is done to its picture afterwards.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const int height = options.offscreen ? kSmallestHeight : OpeningHeight();
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -109,6 +110,9 @@ void Window::Open(const Options& options) {
     if (!m_context) {
         throw std::runtime_error(fmt::format("The graphics driver offers no OpenGL ES 3.0 ({}).", SDL_GetError()));
     }
+    int depthBits = 0;
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+    m_hasDepth = depthBits >= 16;
     SDL_SetWindowMinimumSize(m_window, WidthFor(kSmallestHeight), kSmallestHeight);
     SDL_StopTextInput();
     gl::ContextOpened();
@@ -182,14 +186,7 @@ void Window::Draw() {
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     const Rect box = Letterbox(Vector2(width, height));
-    const gl::RenderTarget& frame = render::DrawFrame(static_cast<int>(box.size().x), static_cast<int>(box.size().y));
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer());
-    const glm::ivec2 min(box.min);
-    const glm::ivec2 max(box.max);
-    glBlitFramebuffer(0, 0, frame.width(), frame.height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Straight into the window's framebuffer, which is cleared whole, so that the bars beside the picture are black.
+    render::DrawFrame(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth));
     SDL_GL_SwapWindow(m_window);
 }

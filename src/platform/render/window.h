@@ -41,4 +41,5 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     int m_swapInterval = -1;
+    bool m_hasDepth = false;  // the framebuffer's
 };

@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame.h"
+#include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "support/game_test.h"
@@ -135,6 +136,37 @@ TEST_F(WorldDrawingTest, AHookClearsTheBarsAroundAViewport) {
     const Picture picture = Shot();
     EXPECT_EQ(picture.at(5, 80)[1], 255);
     EXPECT_EQ(picture.at(45, 80)[1], 0);
+}
+
+// The window draws straight into a box of its own framebuffer: every pass must keep to that box.
+TEST_F(WorldDrawingTest, ABoxOfTheWindowGetsThePictureOfAFrameAndTheRestIsBlack) {
+    Build("{rect: {anchor: bottom-left, size: 300}, components: {Canvas: {}, Image: {color: '#00FF00'}}}");
+    Ball("emission: 6");
+    for (const bool effects : {false, true}) {
+        SCOPED_TRACE(effects);
+        camera->postProcessing(effects);
+        camera->rect({{0.25f, 0.1f}, {1, 1}});
+        const Picture frame = Shot();
+
+        const glm::ivec4 box(30, 50, kWidth, kHeight);
+        const gl::RenderTarget whole = gl::RenderTarget::Window({0, 0, box.x * 2 + kWidth, box.y * 2 + kHeight}, true);
+        render::DrawFrame(gl::RenderTarget::Window(box, true));
+        const Picture window = whole.Read();
+        int worst = 0;  // of a colour channel
+        for (int y = 0; y < window.height; ++y) {
+            for (int x = 0; x < window.width; ++x) {
+                const glm::ivec2 inBox(x - box.x, y - (window.height - box.y - kHeight));
+                const bool inside =
+                    glm::all(glm::greaterThanEqual(inBox, glm::ivec2(0))) && inBox.x < kWidth && inBox.y < kHeight;
+                const Picture::Pixel expected = inside ? frame.at(inBox.x, inBox.y) : Picture::Pixel{0, 0, 0, 255};
+                for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(expected[c] - window.at(x, y)[c]));
+            }
+        }
+        // The bloom reads between pixels, where the box's other origin may round the last bit otherwise.
+        EXPECT_LE(worst, 3);
+        EXPECT_GT(frame.at(10, kHeight - 10)[1], 200) << "the interface";
+        EXPECT_GT(frame.at(60, 70)[0] + frame.at(60, 70)[1], 200) << "the world";
+    }
 }
 
 TEST_F(WorldDrawingTest, ASwappedSkinFindsItsBonesByName) {

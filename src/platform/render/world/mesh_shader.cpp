@@ -74,11 +74,17 @@ void main() {
     color /= 1.0 + max(peak - 0.75, 0.0) * 0.8;  // keeps the hue of what is overlit
 
     float glow = min(a_glow + u_surface.x, 1.0);
+#ifdef FOG
     color = mix(color, u_mist.rgb, MistAt(world) * room * room * (1.0 - 0.6 * min(u_surface.y, 1.0)));
+#endif
     color = mix(color, own.rgb, max(glow, u_surface.w));
     color = mix(color, u_overlay.rgb * (0.82 + 0.18 * facing), u_overlay.a);
+#ifdef FOG
     float fog = FogAt(world);
     color = mix(color, u_fogColor.rgb * (1.0 - u_surface.w), fog);
+#else
+    const float fog = 0.0;
+#endif
 
     float opacity = own.a * mix(1.0, 0.3 + 1.2 * outline, u_surface.w * min(u_surface.y, 1.0));
     vec4 blended = vec4(color, mix(1.0, FULL_GLOW * (1.0 - fog), u_surface.w)) * min(opacity, 1.0);
@@ -135,11 +141,17 @@ Blend EffectiveBlend(const Surface& surface) {
     return surface.blend == Blend::Opaque && surface.tint.a < 1.0f ? Blend::Alpha : surface.blend;
 }
 
-MeshShader::MeshShader() : m_whole(Compile("")), m_dissolving(Compile("#define DISSOLVE")) {}
-
-void MeshShader::Begin(const View& view) const {
+void MeshShader::Begin(const View& view) {
     const Atmosphere& air = view.atmosphere;
-    for (const gl::Shader* shader : {&m_whole, &m_dissolving}) {
+    m_fogged = view.fogged;
+    // Compiled when first needed, since a software driver compiles slowly and most games never switch the fog off.
+    std::array<std::optional<gl::Shader>, 2>& shaders = m_shaders[m_fogged];
+    if (!shaders[0]) {
+        const std::string_view fog = m_fogged ? "#define FOG\n" : "";
+        shaders[0].emplace(Compile(fog));
+        shaders[1].emplace(Compile(fmt::format("{}#define DISSOLVE", fog)));
+    }
+    for (const std::optional<gl::Shader>& shader : shaders) {
         shader->Use();
         shader->Set("u_worldToClip", view.worldToClip);
         shader->Set("u_eye", view.position);
@@ -160,7 +172,7 @@ void MeshShader::Begin(const View& view) const {
 void MeshShader::Draw(const gl::Geometry& geometry, const Surface& surface, const Matrix4& placement) const {
     const Blend blend = EffectiveBlend(surface);
     const bool dissolving = surface.dissolve > 0.0f;
-    const gl::Shader& shader = dissolving ? m_dissolving : m_whole;
+    const gl::Shader& shader = *m_shaders[m_fogged][dissolving];
     shader.Use();
     shader.Set("u_placement", placement);
     shader.Set("u_tint", surface.tint);

@@ -26,14 +26,13 @@ void UseBlend(Blend blend);
 /// Lights meshes. All the work is done for each vertex, because a software rasteriser pays dearly for each pixel.
 class MeshShader {
 public:
-    MeshShader();
-
-    void Begin(const View& view) const;
+    /// Chooses the shaders with fog or without, as the view asks. Nothing may be drawn before the first call.
+    void Begin(const View& view);
     void Draw(const gl::Geometry& geometry, const Surface& surface = {}, const Matrix4& placement = {}) const;
 
 private:
-    gl::Shader m_whole;
-    gl::Shader m_dissolving;
+    std::array<std::array<std::optional<gl::Shader>, 2>, 2> m_shaders;  // by fog, then dissolving
+    bool m_fogged = false;
 };
 
 /// The blend that the surface is drawn with.

@@ -3,7 +3,7 @@
 namespace render {
 namespace {
 
-constexpr int kGlowShrink = 4;
+constexpr int kGlowShrink = 4;        // of the gathered glow; it is blurred into a picture half as wide and high
 constexpr int kMostGlowHeight = 240;  // so that the glow spreads as far in a large window as in a small one
 
 constexpr std::string_view kSheetSource = R"(
@@ -31,23 +31,16 @@ constexpr std::string_view kBlurSource = R"(
             + (texture(u_picture, v_uv + u_step * 4.4) + texture(u_picture, v_uv - u_step * 4.4)) * 0.08;
 )";
 
-// Blurs along an edge and not across it, which takes the steps out of it. `u_step` is one pixel.
-constexpr std::string_view kSmoothedSource = R"(
-    const vec3 kLuma = vec3(0.4, 0.45, 0.15);
-    float rising = dot(texture(u_picture, v_uv + u_step * 0.5).rgb - texture(u_picture, v_uv - u_step * 0.5).rgb, kLuma);
-    vec2 other = vec2(u_step.x, -u_step.y) * 0.5;
-    float falling = dot(texture(u_picture, v_uv + other).rgb - texture(u_picture, v_uv - other).rgb, kLuma);
-    vec2 along = vec2(falling - rising, falling + rising);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -1.6, 1.6) * u_step * 0.5;
-    vec4 own = (texture(u_picture, v_uv + along) + texture(u_picture, v_uv - along)) * 0.5;
-)";
-
+// One read of the picture and one of the glow, since at full size a software rasteriser pays for every read. Where the
+// picture has a pixel for each of the screen's, `u_step` moves its read half a pixel, so that it averages four, which
+// takes the hard steps out of edges; a picture drawn smaller or larger is smoothed by its scaling. The glow is small
+// and blurred, so its read between pixels is smooth.
 constexpr std::string_view kComposeSource = R"(
-    vec3 color = own.rgb;
+    vec4 own = texture(u_picture, v_uv + u_step);
     vec3 glow = texture(u_glow, v_uv).rgb * max(1.2 - own.a * 1.8, 0.2);  // around what glows, rather than over it
     vec2 off = v_uv - 0.5;
     float corner = dot(off, off);
-    o_color = vec4((color + glow * (1.0 - color * 0.75)) * (1.0 - corner * corner * 1.5), 1.0);
+    o_color = vec4((own.rgb + glow * (1.0 - own.rgb * 0.75)) * (1.0 - corner * corner * 1.5), 1.0);
 )";
 
 gl::Shader Filter(std::string_view label, std::string_view body) {
@@ -68,15 +61,17 @@ PostProcess::PostProcess()
     : m_copy(Filter("copy", kCopySource)),
       m_gather(Filter("gather glow", kGatherSource)),
       m_blur(Filter("blur", kBlurSource)),
-      m_compose(Filter("compose", fmt::format("{}{}", kSmoothedSource, kComposeSource))),
+      m_compose(Filter("compose", kComposeSource)),
       m_sheet(sizeof(Vector2), {{2, GL_FLOAT, 0}}) {
     m_sheet.Upload(std::vector<Vector2>{{0, 0}, {2, 0}, {0, 2}}, {0, 1, 2});
 }
 
 const gl::Texture& PostProcess::Bloom(const gl::RenderTarget& picture, glm::ivec2 size) {
+    // Each blur writes half as many pixels as it reads, with its steps in the pixels that it reads, so that the glow
+    // spreads as far as from a blur at the gathered size.
     const gl::RenderTarget& glow = Fit(m_glow, size, false);
-    const gl::RenderTarget& halfBlurred = Fit(m_halfBlurred, size, false);
-    const Vector2 pixel = 1.0f / Vector2(glow.width(), glow.height());
+    const gl::RenderTarget& halfBlurred = Fit(m_halfBlurred, {size.x / 2, size.y}, false);
+    const gl::RenderTarget& blurred = Fit(m_blurred, size / 2, false);
     const auto filter = [&](const gl::Shader& shader, const gl::RenderTarget& from, const gl::RenderTarget& to,
                             Vector2 step) {
         to.Bind();
@@ -85,10 +80,11 @@ const gl::Texture& PostProcess::Bloom(const gl::RenderTarget& picture, glm::ivec
         shader.Set("u_step", step);
         m_sheet.Draw();
     };
+    const Vector2 pixel = 1.0f / Vector2(glow.width(), glow.height());
     filter(m_gather, picture, glow, pixel * 0.25f);
     filter(m_blur, glow, halfBlurred, {pixel.x, 0.0f});
-    filter(m_blur, halfBlurred, glow, {0.0f, pixel.y});
-    return glow.color();
+    filter(m_blur, halfBlurred, blurred, {0.0f, pixel.y});
+    return blurred.color();
 }
 
 void PostProcess::Present(const gl::RenderTarget& picture, const gl::RenderTarget& screen, const glm::ivec4& area,
@@ -99,12 +95,13 @@ void PostProcess::Present(const gl::RenderTarget& picture, const gl::RenderTarge
         Bloom(picture, {area.z * height / area.w, height}).Bind(1);
         m_compose.Use();
         m_compose.Set("u_glow", 1);
-        m_compose.Set("u_step", 1.0f / Vector2(picture.width(), picture.height()));
     } else {
         m_copy.Use();
     }
     screen.Bind();
-    glViewport(area.x, area.y, area.z, area.w);
+    screen.Viewport(area);
+    const bool oneToOne = picture.width() == area.z && picture.height() == area.w;
+    if (effects) m_compose.Set("u_step", oneToOne ? 0.5f / Vector2(area.z, area.w) : Vector2());
     picture.color().Bind();
     m_sheet.Draw();
 }

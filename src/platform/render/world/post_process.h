@@ -28,6 +28,7 @@ private:
     gl::Geometry m_sheet;
     std::optional<gl::RenderTarget> m_glow;
     std::optional<gl::RenderTarget> m_halfBlurred;
+    std::optional<gl::RenderTarget> m_blurred;
 };
 
 }  // namespace render

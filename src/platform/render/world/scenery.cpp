@@ -90,6 +90,7 @@ void Scenery::Draw(const View& view, const MeshShader& shader) {
         }
     }
 
+    m_inSight.clear();
     for (auto& [square, chunk] : m_chunks) {
         if (!view.mask.Contains(square[2]) || !view.frustum.Touches(*chunk.bounds)) {
             if (chunk.geometry && ++chunk.unseen > kForgottenAfterViews) chunk.geometry.reset();
@@ -103,8 +104,11 @@ void Scenery::Draw(const View& view, const MeshShader& shader) {
             KeepChunkFacing(chunk);
             chunk.geometry->UploadIndices(m_facing, GL_DYNAMIC_DRAW);
         }
-        shader.Draw(*chunk.geometry);
+        m_inSight.emplace_back(glm::dot(chunk.bounds->center() - view.position, view.forward), &chunk);
     }
+    // Nearest first, so that the depth test turns away what lies behind before it is shaded and written.
+    std::ranges::sort(m_inSight, {}, [](const auto& entry) { return entry.first; });
+    for (const auto& [depth, chunk] : m_inSight) shader.Draw(*chunk->geometry);
 }
 
 void Scenery::Upload(Chunk& chunk) {

@@ -63,6 +63,7 @@ private:
     std::map<Square, Chunk> m_chunks;
     std::vector<uint32_t> m_facing;
     std::vector<uint32_t> m_partFacing;
+    std::vector<std::pair<float, const Chunk*>> m_inSight;  // by depth, for one `Draw`
 };
 
 }  // namespace render

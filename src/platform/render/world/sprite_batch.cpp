@@ -17,7 +17,11 @@ out vec4 v_uvGlowHeat;
 
 void main() {
     gl_Position = u_worldToClip * vec4(a_position, 1.0);
+#ifdef FOG
     float opacity = a_color.a * (1.0 - FogAt(a_position));
+#else
+    float opacity = a_color.a;
+#endif
     v_color = vec4(a_color.rgb, 1.0) * opacity;
     // A core whitens only as far as the colour is bright and whole, so that a dying ember does not turn grey.
     v_uvGlowHeat = vec4(a_uv, a_glow, max(v_color.r, max(v_color.g, v_color.b)) * opacity);
@@ -74,8 +78,7 @@ void SpriteBatch::AddRibbon(std::span<const Rung> rungs, SpriteShape shape, cons
 }
 
 SpriteShader::SpriteShader()
-    : m_shader("sprite", fmt::format("{}{}", kFogSource, kVertexSource), kFragmentSource),
-      m_atlas(sprite_atlas::Paint()),
+    : m_atlas(sprite_atlas::Paint()),
       m_geometry(sizeof(SpriteBatch::Vertex), {{3, GL_FLOAT, offsetof(SpriteBatch::Vertex, position)},
                                                {2, GL_FLOAT, offsetof(SpriteBatch::Vertex, uv)},
                                                {4, GL_UNSIGNED_BYTE, offsetof(SpriteBatch::Vertex, color), true},
@@ -83,9 +86,15 @@ SpriteShader::SpriteShader()
 
 void SpriteShader::Flush(const View& view, SpriteBatch& batch) {
     if (batch.m_indices.empty()) return;
-    m_shader.Use();
-    m_shader.Set("u_worldToClip", view.worldToClip);
-    m_shader.Set("u_fog", view.fog);
+    std::optional<gl::Shader>& variant = m_shaders[view.fogged];
+    if (!variant) {
+        const std::string_view fog = view.fogged ? "#define FOG\n" : "";
+        variant.emplace("sprite", fmt::format("{}{}{}", fog, kFogSource, kVertexSource), kFragmentSource);
+    }
+    const gl::Shader& shader = *variant;
+    shader.Use();
+    shader.Set("u_worldToClip", view.worldToClip);
+    shader.Set("u_fog", view.fog);
     m_atlas.Bind();
     UseBlend(batch.m_blend);
     glDisable(GL_CULL_FACE);

@@ -51,7 +51,7 @@ public:
     void Flush(const View& view, SpriteBatch& batch);
 
 private:
-    gl::Shader m_shader;
+    std::array<std::optional<gl::Shader>, 2> m_shaders;  // without fog and with it, compiled when first needed
     gl::Texture m_atlas;
     gl::Geometry m_geometry;
 };

@@ -30,6 +30,7 @@ View::View(const Camera& camera, float aspect)
       atmosphere(Environment::Current()) {
     ChooseLights();
     if (!camera.depthTexture()) return;
+    fogged = true;
 
     const Vector2 range = atmosphere.fogRange;
     fog = {focus.x, focus.z, range.x, 1.0f / std::max(range.y - range.x, 0.01f)};

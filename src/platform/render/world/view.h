@@ -31,6 +31,8 @@ struct View {
     Vector3 focus;  // the spot that the camera looks at: fog and the choice of lights centre on it
     Atmosphere atmosphere;
 
+    /// Fog and mist are drawn, by shaders that are compiled with `FOG`; without it they cost nothing.
+    bool fogged = false;
     // In the form that the shaders take.
     Vector4 fog;   // the focus's x and z, the distance at which fog begins, and how fast it thickens (0: no fog)
     Vector4 mist;  // colour and density
@@ -42,7 +44,7 @@ private:
     void ChooseLights();
 };
 
-/// The shaders' `float FogAt(vec3 world)`, fed by `uniform vec4 u_fog`.
+/// The shaders' `float FogAt(vec3 world)`, fed by `uniform vec4 u_fog`. Shaders call it only where `FOG` is defined.
 inline constexpr std::string_view kFogSource = R"(
 uniform vec4 u_fog;
 float FogAt(vec3 world) {

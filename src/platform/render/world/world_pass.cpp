@@ -20,8 +20,8 @@ struct Painters {
     std::vector<std::optional<gl::RenderTarget>> pictures;  // one for each camera, in drawing order
 };
 
-void Clear(const gl::RenderTarget& target, const Color& color) {
-    target.Bind();
+/// The bound target, within the scissor if that is on.
+void Clear(const Color& color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -41,11 +41,26 @@ void DrawCamera(const Camera& camera, const gl::RenderTarget& screen, std::optio
 
     Painters& painters = gl::PerContext<Painters>();
     const View view(camera, size.x / size.y);
-    const gl::RenderTarget& picture = Fit(cached, glm::round(size * PixelRatio(screen)), true);
-    Clear(picture, camera.background().value_or(view.atmosphere.fog).WithAlpha(0.0f));
-    painters.scene.Paint(view);
     const glm::ivec4 area(glm::round(camera.rect().min * screenSize), size);
-    painters.post.Present(picture, screen, area, camera.postProcessing());
+    const glm::ivec2 pictureSize = glm::max(glm::ivec2(glm::round(size * PixelRatio(screen))), 1);
+    const Color background = camera.background().value_or(view.atmosphere.fog).WithAlpha(0.0f);
+    if (!camera.postProcessing() && pictureSize == glm::ivec2(area.z, area.w) && screen.hasDepth()) {
+        // Nothing is done to the picture afterwards, so it is drawn where it is shown, and not copied there.
+        cached.reset();
+        screen.Bind();
+        screen.Viewport(area);
+        glEnable(GL_SCISSOR_TEST);
+        screen.Scissor(area);
+        Clear(background);
+        glDisable(GL_SCISSOR_TEST);
+        painters.scene.Paint(view);
+    } else {
+        const gl::RenderTarget& picture = Fit(cached, pictureSize, true);
+        picture.Bind();
+        Clear(background);
+        painters.scene.Paint(view);
+        painters.post.Present(picture, screen, area, camera.postProcessing());
+    }
     painters.text.Paint(view, area.w);
 }
 
@@ -62,7 +77,13 @@ void DrawWorld(const gl::RenderTarget& screen) {
         pipeline.beginCameraRendering(cameras[i]);
         cameras[i]->onPreCull();
         // Only before the first camera: a later clear would wipe out what the others have drawn.
-        if (const std::optional<Color> color = pipeline.TakeClear(); color && i == 0) Clear(screen, *color);
+        if (const std::optional<Color> color = pipeline.TakeClear(); color && i == 0) {
+            screen.Bind();
+            glEnable(GL_SCISSOR_TEST);
+            screen.Scissor({0, 0, screen.width(), screen.height()});
+            Clear(*color);
+            glDisable(GL_SCISSOR_TEST);
+        }
         DrawCamera(*cameras[i], screen, pictures[i]);
     }
 }
