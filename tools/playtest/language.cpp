@@ -52,6 +52,7 @@ Language::Language() {
     AddServiceWords(*this);
     AddPopupWords(*this);
     AddMonkeyWords(*this);
+    AddNewcomerWords(*this);
 }
 
 void Language::AddCommand(std::string usage, std::function<Action(Words&)> read) {

@@ -82,5 +82,6 @@ void AddDungeonWords(Language& language);
 void AddServiceWords(Language& language);
 void AddPopupWords(Language& language);
 void AddMonkeyWords(Language& language);
+void AddNewcomerWords(Language& language);
 
 }  // namespace playtest

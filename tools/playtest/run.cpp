@@ -83,6 +83,7 @@ void Run::Step(int frames) {
         ++m_frames;
         FailOnLoggedError();
         if (m_loop && frame_loop::QuitRequested()) throw Failure("the window was closed");
+        for (const auto& watch : m_watches) watch(*this);
     }
 }
 

@@ -92,7 +92,8 @@ void UIGameManager::OnGunReload() {
 }
 
 void UIGameManager::ShowGunCount() {
-    textGunCount->text(fmt::format(strGunCount, UserData::WindForceCount));
+    // A locked gun has no charges to count, and a count beside the lock reads as a price.
+    textGunCount->text(m_isGun ? fmt::format(strGunCount, UserData::WindForceCount) : "");
 }
 
 void UIGameManager::SetGold(int value) {
@@ -189,6 +190,10 @@ void UIGameManager::UIAIshaBuffUpdate() {
 
 void UIGameManager::ShowCombo() {
     comboText->ShowComboCount(Bind(this, &UIGameManager::ShowBurstAttack));
+}
+
+void UIGameManager::HideComboUntilNextHit() {
+    comboText->SetActive(false);
 }
 
 void UIGameManager::ShowBurstAttack() {

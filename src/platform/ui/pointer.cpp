@@ -1,5 +1,6 @@
 #include "platform/ui/pointer.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/process_state.h"
 #include "platform/input/input.h"
 #include "platform/ui/graphic.h"
@@ -32,6 +33,7 @@ struct Grip {
 struct Pointers {
     std::map<int, Grip> grips;
     PointerEvent current;
+    double guardedUntil = 0.0;  // real seconds
 };
 
 template <class Handler>
@@ -89,11 +91,23 @@ bool IsOver(const Grip& grip, Vector2 position) {
     return grip.pressed && NearestHandler<PointerHandler>(HitTest(position)) == grip.pressed;
 }
 
+void HandOver(Grip& grip) {
+    const Ref<SceneObject> beneath = HitTest(grip.pressPosition);
+    grip.dragged = NearestHandler<DragHandler>(beneath);
+    grip.pressed = NearestHandler<PointerHandler>(beneath);
+    if (grip.pressed != grip.dragged) grip.pressed = nullptr;
+    Send(grip.pressed, &PointerHandler::OnPointerDown);
+    Send(grip.dragged, &DragHandler::OnBeginDrag);
+}
+
 void Move(Grip& grip, Vector2 position) {
     if (grip.dragged && !grip.dragging && glm::distance(position, grip.pressPosition) > kDragThreshold) {
         grip.dragging = true;
         if (grip.pressed != grip.dragged) Send(std::exchange(grip.pressed, nullptr), &PointerHandler::OnPointerUp);
         Send(grip.dragged, &DragHandler::OnBeginDrag);
+        // What took the drag went away at its start, as a lesson does that closes on the gesture it teaches:
+        // what lay beneath takes the same drag on, so that the gesture also does what it taught.
+        if (grip.dragged && !grip.dragged->activeInHierarchy()) HandOver(grip);
     }
     if (grip.dragging) Send(grip.dragged, &DragHandler::OnDrag);
     if (IsOver(grip, position) != grip.inside) {
@@ -117,6 +131,11 @@ void ScrollByWheel() {
 }
 
 }  // namespace
+
+void GuardTouches(float seconds) {
+    Pointers& pointers = Global<Pointers>();
+    pointers.guardedUntil = std::max(pointers.guardedUntil, Clock::preciseRealTime() + seconds);
+}
 
 const PointerEvent& CurrentPointer() {
     return Global<Pointers>().current;
@@ -145,7 +164,9 @@ void DispatchTouches() {
 
         const bool began = touch.phase == TouchPhase::Began;
         pointers.current = {touch.finger, touch.position, touch.delta, began ? touch.position : grip.pressPosition};
-        if (began) grip = Press(touch.position);
+        // A finger that lands while the interface is guarded touches nothing until it lifts.
+        if (began)
+            grip = Clock::preciseRealTime() < pointers.guardedUntil ? Grip{touch.position} : Press(touch.position);
         if (touch.delta != Vector2()) Move(grip, touch.position);
         if (touch.phase == TouchPhase::Ended) {
             Release(grip, touch.position);

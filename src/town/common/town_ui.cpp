@@ -1,5 +1,6 @@
 #include "town/common/town_ui.h"
 
+#include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "foundation/base/asset_manager.h"
 #include "town/lobby/ui_lobby.h"
 
@@ -40,7 +41,14 @@ bool Allow(bool possible) {
 }
 
 bool PayDiamonds(int price) {
-    if (!Allow(UserData::User().Diamond >= price)) return false;
+    if (!Allow(UserData::User().Diamond >= price)) {
+        // The error sound alone leaves a new player tapping on; say what is missing.
+        Open<UIPanelPopupNotify>()->SetData(
+            Localized("UI_NOT_ENOUGH_DIAMONDS"),
+            FormatText(Localized("UI_NOT_ENOUGH_DIAMONDS_DESC"), price, UserData::User().Diamond),
+            UIPanelPopupNotify::eBtnType::OneButton);
+        return false;
+    }
     UILobby::SubtractDia(price);
     return true;
 }

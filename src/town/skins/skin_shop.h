@@ -33,6 +33,7 @@ private:
     Ref<Image> imagePrice;
     Ref<Text> textName;
     Ref<Text> textPrice;
+    std::optional<Color> m_priceColor;
     Ref<Button> btnBuy;
     Ref<SceneObject> objStock;  // in its place, once owned
     Dictionary<ePriceType, Asset<Sprite>> priceIcons;

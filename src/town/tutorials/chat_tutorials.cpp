@@ -1,6 +1,12 @@
 #include "town/tutorials/chat_tutorials.h"
 
+#include "platform/ui/pointer.h"
 #include "town/common/town_ui.h"
+
+namespace {
+// A player tapping through a conversation taps on for a moment after its last line.
+constexpr float kGuardSeconds = 0.35f;
+}  // namespace
 
 void UIPanelPopupTutoTownEnchant::Describe(Schema<UIPanelPopupTutoTownEnchant>& schema) {
     schema.Inherit<BasePopupTutoTown>();
@@ -38,6 +44,7 @@ void UIPanelPopupTutoTownEnchant::SetData() {
 void UIPanelPopupTutoTownEnchant::OnClickNext() {
     if (IsLastLine()) {
         UserData::SetNextStoryTuto(StoryTutoEvent::FirstBattle);
+        ui::GuardTouches(kGuardSeconds);
         eventHide();
         Hide();
     } else if (m_index == m_EventIndex3) {
@@ -78,6 +85,7 @@ void UIPanelPopupTutoTownDungeon::SetData() {
 void UIPanelPopupTutoTownDungeon::OnClickNext() {
     if (IsLastLine()) {
         UserData::SetNextStoryTuto(StoryTutoEvent::FirstClearChapter_0);
+        ui::GuardTouches(kGuardSeconds);
         Close();
     } else if (m_index != m_EventIndex) {
         AddSlot();
@@ -89,5 +97,6 @@ void UIPanelPopupTutoTownDungeon::OnClickNext() {
 void UIPanelPopupTutoTownDungeon_1::OnClickNext() {
     if (!IsLastLine()) return AddSlot();
     UserData::SetNextStoryTuto(StoryTutoEvent::FirstClearChapter_1);
+    ui::GuardTouches(kGuardSeconds);
     Close();
 }
