@@ -4,7 +4,8 @@
 #include "town/common/town_ui.h"
 
 namespace {
-// A player tapping through a conversation taps on for a moment after its last line.
+// A player tapping through a conversation taps on for a moment after its last line, and the lists that these two
+// leave open beneath them would start a run at such a tap.
 constexpr float kGuardSeconds = 0.35f;
 }  // namespace
 
@@ -44,7 +45,6 @@ void UIPanelPopupTutoTownEnchant::SetData() {
 void UIPanelPopupTutoTownEnchant::OnClickNext() {
     if (IsLastLine()) {
         UserData::SetNextStoryTuto(StoryTutoEvent::FirstBattle);
-        ui::GuardTouches(kGuardSeconds);
         eventHide();
         Hide();
     } else if (m_index == m_EventIndex3) {
