@@ -69,6 +69,8 @@ void UIGameManager::LateUpdate() {
     const bool inStory = m_Apro->curState() == AproPlayer::PlayerState::Story;
     UIPlayerHp->SetActive(!inStory && m_Apro->object()->activeSelf());
     UIAishaHp->SetActive(!inStory && m_Aisha->_activeSelf());
+    // The story cannot be paused: the button says so by its grey.
+    btnPause->interactable(!inStory);
     if (inStory) return;
     UIPlayerHp->_position(ScreenPointOf(m_Apro->transform()));
     UIAishaHp->_position(ScreenPointOf(m_Aisha->transform()));

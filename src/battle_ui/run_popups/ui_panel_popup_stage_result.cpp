@@ -17,6 +17,8 @@ constexpr float kFastRevealSeconds = 0.1f;
 constexpr int kAdDiamonds = 30;
 constexpr int kSecondsPerMinute = 60;
 constexpr std::string_view kTallyKey = "UI_RUN_TALLY";
+constexpr std::string_view kFloorsKey = "UI_RUN_FLOORS";
+constexpr int kFloorsOfAWaveRun = 5;
 }  // namespace
 
 void UIPanelPopupStageResult::Describe(Schema<UIPanelPopupStageResult>& schema) {
@@ -61,8 +63,14 @@ void UIPanelPopupStageResult::ShowTally() {
     if (!textTally) return;
     const RunTally& run = QuestData::Run();
     const int seconds = static_cast<int>(run.seconds);
-    textTally->text(FormatText(Localized(kTallyKey), run.gold, run.kills,
-                               fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute)));
+    std::string tally = FormatText(Localized(kTallyKey), run.gold, run.kills,
+                                   fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
+    // A wave run's track shows all its floors, and the first run, a lesson, ends after one: say how far it went.
+    if (UserData::User().SceneState == static_cast<int>(CommonDefine::SceneType::DungeonNormal)) {
+        const int floors = std::clamp(UserData::s_CurStageIndex - 1, 1, kFloorsOfAWaveRun);
+        tally = FormatText(Localized(kFloorsKey), floors, kFloorsOfAWaveRun) + "\n" + tally;
+    }
+    textTally->text(tally);
 }
 
 Routine UIPanelPopupStageResult::IRewardItems() {

@@ -50,10 +50,13 @@ void UISlotSkinShop::Refresh() {
     Show(objStock, owned);
     Show(btnBuy, !owned);
     // A price out of reach is greyed; the button still answers, with what is missing.
+    const Ref<Image> plate = btnBuy->object()->GetComponent<Image>();
     if (!m_priceColor) m_priceColor = textPrice->color();
+    if (!m_plateColor && plate) m_plateColor = plate->color();
     const bool affordable = !m_InappEntity || m_InappEntity->PriceType != ePriceType::DIAMOND ||
                             UserData::User().Diamond >= m_InappEntity->price;
     textPrice->color(affordable ? *m_priceColor : kUnaffordable);
+    if (plate) plate->color(affordable ? *m_plateColor : *m_plateColor * kUnaffordable);
     if (owned) Show(objShiny, false);
 }
 

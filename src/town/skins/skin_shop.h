@@ -33,7 +33,8 @@ private:
     Ref<Image> imagePrice;
     Ref<Text> textName;
     Ref<Text> textPrice;
-    std::optional<Color> m_priceColor;
+    std::optional<Color> m_priceColor;  // as the template has them, for a price within reach
+    std::optional<Color> m_plateColor;
     Ref<Button> btnBuy;
     Ref<SceneObject> objStock;  // in its place, once owned
     Dictionary<ePriceType, Asset<Sprite>> priceIcons;
