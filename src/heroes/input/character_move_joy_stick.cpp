@@ -18,6 +18,11 @@ constexpr float kFlickSeconds = 0.2f;
 constexpr std::string_view kBurstNotReady =
     "UI_BURST_NOT_READY";  // real time from landing to lifting, so that a hit-stop cannot stretch it
 
+/// A drag begun on a black bar beside the picture shows its stick at the picture's edge.
+Vector3 OnScreen(const Vector3& point) {
+    return {glm::clamp(Vector2(point), Vector2(0.0f), Vector2(kScreenWidth, kScreenHeight)), 0.0f};
+}
+
 void ShowCompanionButtons(bool shown) {
     UIGameManager::Instance()->BtnActiveSkill(shown);
     UIGameManager::Instance()->BtnHand(shown);
@@ -104,7 +109,7 @@ void CharacterMoveJoyStick::BeginDrag() {
     // length are the finger's whole travel.
     const PointerEvent& pointer = ui::CurrentPointer();
     vBeginPos = Vector3(m_isPressed ? pointer.pressPosition : pointer.position, 0.0f);
-    BackCircleStick->position(vBeginPos);
+    BackCircleStick->position(OnScreen(vBeginPos));
     fEvadeTime = (m_isPressed ? timePressStarted : Clock::realTime()) + kFlickSeconds;
     m_isDragging = true;
 }
@@ -120,7 +125,7 @@ void CharacterMoveJoyStick::Pull(Vector2 finger) {
     JoyVec = pull.direction;
     if (pull.distance > kDeadZone) MoveFlag = true;
     if (pull.distance > kFlickDistance) isEvade = true;
-    Stick->position(vBeginPos + pull.KnobOffset(Radius));
+    Stick->position(OnScreen(vBeginPos) + pull.KnobOffset(Radius));
     if (JoyVec != math::kZero) rot = pull.Heading();
 }
 

@@ -149,13 +149,10 @@ void Window::Handle(const SDL_Event& event) {
     const auto mouseAt = [this](int x, int y) { return ToScreen(Vector2(x, y) / size()); };
     const auto fingerAt = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
     const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId); };
-    // A finger that lands on a black bar beside the picture lands on the picture's nearest edge, so that a drag
-    // begun there walks as one begun on the picture does; once down, it moves freely.
-    const auto onPicture = [](Vector2 point) { return glm::clamp(point, Vector2(0.0f), kScreenSize); };
 
     switch (event.type) {
         case SDL_QUIT: frame_loop::RequestQuit(); break;
-        case SDL_FINGERDOWN: input::Press(onPicture(fingerAt()), finger()); break;
+        case SDL_FINGERDOWN: input::Press(fingerAt(), finger()); break;
         case SDL_FINGERMOTION: input::Move(fingerAt(), finger()); break;
         case SDL_FINGERUP: input::Release(finger()); break;
         case SDL_MOUSEMOTION: input::MoveMouse(mouseAt(event.motion.x, event.motion.y)); break;
@@ -163,8 +160,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
-            input::MoveMouse(event.button.state == SDL_PRESSED ? onPicture(mouseAt(event.button.x, event.button.y))
-                                                               : mouseAt(event.button.x, event.button.y));
+            input::MoveMouse(mouseAt(event.button.x, event.button.y));
             input::SetMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.button.state == SDL_PRESSED);
             break;
         case SDL_KEYDOWN:

@@ -78,7 +78,9 @@ bool Covers(const RectTransform& transform, Vector2 point) {
 }
 
 Grip Press(Vector2 position) {
-    const Ref<SceneObject> hit = HitTest(position);
+    // A finger that lands on a black bar beside the picture touches the picture's nearest edge, so that a drag begun
+    // there walks as one begun on the picture does. Where it is stays true, for the way it then moves.
+    const Ref<SceneObject> hit = HitTest(glm::clamp(position, Vector2(0.0f), Vector2(kScreenWidth, kScreenHeight)));
     Grip grip{position};
     if (!hit || !AppearanceOf(hit)->interactable) return grip;
     grip.pressed = NearestHandler<PointerHandler>(hit);
