@@ -1,6 +1,5 @@
 #include "platform/ui/pointer.h"
 
-#include "platform/core/clock.h"
 #include "platform/core/process_state.h"
 #include "platform/input/input.h"
 #include "platform/ui/graphic.h"
@@ -33,7 +32,6 @@ struct Grip {
 struct Pointers {
     std::map<int, Grip> grips;
     PointerEvent current;
-    double guardedUntil = 0.0;  // real seconds
 };
 
 template <class Handler>
@@ -77,10 +75,14 @@ bool Covers(const RectTransform& transform, Vector2 point) {
     return transform.rect().Contains(glm::inverse(glm::mat2(matrix)) * (point - Vector2(matrix[3])));
 }
 
+/// A finger that lands on a black bar beside the picture touches the picture's nearest edge, so that a drag begun there
+/// walks as one begun on the picture does. Where it is stays true, for the way it then moves.
+Vector2 OnPicture(Vector2 point) {
+    return glm::clamp(point, Vector2(0.0f), Vector2(kScreenWidth, kScreenHeight));
+}
+
 Grip Press(Vector2 position) {
-    // A finger that lands on a black bar beside the picture touches the picture's nearest edge, so that a drag begun
-    // there walks as one begun on the picture does. Where it is stays true, for the way it then moves.
-    const Ref<SceneObject> hit = HitTest(glm::clamp(position, Vector2(0.0f), Vector2(kScreenWidth, kScreenHeight)));
+    const Ref<SceneObject> hit = HitTest(OnPicture(position));
     Grip grip{position};
     if (!hit || !AppearanceOf(hit)->interactable) return grip;
     grip.pressed = NearestHandler<PointerHandler>(hit);
@@ -94,7 +96,7 @@ bool IsOver(const Grip& grip, Vector2 position) {
 }
 
 void HandOver(Grip& grip) {
-    const Ref<SceneObject> beneath = HitTest(grip.pressPosition);
+    const Ref<SceneObject> beneath = HitTest(OnPicture(grip.pressPosition));
     grip.dragged = NearestHandler<DragHandler>(beneath);
     grip.pressed = NearestHandler<PointerHandler>(beneath);
     if (grip.pressed != grip.dragged) grip.pressed = nullptr;
@@ -134,11 +136,6 @@ void ScrollByWheel() {
 
 }  // namespace
 
-void GuardTouches(float seconds) {
-    Pointers& pointers = Global<Pointers>();
-    pointers.guardedUntil = std::max(pointers.guardedUntil, Clock::preciseRealTime() + seconds);
-}
-
 const PointerEvent& CurrentPointer() {
     return Global<Pointers>().current;
 }
@@ -166,9 +163,7 @@ void DispatchTouches() {
 
         const bool began = touch.phase == TouchPhase::Began;
         pointers.current = {touch.finger, touch.position, touch.delta, began ? touch.position : grip.pressPosition};
-        // A finger that lands while the interface is guarded touches nothing until it lifts.
-        if (began)
-            grip = Clock::preciseRealTime() < pointers.guardedUntil ? Grip{touch.position} : Press(touch.position);
+        if (began) grip = Press(touch.position);
         if (touch.delta != Vector2()) Move(grip, touch.position);
         if (touch.phase == TouchPhase::Ended) {
             Release(grip, touch.position);

@@ -71,9 +71,6 @@ namespace ui {
 /// How far a finger moves, in screen pixels, before it drags.
 inline constexpr float kDragThreshold = 16.0f;
 
-/// Fingers that land within so many real seconds touch nothing: a panel that closes under quick taps leaves the next
-/// tap to fall on nothing rather than on a button that lay beneath it.
-void GuardTouches(float seconds);
 /// The event that is being handled, or the last one.
 const PointerEvent& CurrentPointer();
 /// The topmost object that catches a touch at the point; empty when the touch would reach the world.

@@ -1,13 +1,6 @@
 #include "town/tutorials/chat_tutorials.h"
 
-#include "platform/ui/pointer.h"
 #include "town/common/town_ui.h"
-
-namespace {
-// A player tapping through a conversation taps on for a moment after its last line, and the lists that these two
-// leave open beneath them would start a run at such a tap.
-constexpr float kGuardSeconds = 0.35f;
-}  // namespace
 
 void UIPanelPopupTutoTownEnchant::Describe(Schema<UIPanelPopupTutoTownEnchant>& schema) {
     schema.Inherit<BasePopupTutoTown>();
@@ -85,7 +78,6 @@ void UIPanelPopupTutoTownDungeon::SetData() {
 void UIPanelPopupTutoTownDungeon::OnClickNext() {
     if (IsLastLine()) {
         UserData::SetNextStoryTuto(StoryTutoEvent::FirstClearChapter_0);
-        ui::GuardTouches(kGuardSeconds);
         Close();
     } else if (m_index != m_EventIndex) {
         AddSlot();
@@ -97,6 +89,5 @@ void UIPanelPopupTutoTownDungeon::OnClickNext() {
 void UIPanelPopupTutoTownDungeon_1::OnClickNext() {
     if (!IsLastLine()) return AddSlot();
     UserData::SetNextStoryTuto(StoryTutoEvent::FirstClearChapter_1);
-    ui::GuardTouches(kGuardSeconds);
     Close();
 }

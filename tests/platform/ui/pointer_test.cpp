@@ -148,19 +148,12 @@ TEST_F(PointerTest, ADragWhoseObjectGoesAwayAtItsStartGoesOnBeneath) {
     EXPECT_EQ(scene::FindComponent<Recorder>()->heard, "down begin drag drag up end ");
 }
 
-TEST_F(PointerTest, AFingerOnABarBesideThePictureTouchesItsEdgeAndOneInAGuardTouchesNothing) {
+TEST_F(PointerTest, AFingerOnABarBesideThePictureTouchesItsEdge) {
     Register<Recorder>();
     OnCanvas("{name: Pad, rect: {anchor: left, size: [200, 1920]}, components: {Recorder: {}}}");
     const Ref<Recorder> pad = scene::FindComponent<Recorder>();
     Stroke({{-150, 900}, {-150, 1000}});
-    EXPECT_EQ(std::exchange(pad->heard, ""), "down begin drag exit up end ");
-
-    ui::GuardTouches(0.2f);
-    Stroke({{50, 900}});
-    EXPECT_EQ(std::exchange(pad->heard, ""), "");
-    Step(12);
-    Stroke({{50, 900}});
-    EXPECT_EQ(pad->heard, "down up click ");
+    EXPECT_EQ(pad->heard, "down begin drag exit up end ");
 }
 
 TEST_F(PointerTest, WiredCommandsSeeTheFingerUntilTheirObjectIsHidden) {
