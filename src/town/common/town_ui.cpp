@@ -53,4 +53,13 @@ bool PayDiamonds(int price) {
     return true;
 }
 
+void PriceLook::Show(Ref<Button> button, Ref<Text> price, bool affordable) {
+    static constexpr Color kOutOfReach{0.55f, 0.55f, 0.58f, 1.0f};
+    const Ref<Image> plate = button->object()->GetComponent<Image>();
+    if (plate && !m_plate) m_plate = plate->color();
+    if (!m_price) m_price = price->color();
+    if (plate) plate->color(affordable ? *m_plate : *m_plate * kOutOfReach);
+    price->color(affordable ? *m_price : kOutOfReach);
+}
+
 }  // namespace town

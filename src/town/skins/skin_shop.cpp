@@ -6,10 +6,6 @@
 
 using namespace town;
 
-namespace {
-const Color kUnaffordable{0.55f, 0.55f, 0.58f, 1.0f};
-}  // namespace
-
 void UISlotSkinShop::Describe(Schema<UISlotSkinShop>& schema) {
     schema.Required("imageSkin", &UISlotSkinShop::imageSkin);
     schema.Required("imagePrice", &UISlotSkinShop::imagePrice);
@@ -49,14 +45,9 @@ void UISlotSkinShop::Refresh() {
     const bool owned = UserData::IsSkin(m_skinID);
     Show(objStock, owned);
     Show(btnBuy, !owned);
-    // A price out of reach is greyed; the button still answers, with what is missing.
-    const Ref<Image> plate = btnBuy->object()->GetComponent<Image>();
-    if (!m_priceColor) m_priceColor = textPrice->color();
-    if (!m_plateColor && plate) m_plateColor = plate->color();
-    const bool affordable = !m_InappEntity || m_InappEntity->PriceType != ePriceType::DIAMOND ||
-                            UserData::User().Diamond >= m_InappEntity->price;
-    textPrice->color(affordable ? *m_priceColor : kUnaffordable);
-    if (plate) plate->color(affordable ? *m_plateColor : *m_plateColor * kUnaffordable);
+    m_priceLook.Show(btnBuy, textPrice,
+                     !m_InappEntity || m_InappEntity->PriceType != ePriceType::DIAMOND ||
+                         UserData::User().Diamond >= m_InappEntity->price);
     if (owned) Show(objShiny, false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle_ui/popup/base_popup.h"
 #include "foundation/common/enums.h"
+#include "town/common/town_ui.h"
 
 class Image;
 class Text;
@@ -33,8 +34,7 @@ private:
     Ref<Image> imagePrice;
     Ref<Text> textName;
     Ref<Text> textPrice;
-    std::optional<Color> m_priceColor;  // as the template has them, for a price within reach
-    std::optional<Color> m_plateColor;
+    town::PriceLook m_priceLook;
     Ref<Button> btnBuy;
     Ref<SceneObject> objStock;  // in its place, once owned
     Dictionary<ePriceType, Asset<Sprite>> priceIcons;
