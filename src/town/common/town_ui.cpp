@@ -54,7 +54,7 @@ bool PayDiamonds(int price) {
 }
 
 void PriceLook::Show(Ref<Button> button, Ref<Text> price, bool affordable) {
-    static constexpr Color kOutOfReach{0.55f, 0.55f, 0.58f, 1.0f};
+    static constexpr Color kOutOfReach{0.45f, 0.45f, 0.48f, 1.0f};
     const Ref<Image> plate = button->object()->GetComponent<Image>();
     if (plate && !m_plate) m_plate = plate->color();
     if (!m_price) m_price = price->color();
