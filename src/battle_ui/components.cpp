@@ -41,6 +41,6 @@ void RegisterBattleUi(ComponentRegistry& registry) {
     registry.Add<PopupCloud, PopupLanguae, PopupNotify>();
     registry.Add<UIPanelPopupTutoBtnHand, UIPanelPopupTutoTouchPad, UIPanelPopupTutoBattle, UIPanelPopupTutoEvade>();
     registry.Add<UIPanelPopupTuto10Combo, UIPanelPopupTuto20Combo, UIPanelPopupTutoBattleStamina>();
-    registry.Add<UIPanelPopupTutoActiveSkill, UIPanelPopupGhoulMessage, UISlotTutoChat>();
+    registry.Add<UIPanelPopupTutoActiveSkill, UIPanelPopupGhoulMessage, UISlotTutoChat, LessonNudge>();
     RegisterRunPopups(registry);
 }

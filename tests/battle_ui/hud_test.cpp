@@ -78,6 +78,8 @@ TEST_F(HudTest, HitsCloseTogetherCountUpAndALapseEndsTheComboAndTheBurst) {
 
 TEST_F(HudTest, AGunChargeReloadsInTwoSecondsOutsideGunModeOnly) {
     const Ref<Text> count = hud()->transform()->Find("**/BtnGun/Count")->GetComponent<Text>();
+    EXPECT_EQ(count->text(), "") << "a locked gun counts no charges";
+    hud()->BtnGunUnLock();
     UserData::WindForceCount = 0;
     ASSERT_TRUE(StepUntil([&] { return count->text() == "x1"; }, 3.0f));
     StepSeconds(1.95f);

@@ -1,4 +1,5 @@
 #include "battle_ui/popup/popup_ui.h"
+#include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "battle_ui/run_popups/ui_panel_popup_game_over.h"
 #include "battle_ui/run_popups/ui_panel_popup_pause.h"
 #include "battle_ui/run_popups/ui_panel_popup_skill_select.h"
@@ -49,6 +50,8 @@ TEST_F(RunPopups, QuittingOnEitherEndOfARunOrLeavingItKeepsAllItsDrops) {
              hud()->ShowPause();
              Step();
              Part<Button>(Panel<UIPanelPopupPause>(), "Menu")->Click();
+             Step();
+             Part<Button>(Panel<UIPanelPopupNotify>(), "OK")->Click();
          }},
     };
     for (const auto& [end, open] : ends) {
@@ -67,6 +70,22 @@ TEST_F(RunPopups, QuittingOnEitherEndOfARunOrLeavingItKeepsAllItsDrops) {
         EXPECT_EQ(UserData::GetGoodsItemCount(2), 4) << end;
         EXPECT_EQ(UserData::GetGoodsItemCount(3), 2) << end;
     }
+}
+
+TEST_F(RunPopups, LeavingARunFromThePauseIsAskedFirstAndCanBeTakenBack) {
+    UserData::s_dicDropItem = {{1, 3}};
+    hud()->ShowPause();
+    Step();
+    Part<Button>(Panel<UIPanelPopupPause>(), "Menu")->Click();
+    Step();
+    ASSERT_TRUE(Panel<UIPanelPopupNotify>()->_activeInHierarchy());
+    Part<Button>(Panel<UIPanelPopupNotify>(), "Cancel")->Click();
+    StepSeconds(0.5f);
+    EXPECT_EQ(scene::Active().name(), "Arena");
+    EXPECT_FALSE(Panel<UIPanelPopupNotify>()->_activeInHierarchy());
+    EXPECT_TRUE(Panel<UIPanelPopupPause>()->_activeInHierarchy());
+    EXPECT_EQ(Clock::timeScale(), 0.0f) << "the fight stays frozen behind the pause";
+    EXPECT_EQ(UserData::s_dicDropItem.size(), 1u);
 }
 
 TEST_F(RunPopups, TheStoryResultOffersItsAdvertisementOnce) {

@@ -50,5 +50,10 @@ await 'count:Popup'
 point 660 1310 && xdotool mousedown 1 && point 100 1310 && xdotool mouseup 1
 await 'y:First'
 point 540 500 && xdotool click --repeat 3 5
+await 'apro.state'
+xdotool mousemove --window "$window" 100 700 mousedown 1
+for y in 680 650 600 550 500; do xdotool mousemove --window "$window" 100 "$y" && sleep 0.05; done
+sleep 1.5
+xdotool mouseup 1
 wait "$game" || fail 'the playthrough failed'
 game=

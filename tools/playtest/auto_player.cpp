@@ -45,7 +45,7 @@ namespace {
 
 constexpr Vector2 kStickCentre{480.0f, 640.0f};
 constexpr Vector2 kLessonPoint{540.0f, 500.0f};  // clear of the lesson's own panel
-constexpr float kPullPixels = 120.0f;
+constexpr float kPullPixels = 120.0f;            // short of a flick
 constexpr float kFlickPixels = 200.0f;
 
 constexpr int kReactionFrames = 4;
@@ -648,10 +648,8 @@ void AutoPlayer::Pull(const Vector3& direction) {
     const float cameraYaw = m_dungeon->GameCamera->transform()->eulerAngles().y / math::kRadToDeg;
     const float heading = std::atan2(direction.x, direction.z) - cameraYaw;
     if (!std::exchange(m_holdsStick, true)) {
-        // The stick's base goes to where the drag begins, so the finger comes in from the side.
-        input::Press(kStickCentre - Vector2(kPullPixels, 0.0f));
-        m_run.Step();
-        input::Move(kStickCentre);
+        // The stick's base goes to where the finger lands.
+        input::Press(kStickCentre);
         m_run.Step();
     }
     input::Move(kStickCentre + Vector2(std::sin(heading), std::cos(heading)) * kPullPixels);

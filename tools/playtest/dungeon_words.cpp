@@ -32,8 +32,10 @@ void AddDungeonWords(Language& language) {
             const Condition done = language.ReadCondition(words);
             return [done, frugal, limit = Language::ReadLimit(words, kPlaySeconds)](Run& run) {
                 AutoPlayer player(run, frugal);
+                run.automatic(true);
                 run.Until(done, limit, [&player] { player.Act(); });
                 player.Rest();
+                run.automatic(false);
             };
         });
     language.AddCommand("go-shopping [album] (a picture after every tap)", [](Words& words) -> Action {

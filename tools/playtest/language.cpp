@@ -53,6 +53,7 @@ Language::Language() {
     AddPopupWords(*this);
     AddMonkeyWords(*this);
     AddSoundWords(*this);
+    AddNewcomerWords(*this);
 }
 
 void Language::AddCommand(std::string usage, std::function<Action(Words&)> read) {

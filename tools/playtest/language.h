@@ -83,5 +83,6 @@ void AddServiceWords(Language& language);
 void AddPopupWords(Language& language);
 void AddMonkeyWords(Language& language);
 void AddSoundWords(Language& language);
+void AddNewcomerWords(Language& language);
 
 }  // namespace playtest

@@ -92,6 +92,7 @@ void Run::Step(int frames) {
         FailOnLoggedError();
         if (m_loop && frame_loop::QuitRequested()) throw Failure("the window was closed");
         if (m_afterEachStep) m_afterEachStep();
+        for (const auto& watch : m_watches) watch(*this);
     }
 }
 

@@ -56,6 +56,11 @@ public:
     void Wait(float seconds);
     /// Calls `eachFrame`, if there is one, before every step. Running out of time is a `Failure`.
     void Until(const Condition& condition, float limitSeconds, const std::function<void()>& eachFrame = nullptr);
+    /// While the automatic player makes the touches.
+    bool automatic() const { return m_automatic; }
+    void automatic(bool value) { m_automatic = value; }
+    /// Calls `eachFrame` after every frame stepped from now on; it fails the script by throwing a `Failure`.
+    void WatchFrames(std::function<void(Run&)> eachFrame) { m_watches.push_back(std::move(eachFrame)); }
     /// Quits, and starts again on the same data folder.
     void Restart();
     /// Called after every step while it is set, as by a check that must hold at every frame; empty to stop.
@@ -85,6 +90,8 @@ private:
     Tally m_tally;
     std::map<std::string, std::string> m_notes;
     std::function<void()> m_afterEachStep;
+    std::vector<std::function<void(Run&)>> m_watches;
+    bool m_automatic = false;
 };
 
 /// Of every object's name, state and place, the clock and the random generator.

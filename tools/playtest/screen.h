@@ -25,6 +25,8 @@ std::string WhyNotTappable(Ref<SceneObject> object);
 /// Texts in view that overflow, overlap, are too small, split a word, leave the screen, lack a glyph or show a
 /// missing string.
 std::vector<std::string> TextProblems();
+/// The texts in view that nothing covers, with the screen rectangle of their letters.
+std::vector<std::pair<Ref<SceneObject>, Rect>> ShownTextInk();
 /// The object and its descendants, a line each.
 std::string DescribeTree(Ref<SceneObject> object);
 

@@ -83,4 +83,21 @@ std::vector<std::string> TextProblems() {
     return problems;
 }
 
+std::vector<std::pair<Ref<SceneObject>, Rect>> ShownTextInk() {
+    std::vector<ui::Element> elements;
+    ui::CollectElements(elements);
+    std::vector<std::pair<Ref<SceneObject>, Rect>> shown;
+    for (const auto& [object, appearance] : elements) {
+        const Graphic* graphic = object->FindComponent<Graphic>();
+        if (!graphic || !graphic->enabled() || graphic->color().a == 0.0f || !IsShown(object)) continue;
+        if (graphic->blocksTouches()) {
+            const Rect cover = object->rectTransform()->screenRect();
+            std::erase_if(shown, [&](const auto& seen) { return HasArea(Common(seen.second, cover)); });
+        }
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        if (text && !text->layout().glyphs.empty()) shown.emplace_back(object, Common(InkOf(*text), appearance.clip));
+    }
+    return shown;
+}
+
 }  // namespace playtest

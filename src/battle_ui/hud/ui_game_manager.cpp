@@ -71,6 +71,8 @@ void UIGameManager::LateUpdate() {
     const bool inStory = m_Apro->curState() == AproPlayer::PlayerState::Story;
     UIPlayerHp->SetActive(!inStory && m_Apro->object()->activeSelf());
     UIAishaHp->SetActive(!inStory && m_Aisha->_activeSelf());
+    // The story cannot be paused: the button says so by its grey.
+    btnPause->interactable(!inStory);
     if (inStory) return;
     UIPlayerHp->_position(ScreenPointOf(m_Apro->transform()));
     UIAishaHp->_position(ScreenPointOf(m_Aisha->transform()));
@@ -94,7 +96,8 @@ void UIGameManager::OnGunReload() {
 }
 
 void UIGameManager::ShowGunCount() {
-    textGunCount->text(fmt::format(strGunCount, UserData::WindForceCount));
+    // A locked gun has no charges to count, and a count beside the lock reads as a price.
+    textGunCount->text(m_isGun ? fmt::format(strGunCount, UserData::WindForceCount) : "");
 }
 
 void UIGameManager::SetGold(int value) {
@@ -191,6 +194,10 @@ void UIGameManager::UIAIshaBuffUpdate() {
 
 void UIGameManager::ShowCombo() {
     comboText->ShowComboCount(Bind(this, &UIGameManager::ShowBurstAttack));
+}
+
+void UIGameManager::HideComboUntilNextHit() {
+    comboText->SetActive(false);
 }
 
 void UIGameManager::ShowBurstAttack() {

@@ -67,6 +67,8 @@ public:
     void UICurseUpdate();
     void UIAIshaBuffUpdate();
     void ShowCombo();
+    /// A lesson that shows its own combo badge keeps the counter from showing a second count beside it.
+    void HideComboUntilNextHit();
     void ShowBurstAttack();
     void UpdateBuff(const ItemPassiveEntity& param);
     /// True when the passive is active and ready; its cool-down then begins.
@@ -147,6 +149,7 @@ public:
 
 private:
     static constexpr std::string_view strGunCount = "x{0}";
+    static constexpr std::string_view strGunLocked = "UI_GUN_LOCKED";
     static constexpr const char* strClick = "Click";
     static constexpr const char* strClickError = "ErrorSound";
 

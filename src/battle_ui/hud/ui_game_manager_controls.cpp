@@ -1,4 +1,5 @@
 #include "battle_ui/hud/aisha_buttons.h"
+#include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/damage_hit.h"
 #include "battle_ui/hud/dialog.h"
 #include "battle_ui/hud/ui_game_manager.h"
@@ -30,7 +31,11 @@ void UIGameManager::WireButtons() {
     }));
     btnChangeGun->onClick.Subscribe(Bind(this, [this] {
         PlayUiSound(m_isGun ? strClick : strClickError);
-        if (m_isGun) m_Apro->ChangeGun();
+        if (m_isGun) return m_Apro->ChangeGun();
+        // The lock alone does not tell a new player that the guns come with the story.
+        if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+            feed->ShowMessageApro(Localized(strGunLocked));
+        }
     }));
     OnClick(btnHand, [this] { m_Aisha->TrackingHold(); });
     OnClick(btnSkip, [this] { Utility::SafeInvoke(eventSkipCllaback); });
@@ -90,6 +95,7 @@ void UIGameManager::BtnHand(bool isActive) {
 void UIGameManager::BtnGunUnLock() {
     btnGunLock->SetActive(false);
     m_isGun = true;
+    ShowGunCount();
 }
 
 void UIGameManager::ActiveSkip() {

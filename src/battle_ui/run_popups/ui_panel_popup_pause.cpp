@@ -1,6 +1,8 @@
 #include "battle_ui/run_popups/ui_panel_popup_pause.h"
 
+#include "battle_ui/popup/popup_ui.h"
 #include "battle_ui/popup/ui_helpers.h"
+#include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "battle_ui/run_popups/popup_support.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/device/fade_in_out.h"
@@ -72,7 +74,7 @@ void UIPanelPopupPause::Start() {
     BasePopup::Start();
     Objsetting->SetActive(false);
     Show(btnReStart, false);
-    btnMenu->onClick.Subscribe(Bind(this, &UIPanelPopupPause::LeaveScene));
+    btnMenu->onClick.Subscribe(Bind(this, &UIPanelPopupPause::AskToLeave));
     btnSetting->onClick.Subscribe(Bind(this, [this] { Objsetting->SetActive(true); }));
     btnSettingClose->onClick.Subscribe(Bind(this, [this] { Objsetting->SetActive(false); }));
     bntAchievements->onClick.Subscribe(Bind(this, [] { services::games().ShowAchievements(); }));
@@ -105,6 +107,21 @@ void UIPanelPopupPause::WireRenderScale() {
                         kPercent);
     sliderRender->onValueChanged.Subscribe(
         Bind(this, [](float percent) { ApplyRenderScale(std::clamp(percent / kPercent, kLeastRenderScale, 1.0f)); }));
+}
+
+void UIPanelPopupPause::AskToLeave() {
+    // Outside a run there is nothing to lose; inside one, a single tap should not end it.
+    if (!InGameManager::Instance_noneCreate()) return LeaveScene();
+    PlayUiSound(strClick);
+    const Ref<UIPanelPopupNotify> question = PopupUI::Instance()->GetHiddenPanel<UIPanelPopupNotify>();
+    question->Active(0.0f);  // the fight stays frozen behind the question
+    question->SetData(Localized("UI_RUN_TO_TOWN"), Localized("UI_RUN_LEAVE_ASK"),
+                      UIPanelPopupNotify::eBtnType::TwoButton);
+    question->callbackOk = Bind(this, [this, question] {
+        question->SetActive(false);
+        LeaveScene();
+    });
+    question->callbackCancel = Bind(this, [question] { question->Hide(); });
 }
 
 void UIPanelPopupPause::LeaveScene() {

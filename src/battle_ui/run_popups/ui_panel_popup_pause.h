@@ -18,6 +18,7 @@ private:
     /// `on` shows while the feature is on, `off` while it is off, and a press on either turns it the other way.
     void WireSwitch(Ref<Button> on, Ref<Button> off, LocalData::DataType setting, void (*apply)(bool isOn));
     void WireRenderScale();
+    void AskToLeave();
     void LeaveScene();
 
     Ref<FadeInOut> fadeOut;

@@ -4,6 +4,7 @@
 #include "battle_ui/run_popups/popup_support.h"
 #include "foundation/base/yield_instruction_cache.h"
 #include "foundation/device/ads_manager.h"
+#include "foundation/profile/quest_data.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 
@@ -14,6 +15,10 @@ constexpr size_t kSlowReveals = 9;
 constexpr float kSlowRevealSeconds = 0.5f;
 constexpr float kFastRevealSeconds = 0.1f;
 constexpr int kAdDiamonds = 30;
+constexpr int kSecondsPerMinute = 60;
+constexpr std::string_view kTallyKey = "UI_RUN_TALLY";
+constexpr std::string_view kFloorsKey = "UI_RUN_FLOORS";
+constexpr int kFloorsOfAWaveRun = 5;
 }  // namespace
 
 void UIPanelPopupStageResult::Describe(Schema<UIPanelPopupStageResult>& schema) {
@@ -24,6 +29,7 @@ void UIPanelPopupStageResult::Describe(Schema<UIPanelPopupStageResult>& schema) 
     schema.Required("btnFreeReward", &UIPanelPopupStageResult::btnFreeReward);
     schema.Optional("slotMonster", &UIPanelPopupStageResult::slotMonster);
     schema.Optional("gridMonster", &UIPanelPopupStageResult::gridMonster);
+    schema.Optional("textTally", &UIPanelPopupStageResult::textTally);
 }
 
 void UIPanelPopupStageResult::Validate() const {
@@ -49,7 +55,22 @@ void UIPanelPopupStageResult::SetData(uint32_t /*stageID*/) {
 
 void UIPanelPopupStageResult::SetData() {
     Show(slotDropItem, false);
+    ShowTally();
     if (!m_IsTween) StartRoutine(IRewardItems());
+}
+
+void UIPanelPopupStageResult::ShowTally() {
+    if (!textTally) return;
+    const RunTally& run = QuestData::Run();
+    const int seconds = static_cast<int>(run.seconds);
+    std::string tally = FormatText(Localized(kTallyKey), run.gold, run.kills,
+                                   fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
+    // A wave run's track shows all its floors, and the first run, a lesson, ends after one: say how far it went.
+    if (UserData::User().SceneState == static_cast<int>(CommonDefine::SceneType::DungeonNormal)) {
+        const int floors = std::clamp(UserData::s_CurStageIndex - 1, 1, kFloorsOfAWaveRun);
+        tally = FormatText(Localized(kFloorsKey), floors, kFloorsOfAWaveRun) + "\n" + tally;
+    }
+    textTally->text(tally);
 }
 
 Routine UIPanelPopupStageResult::IRewardItems() {

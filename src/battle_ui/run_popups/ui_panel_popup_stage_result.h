@@ -9,6 +9,8 @@
 class Button;
 
 /// Ends a completed run: hands over its drops one by one, saves, and leads back to the town.
+class Text;
+
 class UIPanelPopupStageResult : public BasePopup {
 public:
     static void Describe(Schema<UIPanelPopupStageResult>& schema);
@@ -23,11 +25,13 @@ private:
     void Start() override;
     void OnDisable() override;
 
+    void ShowTally();
     Routine IRewardItems();
     void EndRun();
     void WatchAd();
 
     Ref<Button> btnNext;
+    Ref<Text> textTally;  // the gold, the monsters and the time of the whole run
     Ref<UISlotResultDropItem> slotDropItem;
     Ref<Transform> gridItem;
     Ref<Button> btnFreeReward;

@@ -14,6 +14,8 @@ constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeStrength = 0.25f;
 constexpr int kBadgeShakes = 5;
 constexpr int kBadgeAndBarShakes = 2;
+constexpr float kNudgeSeconds = 0.45f;
+constexpr float kNudgeStrength = 0.3f;
 
 Ref<AproPlayer> Fighter() {
     return InGameManager::Instance()->getApro();
@@ -70,12 +72,15 @@ void DoubleTapTutorial::Describe(Schema<DoubleTapTutorial>& schema) {
 }
 
 void DoubleTapTutorial::Start() {
+    UIGameManager::Instance()->HideComboUntilNextHit();
     ShakeThenShow(this, {ObjCombo}, kBadgeShakes, objBtn);
 }
 
 void DoubleTapTutorial::DoubbleClick() {
     if (Clock::time() >= timerForDoubleClick) {
         timerForDoubleClick = Clock::time() + DoubleClickDelayTime;
+        // The first tap of the two shows that it was seen.
+        if (const Ref<LessonNudge> nudge = object()->GetComponent<LessonNudge>()) nudge->Nudge();
         return;
     }
     UseSkill();
@@ -102,6 +107,7 @@ void UIPanelPopupTutoBattleStamina::Validate() const {
 
 void UIPanelPopupTutoBattleStamina::Start() {
     BasePopup::Start();
+    UIGameManager::Instance()->HideComboUntilNextHit();
     ShakeThenShow(this, {ObjCombo, hpbar}, kBadgeAndBarShakes, BtnClose->object());
 }
 
@@ -117,4 +123,17 @@ void UIPanelPopupTutoActiveSkill::Start() {
         UIGameManager::Instance()->BtnActiveSkill(true);
         Close();
     }));
+}
+
+void LessonNudge::Describe(Schema<LessonNudge>& schema) {
+    schema.Required("target", &LessonNudge::target);
+    schema.Optional("whileHidden", &LessonNudge::whileHidden);
+    schema.Command("Nudge", &LessonNudge::Nudge);
+}
+
+void LessonNudge::Nudge() {
+    if (m_shake.IsPlaying()) return;
+    const Ref<Transform> shaken = target->object()->activeInHierarchy() || !whileHidden ? target : whileHidden;
+    // In real time: most lessons freeze the fight behind them.
+    m_shake = tween::ShakeScale(shaken, kNudgeSeconds, {.strength = Vector3(kNudgeStrength)}).InRealTime();
 }

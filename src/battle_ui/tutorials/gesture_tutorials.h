@@ -81,3 +81,16 @@ private:
 
     Ref<Button> btnActiveSkill;
 };
+
+/// Answers a touch beside what a lesson asks for: the thing to touch shakes, so that the eye finds it at once.
+class LessonNudge : public SceneComponent {
+public:
+    static void Describe(Schema<LessonNudge>& schema);
+
+    void Nudge();
+
+private:
+    Ref<Transform> target;
+    Ref<Transform> whileHidden;  // shaken instead while `target` is hidden
+    Tween m_shake;
+};

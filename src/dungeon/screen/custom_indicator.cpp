@@ -1,6 +1,9 @@
 #include "dungeon/screen/custom_indicator.h"
 
+#include "dungeon/run/in_game_manager.h"
+#include "heroes/apro/apro_player.h"
 #include "platform/indicator/indicator.h"
+#include "platform/navigation/navigation.h"
 
 void CustomIndicator::Describe(Schema<CustomIndicator>& schema) {
     schema.Required("indicator", &CustomIndicator::indicator);
@@ -60,12 +63,26 @@ void CustomIndicator::LateUpdate() {
     AllIndicator();
 }
 
+Vector3 CustomIndicator::WayTowards(const Vector3& goal) const {
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    if (!run || !run->m_Player) return goal;
+    // Along the walkable way rather than straight at the goal, which would point through fences and walls: at the
+    // first corner of the way that lies out of view.
+    const NavPath way = navigation::FindPath(run->m_Player->_position(), goal);
+    if (way.status == NavPath::Status::Invalid) return goal;
+    for (const Vector3& corner : way.corners) {
+        if (!indicator::IsVisible(indicator::ScreenPosition(mainCamera, corner))) return corner;
+    }
+    return goal;
+}
+
 void CustomIndicator::Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target) const {
     if (!target) return;
-    const Vector3 point = indicator::ScreenPosition(mainCamera, target->transform()->position());
-    const bool needed = target->needsArrow && !indicator::IsVisible(point);
+    const Vector3 goal = target->transform()->position();
+    const bool needed = target->needsArrow && !indicator::IsVisible(indicator::ScreenPosition(mainCamera, goal));
     arrow->Show(needed);
     if (!needed) return;
+    const Vector3 point = indicator::ScreenPosition(mainCamera, WayTowards(goal));
     const indicator::ArrowPlacement placement = indicator::PlaceArrow(point, screenCentre, screenBounds);
     arrow->Turn(glm::degrees(placement.angle));
     arrow->Tint(target->color);

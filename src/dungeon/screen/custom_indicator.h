@@ -27,6 +27,7 @@ private:
     void SoloIndicator() { Point(indicator, objTarget); }
     void AllIndicator() { Point(indicatorTreause, objTreause); }
     void Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target) const;
+    Vector3 WayTowards(const Vector3& goal) const;
     void Show(Ref<IndicatorArrow> arrow);
     void HideArrows();
 

@@ -2,6 +2,7 @@
 
 #include "foundation/common/dictionaries.h"
 #include "foundation/common/utility.h"
+#include "foundation/profile/quest_data.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "platform/core/clock.h"
@@ -171,5 +172,6 @@ void UserData::ClearData() {
     s_dicDropItem.clear();
     s_skillLv = 1;  // the experience towards the next skill level carries over
     s_dueSkillChoices = 0;
+    QuestData::ClearRun();
     Save();
 }

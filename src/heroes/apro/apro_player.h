@@ -101,6 +101,7 @@ public:
     Ref<Transform> GetIKHand() const { return m_IKHand; }
     Ref<NavAgent> getPathFinder() const { return pathFinder; }
     float getViewDistance();
+    bool IsBurstReady() const { return isBurstSkill; }
     bool IsGameOver() const;
     /// True in every state but IDLE, MOVE, ATTACK and BLOCK, in which he can strike, evade and be struck.
     bool IsEventAction() const;

@@ -1,6 +1,8 @@
 #include "heroes/input/character_move_joy_stick.h"
 
+#include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/ui_game_manager.h"
+#include "battle_ui/popup/ui_helpers.h"
 #include "foundation/profile/user_data.h"
 #include "heroes/apro/apro_player.h"
 #include "heroes/input/stick_pull.h"
@@ -9,9 +11,17 @@
 
 namespace {
 
-constexpr float kDeadZone = 30.0f;  // pixels
-constexpr float kFlickDistance = 160.0f;
-constexpr float kFlickSeconds = 0.15f;
+// Measured on the 1080-pixel-wide screen, which a phone spans in about 68 mm: 16 pixels to the millimetre.
+constexpr float kDeadZone = 30.0f;        // about 2 mm from where the finger landed, so a resting thumb stays put
+constexpr float kFlickDistance = 130.0f;  // about 8 mm: a short, quick swipe of the thumb
+constexpr float kFlickSeconds = 0.2f;
+constexpr std::string_view kBurstNotReady =
+    "UI_BURST_NOT_READY";  // real time from landing to lifting, so that a hit-stop cannot stretch it
+
+/// A drag begun on a black bar beside the picture shows its stick at the picture's edge.
+Vector3 OnScreen(const Vector3& point) {
+    return {glm::clamp(Vector2(point), Vector2(0.0f), Vector2(kScreenWidth, kScreenHeight)), 0.0f};
+}
 
 void ShowCompanionButtons(bool shown) {
     UIGameManager::Instance()->BtnActiveSkill(shown);
@@ -66,47 +76,71 @@ void CharacterMoveJoyStick::Active(bool isActive) {
     SetActive(isActive);
     Stick->object()->SetActive(isActive);
     if (BackCircleStick) BackCircleStick->object()->SetActive(isActive);
-    if (IsInit) DragEnd();
+    if (IsInit) EndDrag(false);
 }
 
 void CharacterMoveJoyStick::OnClickPointerDown() {
     if (!m_aniPlayer || m_aniPlayer->curState() == AproPlayer::PlayerState::FINISH) return;
-    timePressStarted = Clock::time();
+    timePressStarted = Clock::realTime();
     IsLongPress = false;
     isPointerDown = true;
+    m_isPressed = true;
 }
 
 void CharacterMoveJoyStick::DoubbleClick() {
     if (!m_aniPlayer || m_aniPlayer->AutoPlay()) return;
-    if (Clock::time() < timerForDoubleClick) return m_aniPlayer->BurstAttack();
-    timerForDoubleClick = Clock::time() + DoubleClickDelayTime;
+    // Real time, as a finger keeps it: a hit-stop slows the game to a tenth, which would make any two taps a pair.
+    if (Clock::realTime() < timerForDoubleClick) {
+        // Once a floor, a double tap with no burst readied says what readies one.
+        if (!m_aniPlayer->IsBurstReady() && !std::exchange(m_hasToldOfBurst, true)) {
+            if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+                feed->ShowMessageApro(Localized(kBurstNotReady));
+            }
+        }
+        return m_aniPlayer->BurstAttack();
+    }
+    timerForDoubleClick = Clock::realTime() + DoubleClickDelayTime;
 }
 
 void CharacterMoveJoyStick::BeginDrag() {
     if (!IsInit) return;
     ShowCompanionButtons(false);
-    vBeginPos = Vector3(ui::CurrentPointer().position, 0.0f);
-    BackCircleStick->position(vBeginPos);
-    fEvadeTime = Clock::time() + kFlickSeconds;
+    // From where the finger landed, not from where it was first seen to drag: the walk's dead zone and the flick's
+    // length are the finger's whole travel.
+    const PointerEvent& pointer = ui::CurrentPointer();
+    vBeginPos = Vector3(m_isPressed ? pointer.pressPosition : pointer.position, 0.0f);
+    BackCircleStick->position(OnScreen(vBeginPos));
+    fEvadeTime = (m_isPressed ? timePressStarted : Clock::realTime()) + kFlickSeconds;
     m_isDragging = true;
 }
 
 void CharacterMoveJoyStick::Drag() {
     // The finger may have stayed down while the stick was hidden, which ended its drag.
     if (!m_isDragging) BeginDrag();
-    const StickPull pull(vBeginPos, ui::CurrentPointer().position);
+    Pull(ui::CurrentPointer().position);
+}
+
+void CharacterMoveJoyStick::Pull(Vector2 finger) {
+    const StickPull pull(vBeginPos, finger);
     JoyVec = pull.direction;
     if (pull.distance > kDeadZone) MoveFlag = true;
     if (pull.distance > kFlickDistance) isEvade = true;
-    Stick->position(vBeginPos + pull.KnobOffset(Radius));
+    Stick->position(OnScreen(vBeginPos) + pull.KnobOffset(Radius));
     if (JoyVec != math::kZero) rot = pull.Heading();
 }
 
 void CharacterMoveJoyStick::DragEnd() {
+    EndDrag(true);
+}
+
+void CharacterMoveJoyStick::EndDrag(bool isLifted) {
     if (!IsInit) return;
-    if (isEvade && Clock::time() < fEvadeTime && !m_aniPlayer->AutoPlay()) m_aniPlayer->OnEvade();
+    // A quick flick may lift in the frame of its last move: the point where it lifted counts too.
+    if (isLifted && m_isDragging) Pull(ui::CurrentPointer().position);
+    if (isEvade && Clock::realTime() < fEvadeTime && !m_aniPlayer->AutoPlay()) m_aniPlayer->OnEvade();
     isEvade = false;
     m_isDragging = false;
+    m_isPressed = false;
     rectStick->anchoredPosition({});
     rectStickBack->anchoredPosition(Vector2(StickFirstPos));
     MoveFlag = false;

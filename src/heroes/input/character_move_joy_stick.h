@@ -19,6 +19,8 @@ public:
     void OnClickPointerDown();
     void OnPointerUp() { isPointerDown = false; }
     void OnPointerExit() { isPointerDown = false; }
+    /// Real seconds within which a second tap makes a double tap.
+    float doubleTapSeconds() const { return DoubleClickDelayTime; }
     void DoubbleClick();
     void BeginDrag();
     void Drag();
@@ -33,6 +35,8 @@ private:
     void OldCode();
     void TouchDragSkill();
     float CanvasScale() const;
+    void Pull(Vector2 finger);
+    void EndDrag(bool isLifted);
 
     Ref<Transform> Stick;
     Ref<Transform> BackCircleStick;
@@ -46,7 +50,7 @@ private:
     Sequence mySequence;
     bool IsInit = false;
     float timerForDoubleClick = 0.0f;
-    float DoubleClickDelayTime = 0.25f;
+    float DoubleClickDelayTime = 0.3f;  // a finger's double tap, as phones count it
     float durationTrherhold = 1.0f;
     float timePressStarted = 0.0f;
     bool IsLongPress = false;
@@ -57,4 +61,6 @@ private:
     bool IsFirst = false;
     bool m_isDragging = false;
     TimeHold m_aiming;  // from an aiming drag to its end; a stick switched off mid-drag lets go too
+    bool m_isPressed = false;
+    bool m_hasToldOfBurst = false;  // the finger that drags landed on the stick's area
 };

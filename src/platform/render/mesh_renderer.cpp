@@ -16,6 +16,7 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Optional("mesh", &MeshRenderer::m_mesh);
     schema.Optional("static", &MeshRenderer::m_static);
     schema.Optional("shadow", &MeshRenderer::m_shadow);
+    schema.Optional("throughWalls", &MeshRenderer::m_throughWalls);
     schema.Optional("blend", &Surface::blend);
     schema.Optional("tint", &Surface::tint);
     schema.Optional("overlay", &Surface::overlay);

@@ -32,6 +32,8 @@ public:
     /// Scenery that seldom moves or changes is merged with its neighbours, and so costs no draw call of its own.
     bool isStatic() const { return m_static; }
     void isStatic(bool value) { m_static = value; }
+    /// The colour in which the parts that something nearer hides still show, as a faint silhouette; clear for none.
+    const Color& throughWalls() const { return m_throughWalls; }
     /// The radius of the soft shadow on the floor, before scaling; 0 for none.
     virtual float shadowRadius() const { return m_shadow.value_or(0.0f); }
     void shadowRadius(float radius) { m_shadow = radius; }
@@ -53,6 +55,7 @@ protected:
     void OnDisable() override;
 
     std::optional<float> m_shadow;
+    Color m_throughWalls = Color::Clear();
 
 private:
     void SetVisible(bool visible);

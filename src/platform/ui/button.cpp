@@ -3,7 +3,7 @@
 namespace {
 
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f};
-constexpr Color kDisabledTint{0.7f, 0.7f, 0.7f};
+constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f};  // plainly out of use beside its neighbours
 constexpr float kDisabledGrey = 0.9f;
 constexpr float kPressedInset = 10.0f;  // pixels off the longer side
 

@@ -75,8 +75,14 @@ bool Covers(const RectTransform& transform, Vector2 point) {
     return transform.rect().Contains(glm::inverse(glm::mat2(matrix)) * (point - Vector2(matrix[3])));
 }
 
+/// A finger that lands on a black bar beside the picture touches the picture's nearest edge, so that a drag begun there
+/// walks as one begun on the picture does. Where it is stays true, for the way it then moves.
+Vector2 OnPicture(Vector2 point) {
+    return glm::clamp(point, Vector2(0.0f), Vector2(kScreenWidth, kScreenHeight));
+}
+
 Grip Press(Vector2 position) {
-    const Ref<SceneObject> hit = HitTest(position);
+    const Ref<SceneObject> hit = HitTest(OnPicture(position));
     Grip grip{position};
     if (!hit || !AppearanceOf(hit)->interactable) return grip;
     grip.pressed = NearestHandler<PointerHandler>(hit);
@@ -89,11 +95,23 @@ bool IsOver(const Grip& grip, Vector2 position) {
     return grip.pressed && NearestHandler<PointerHandler>(HitTest(position)) == grip.pressed;
 }
 
+void HandOver(Grip& grip) {
+    const Ref<SceneObject> beneath = HitTest(OnPicture(grip.pressPosition));
+    grip.dragged = NearestHandler<DragHandler>(beneath);
+    grip.pressed = NearestHandler<PointerHandler>(beneath);
+    if (grip.pressed != grip.dragged) grip.pressed = nullptr;
+    Send(grip.pressed, &PointerHandler::OnPointerDown);
+    Send(grip.dragged, &DragHandler::OnBeginDrag);
+}
+
 void Move(Grip& grip, Vector2 position) {
     if (grip.dragged && !grip.dragging && glm::distance(position, grip.pressPosition) > kDragThreshold) {
         grip.dragging = true;
         if (grip.pressed != grip.dragged) Send(std::exchange(grip.pressed, nullptr), &PointerHandler::OnPointerUp);
         Send(grip.dragged, &DragHandler::OnBeginDrag);
+        // What took the drag went away at its start, as a lesson does that closes on the gesture it teaches:
+        // what lay beneath takes the same drag on, so that the gesture also does what it taught.
+        if (grip.dragged && !grip.dragged->activeInHierarchy()) HandOver(grip);
     }
     if (grip.dragging) Send(grip.dragged, &DragHandler::OnDrag);
     if (IsOver(grip, position) != grip.inside) {

@@ -36,8 +36,18 @@ void ReleasePicture(Ref<Image> image);
 
 /// Returns `possible`, and plays the error sound when it is false.
 bool Allow(bool possible);
-/// Takes the diamonds, or plays the error sound and returns false.
+/// Takes the diamonds, or plays the error sound, says what is missing and returns false.
 bool PayDiamonds(int price);
+
+/// Greys a buy button and its price while the price is out of reach. The button still answers, with what is missing.
+class PriceLook {
+public:
+    void Show(Ref<Button> button, Ref<Text> price, bool affordable);
+
+private:
+    std::optional<Color> m_plate;  // as the template has them
+    std::optional<Color> m_price;
+};
 
 template <class Popup>
 Ref<Popup> Open() {

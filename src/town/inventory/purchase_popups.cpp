@@ -26,6 +26,7 @@ void PurchasePopupBase::Offer(const Entity& row, int price) {
     ShowPicture(icon, row.Image);
     textBuy->text("x" + ZLString::Comma(price));
     m_Price = price;
+    m_priceLook.Show(BtnBuy, textBuy, UserData::User().Diamond >= price);
 }
 
 void UIPanelPopupEquipBuy::Describe(Schema<UIPanelPopupEquipBuy>& schema) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_ui/popup/base_popup.h"
+#include "town/common/town_ui.h"
 
 class Button;
 class Image;
@@ -24,6 +25,7 @@ protected:
     Ref<Text> textBuy;
     Ref<Button> BtnBuy;
     int m_Price = 0;
+    town::PriceLook m_priceLook;
 };
 
 /// Offers a piece of equipment.

@@ -141,7 +141,9 @@ void UIPanelPopupEquipDetail::ItemStat(int addValue, bool isUpGrade) {
         const int gain = addValue / stat->gainDivisor;
         if (isUpGrade) value += gain;
         imagStat->sprite(sprStat[stat->icon]);
-        textValue_A->text(FormatText(strStat, value, gain));
+        // At the top level there is no next gain to promise.
+        const bool isTop = m_itemInfo->Enchant >= m_maxEnchant;
+        textValue_A->text(isTop ? std::to_string(value) : FormatText(strStat, value, gain));
     }
     if (isUpGrade) UserData::SetStatInit();
 }

@@ -45,6 +45,9 @@ void UISlotSkinShop::Refresh() {
     const bool owned = UserData::IsSkin(m_skinID);
     Show(objStock, owned);
     Show(btnBuy, !owned);
+    m_priceLook.Show(btnBuy, textPrice,
+                     !m_InappEntity || m_InappEntity->PriceType != ePriceType::DIAMOND ||
+                         UserData::User().Diamond >= m_InappEntity->price);
     if (owned) Show(objShiny, false);
 }
 

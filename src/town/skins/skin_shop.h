@@ -5,6 +5,7 @@
 
 #include "battle_ui/popup/base_popup.h"
 #include "foundation/common/enums.h"
+#include "town/common/town_ui.h"
 
 class Image;
 class Text;
@@ -33,6 +34,7 @@ private:
     Ref<Image> imagePrice;
     Ref<Text> textName;
     Ref<Text> textPrice;
+    town::PriceLook m_priceLook;
     Ref<Button> btnBuy;
     Ref<SceneObject> objStock;  // in its place, once owned
     Dictionary<ePriceType, Asset<Sprite>> priceIcons;

@@ -19,6 +19,7 @@ void BasePopupTutoTown::Describe(Schema<BasePopupTutoTown>& schema) {
     schema.Required("trGrid", &BasePopupTutoTown::trGrid);
     schema.Required("textMessages", &BasePopupTutoTown::textMessages);
     schema.Required("btnNextText", &BasePopupTutoTown::btnNextText);
+    schema.Optional("objLastLine", &BasePopupTutoTown::objLastLine);
 }
 
 void BasePopupTutoTown::Validate() const {
@@ -51,6 +52,7 @@ void BasePopupTutoTown::ShowLine(int index) {
     const TextMessage& line = textMessages.at(index);
     m_index = index;
     Show(CreateSlot(line.strText, line.eType));
+    if (objLastLine) objLastLine->SetActive(IsLastLine());
 }
 
 Ref<UISlotTutoChat> BasePopupTutoTown::CreateSlot(std::string_view text, CommonDefine::CharacterType eType) {

@@ -52,5 +52,6 @@ private:
     Ref<UISlotTutoChat> rightSlot;
     Ref<Transform> trGrid;
     Ref<Button> btnNextText;
+    Ref<SceneObject> objLastLine;                     // says, with the last line, what the tap after it will do
     std::deque<Ref<UISlotTutoChat>> m_queueSlotChat;  // oldest first
 };

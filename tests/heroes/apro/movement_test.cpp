@@ -39,13 +39,24 @@ TEST_F(AproMovement, OnlyALongQuickFlickEvades) {
         int frames;
         bool isAutomatic;
         bool evades;
-    } cases[] = {{170, 5, false, true}, {150, 5, false, false}, {170, 9, false, false}, {170, 5, true, false}};
+    } cases[] = {{120, 5, false, true}, {100, 5, false, false}, {120, 12, false, false}, {120, 5, true, false}};
     for (const auto& [pixels, frames, isAutomatic, evades] : cases) {
         apro()->AutoPlay(isAutomatic);
         Pull({0, pixels});
         Step(frames);
         LetGo();
         EXPECT_EQ(Is(State::Evade), evades) << pixels << " pixels in " << frames << " frames";
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(AproMovement, TheWalkCountsFromWhereTheFingerLanded) {
+    // `Pull` lands the finger 20 pixels short of where the drag is first seen.
+    for (const auto& [pixels, walks] : {std::pair{15.0f, true}, std::pair{5.0f, false}}) {
+        Pull({0, pixels});
+        Step(2);
+        EXPECT_EQ(Is(State::MOVE), walks) << pixels + 20 << " pixels from where the finger landed";
+        LetGo();
         StepSeconds(0.5f);
     }
 }

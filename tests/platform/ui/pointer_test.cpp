@@ -1,3 +1,4 @@
+#include "platform/ui/pointer.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
@@ -27,6 +28,12 @@ public:
     void Drag() { pull = ui::CurrentPointer().position - ui::CurrentPointer().pressPosition; }
 
     Vector2 pull;
+};
+
+/// Goes away as soon as it is dragged, as a lesson does that teaches the drag.
+class Lesson : public Component, public DragHandler {
+public:
+    void OnBeginDrag(const PointerEvent&) override { object()->SetActive(false); }
 };
 
 class PointerTest : public GameTest {
@@ -130,6 +137,23 @@ TEST_F(PointerTest, SendsEventsInOrderAndKeepsFingersApart) {
     Step();
     EXPECT_EQ(pad->heard, "down begin drag drag exit up end ");
     EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(PointerTest, ADragWhoseObjectGoesAwayAtItsStartGoesOnBeneath) {
+    Register<Recorder, Lesson>();
+    OnCanvas("{name: Pad, components: {Recorder: {}}}, {name: Lesson, components: {Lesson: {}}}");
+    const Ref<SceneObject> lesson = scene::Find("Lesson");
+    Stroke({kMiddle, kMiddle + 40.0f, kMiddle + 80.0f});
+    EXPECT_FALSE(lesson->activeSelf());
+    EXPECT_EQ(scene::FindComponent<Recorder>()->heard, "down begin drag drag up end ");
+}
+
+TEST_F(PointerTest, AFingerOnABarBesideThePictureTouchesItsEdge) {
+    Register<Recorder>();
+    OnCanvas("{name: Pad, rect: {anchor: left, size: [200, 1920]}, components: {Recorder: {}}}");
+    const Ref<Recorder> pad = scene::FindComponent<Recorder>();
+    Stroke({{-150, 900}, {-150, 1000}});
+    EXPECT_EQ(pad->heard, "down begin drag exit up end ");
 }
 
 TEST_F(PointerTest, WiredCommandsSeeTheFingerUntilTheirObjectIsHidden) {

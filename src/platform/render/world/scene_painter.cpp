@@ -30,6 +30,7 @@ void ScenePainter::Paint(const View& view) {
     m_meshShader.Begin(view);
 
     std::vector<const MeshRenderer*> seeThrough;
+    std::vector<const MeshRenderer*> silhouettes;
     Global<LiveList<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
         if (!renderer.sharedMesh()) return;
         const Surface surface = renderer.surface();
@@ -37,7 +38,9 @@ void ScenePainter::Paint(const View& view) {
         if (!view.Shows(renderer)) return;
         AddShadow(view, renderer);
         if (merged || !view.frustum.Touches(renderer.bounds())) return;
-        if (EffectiveBlend(surface) == Blend::Opaque) {
+        if (renderer.throughWalls().a > 0.0f && EffectiveBlend(surface) == Blend::Opaque) {
+            silhouettes.push_back(&renderer);
+        } else if (EffectiveBlend(surface) == Blend::Opaque) {
             Draw(view, renderer);
         } else {
             seeThrough.push_back(&renderer);
@@ -47,6 +50,8 @@ void ScenePainter::Paint(const View& view) {
     GatherParticles(view, m_sprites, m_particleMeshes);
     GatherLinesAndTrails(view, m_sprites);
     Draw(Blend::Opaque, m_particleMeshes[static_cast<int>(Blend::Opaque)]);
+
+    DrawSilhouettes(view, silhouettes);
 
     m_spriteShader.Flush(view, m_sprites.floor);
     std::ranges::stable_sort(seeThrough, std::greater(), [&](const MeshRenderer* renderer) {
@@ -60,13 +65,35 @@ void ScenePainter::Paint(const View& view) {
 }
 
 void ScenePainter::Draw(const View& view, const MeshRenderer& renderer) {
+    Draw(view, renderer, renderer.surface());
+}
+
+void ScenePainter::Draw(const View& view, const MeshRenderer& renderer, const Surface& surface) {
     if (renderer.Deform(m_deformed)) {
         KeepFacing(m_deformed, renderer.sharedMesh()->indices, view.Eye(), 0.0f, m_facing);
         m_stream.Upload(m_deformed, m_facing, GL_STREAM_DRAW);
-        m_meshShader.Draw(m_stream, renderer.surface());
+        m_meshShader.Draw(m_stream, surface);
     } else {
-        m_meshShader.Draw(GeometryOf(renderer.sharedMesh()), renderer.surface(), renderer.transform()->localToWorld());
+        m_meshShader.Draw(GeometryOf(renderer.sharedMesh()), surface, renderer.transform()->localToWorld());
     }
+}
+
+void ScenePainter::DrawSilhouettes(const View& view, const std::vector<const MeshRenderer*>& renderers) {
+    if (renderers.empty()) return;
+    // Before the figures themselves, and only where the opaque world lies nearer: a figure behind a wall or a fence
+    // still shows, and none of it shows through its own body.
+    glDepthFunc(GL_GREATER);
+    for (const MeshRenderer* renderer : renderers) {
+        const Color& colour = renderer->throughWalls();
+        if (renderer->surface().dissolve > 0.0f) continue;  // fading away: no ghost of it
+        Draw(view, *renderer,
+             {.blend = Blend::Alpha,
+              .tint = Color::White().WithAlpha(colour.a),
+              .overlay = colour.WithAlpha(1.0f),
+              .rim = 1.0f});
+    }
+    glDepthFunc(GL_LEQUAL);
+    for (const MeshRenderer* renderer : renderers) Draw(view, *renderer);
 }
 
 void ScenePainter::Draw(Blend blend, Triangles& particles) {

@@ -17,6 +17,8 @@ private:
     };
 
     void Draw(const View& view, const MeshRenderer& renderer);
+    void Draw(const View& view, const MeshRenderer& renderer, const Surface& surface);
+    void DrawSilhouettes(const View& view, const std::vector<const MeshRenderer*>& renderers);
     void Draw(Blend blend, Triangles& particles);
     const gl::Geometry& GeometryOf(const Asset<Mesh>& mesh);
     void AddShadow(const View& view, const MeshRenderer& renderer);

@@ -1,0 +1,216 @@
+// What a new player calls broken, watched at every frame: a touch that nothing answers, a wait with nothing to do,
+// and a text that lies over the fighter or over another text.
+
+#include <deque>
+
+#include "dungeon/run/in_game_manager.h"
+#include "heroes/apro/apro_player.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/text.h"
+#include "playtest/run.h"
+#include "playtest/screen.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kAnswerFrames = 60;   // a touch is answered within a second of the finger lifting
+constexpr int kIdleFrames = 180;    // three seconds in which nothing on the screen can be touched
+constexpr int kAmbientFrames = 30;  // what changed in the half second before a touch changes by itself
+constexpr int kTextEveryFrames = 6;
+constexpr float kCellPixels = 6.0f;         // movements smaller than this are not seen
+constexpr float kAlphaSteps = 10.0f;        // nor are smaller fades
+constexpr float kFighterMetres = 1.9f;      // his height on the screen stands for his figure
+constexpr float kFighterWidthShare = 0.5f;  // of that height
+constexpr float kCoveredShare = 0.2f;       // of his figure, under a text, hides him
+constexpr float kLargePanelShare = 0.4f;    // of the screen
+constexpr float kOpaque = 0.5f;
+
+/// What the player sees, by what shows it.
+using Look = std::map<std::string, std::string>;
+
+Ref<AproPlayer> Fighter() {
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    return run && run->m_Player && run->m_Player->object()->activeInHierarchy() ? run->m_Player : nullptr;
+}
+
+std::string Cells(Vector2 point) {
+    return fmt::format("{:.0f},{:.0f}", std::floor(point.x / kCellPixels), std::floor(point.y / kCellPixels));
+}
+
+Look LookAtScreen() {
+    Look look{{"scene", scene::Active().name()}};
+    std::vector<ui::Element> elements;
+    ui::CollectElements(elements);
+    for (const ui::Element& element : elements) {
+        const Graphic* graphic = element.object->FindComponent<Graphic>();
+        if (!graphic || !graphic->enabled() || graphic->color().a == 0.0f || !IsShown(element.object)) continue;
+        const Rect rect = element.object->rectTransform()->screenRect();
+        std::string seen =
+            fmt::format("{} {} {:.0f} {:.0f}", Cells(rect.min), Cells(rect.max), element.appearance.grey * kAlphaSteps,
+                        element.appearance.tint.a * graphic->color().a * kAlphaSteps);
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) seen += " " + text->text();
+        std::string key = element.object->path();
+        while (look.contains(key)) key += "+";
+        look.emplace(std::move(key), std::move(seen));
+    }
+    if (const Ref<AproPlayer> fighter = Fighter()) {
+        const Vector3 at = fighter->_position() * 4.0f;
+        look["fighter"] = fmt::format("{} {:.0f} {:.0f}", EnumName(fighter->curState()), at.x, at.z);
+    }
+    return look;
+}
+
+/// The keys of what differs between two looks, or is in only one.
+std::set<std::string> Changes(const Look& a, const Look& b) {
+    std::set<std::string> changed;
+    for (const auto& [key, seen] : a) {
+        if (const auto other = b.find(key); other == b.end() || other->second != seen) changed.insert(key);
+    }
+    for (const auto& [key, seen] : b) {
+        if (!a.contains(key)) changed.insert(key);
+    }
+    return changed;
+}
+
+/// Whether a finger put down anywhere on the screen would reach something that answers it.
+bool HasSomethingToTouch() {
+    constexpr int kColumns = 9;
+    constexpr int kRows = 16;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const Vector2 point((column + 0.5f) * kScreenWidth / kColumns, (row + 0.5f) * kScreenHeight / kRows);
+            const Ref<SceneObject> hit = ui::HitTest(point);
+            if (!hit || !ui::AppearanceOf(hit)->interactable) continue;
+            for (Ref<Transform> at = hit->transform(); at; at = at->parent()) {
+                const auto& components = at->object()->components();
+                if (std::ranges::any_of(components, [](const Component* component) {
+                        return component->isActiveAndEnabled() && (dynamic_cast<const PointerHandler*>(component) ||
+                                                                   dynamic_cast<const DragHandler*>(component));
+                    })) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<Rect> FighterOnScreen() {
+    const Ref<AproPlayer> fighter = Fighter();
+    const Ref<Camera> camera = Camera::Main();
+    if (!fighter || !camera) return std::nullopt;
+    const Vector3 feet = camera->WorldToViewportPoint(fighter->_position());
+    const Vector3 head = camera->WorldToViewportPoint(fighter->_position() + Vector3(0.0f, kFighterMetres, 0.0f));
+    if (feet.z <= 0.0f || head.z <= 0.0f) return std::nullopt;
+    const Vector2 screen(kScreenWidth, kScreenHeight);
+    const Vector2 low = Vector2(feet) * screen;
+    const Vector2 high = Vector2(head) * screen;
+    const float halfWidth = glm::distance(low, high) * kFighterWidthShare / 2.0f;
+    return Rect{{std::min(low.x, high.x) - halfWidth, std::min(low.y, high.y)},
+                {std::max(low.x, high.x) + halfWidth, std::max(low.y, high.y)}};
+}
+
+float Area(const Rect& rect) {
+    const Vector2 size = glm::max(rect.size(), Vector2(0.0f));
+    return size.x * size.y;
+}
+
+/// A text on a panel that takes most of the screen belongs to a screen of its own, which the fight waits behind.
+bool OnLargePanel(Ref<SceneObject> text) {
+    for (Ref<Transform> at = text->transform()->parent(); at; at = at->parent()) {
+        const Graphic* graphic = at->object()->FindComponent<Graphic>();
+        if (graphic && graphic->enabled() && graphic->color().a >= kOpaque &&
+            Area(at->object()->rectTransform()->screenRect()) >= kLargePanelShare * kScreenWidth * kScreenHeight) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct PendingTouch {
+    Vector2 position;
+    int64_t began = 0;
+    std::optional<int64_t> ended;
+    Look before;
+    std::set<std::string> ambient;
+};
+
+/// Follows the game frame by frame once `watch newcomer` has been read.
+class NewcomerWatch {
+public:
+    void Frame(Run& run) {
+        const int64_t frame = run.frames();
+        const Look look = LookAtScreen();
+        std::set<std::string> ambient;
+        for (const Look& earlier : m_history) ambient.merge(Changes(earlier, look));
+
+        for (const Touch& touch : input::touches()) {
+            // The automatic player's touches are its own choice, not a new player's; what it meets is still watched.
+            if (touch.phase == TouchPhase::Began && !run.automatic()) {
+                m_pending[touch.finger] = {touch.position, frame, std::nullopt,
+                                           m_history.empty() ? look : m_history.back(), ambient};
+            } else if (touch.phase == TouchPhase::Ended && m_pending.contains(touch.finger)) {
+                m_pending[touch.finger].ended = frame;
+            }
+        }
+        std::erase_if(m_pending, [&](const auto& entry) {
+            const PendingTouch& pending = entry.second;
+            std::set<std::string> changed = Changes(pending.before, look);
+            std::erase_if(changed, [&](const std::string& key) { return pending.ambient.contains(key); });
+            if (!changed.empty()) return true;
+            if (pending.ended && frame - *pending.ended > kAnswerFrames) {
+                throw Failure("a touch at {:.0f} {:.0f} (frame {}) was answered by nothing on the screen for {} s",
+                              pending.position.x, pending.position.y, pending.began, kAnswerFrames / 60);
+            }
+            return false;
+        });
+
+        m_history.push_back(look);
+        if (m_history.size() > kAmbientFrames) m_history.pop_front();
+
+        if (frame % kTextEveryFrames != 0) return;
+        m_idleFrames = HasSomethingToTouch() ? 0 : m_idleFrames + kTextEveryFrames;
+        if (m_idleFrames > kIdleFrames) {
+            throw Failure("for {} s nothing on the screen could be touched (frame {})", kIdleFrames / 60, frame);
+        }
+        LookAtTexts();
+    }
+
+private:
+    static void LookAtTexts() {
+        for (const std::string& problem : TextProblems()) {
+            if (problem.find("overlaps") != std::string::npos) throw Failure("a text {}", problem);
+        }
+        const std::optional<Rect> fighter = FighterOnScreen();
+        if (!fighter) return;
+        for (const auto& [object, ink] : ShownTextInk()) {
+            if (OnLargePanel(object)) continue;
+            const Rect common{glm::max(ink.min, fighter->min), glm::min(ink.max, fighter->max)};
+            if (Area(common) > kCoveredShare * Area(*fighter)) {
+                throw Failure("the text {} lies over the fighter", object->path());
+            }
+        }
+    }
+
+    std::deque<Look> m_history;
+    std::map<int, PendingTouch> m_pending;
+    int m_idleFrames = 0;
+};
+
+}  // namespace
+
+void AddNewcomerWords(Language& language) {
+    language.AddCommand("watch newcomer", [](Words& words) -> Action {
+        words.Skip("newcomer");
+        return [](Run& run) {
+            auto watch = std::make_shared<NewcomerWatch>();
+            run.WatchFrames([watch](Run& watched) { watch->Frame(watched); });
+        };
+    });
+}
+
+}  // namespace playtest
