@@ -100,7 +100,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "story command QuestClear",
     "story command SetTutoEvent",
     "story command ShowEvetPotionShopPopup",
-    "story command ShowGhoulTownMessage",
     "story command StoryChapter_0_0",
     "story command StoryChapter_0_1",
     "story command StoryChapter_1_10",

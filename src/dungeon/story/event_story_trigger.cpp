@@ -103,11 +103,15 @@ void EventStoryTrigger::ReleaseTutorialGhoul() {
     if (monsters.empty()) Reject("the battle lesson begins before its ghoul has been summoned");
     killCount = static_cast<int>(monsters.size());
     const Ref<TutoMonsterFSM> ghoul = monsters.front().As<TutoMonsterFSM>();
-    ghoul->SetStoryEvent(false);
     ghoul->eventDamage = Bind(this, [this] {
         if (!std::exchange(isTutoDamage, true)) OpenLesson("UIPanelPopupTuto10Combo", 0.0f);
     });
-    ghoul->eventDieCallback = Bind(this, [this](Ref<Monster>) { OnTutorialKill(); });
+    // Every ghoul of the fight counts its kill: were only the first released and counted, the others would stand
+    // held for ever and the lesson would never end.
+    for (const Ref<Monster>& each : std::vector(monsters)) {
+        each->SetStoryEvent(false);
+        each->eventDieCallback = Bind(this, [this](Ref<Monster>) { OnTutorialKill(); });
+    }
 }
 
 void EventStoryTrigger::OnTutorialKill() {
