@@ -68,8 +68,10 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
     }
 }
 
-/// Every scalar in a document, map keys included.
+/// Every scalar in a document, map keys included, but for the addresses of meshes and clips, which may be spelled as
+/// a template is.
 void Scalars(const Node& node, std::vector<std::string>& out) {
+    static const std::set<std::string, std::less<>> kOtherKinds{"mesh", "model", "clip"};
     switch (node.kind()) {
         case Node::Kind::Scalar: out.push_back(node.text()); break;
         case Node::Kind::List:
@@ -78,7 +80,7 @@ void Scalars(const Node& node, std::vector<std::string>& out) {
         case Node::Kind::Map:
             for (const auto& [key, value] : node.entries()) {
                 out.push_back(key);
-                Scalars(value, out);
+                if (!(kOtherKinds.contains(key) && value.IsScalar())) Scalars(value, out);
             }
             break;
         case Node::Kind::Null: break;
