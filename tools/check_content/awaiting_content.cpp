@@ -19,7 +19,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "component EventClearTrigger",
     "component EventInfinityTrigger",
     "component FPS_UI",
-    "component Fog",
     "component FxAishaPowerArrow",
     "component GhostEffect",
     "component HandMove",
