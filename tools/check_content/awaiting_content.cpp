@@ -41,7 +41,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "component StartCameraView",
     "component StopEvent",
     "component TrapStat",
-    "component TreasureTrigger",
     "component TriggerSwitch",
     "component UIAnimationEvent",
     "component UIArrowUpDown",
