@@ -10,7 +10,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "component AgroArea",
     "component BattleArea",
     "component BlinkLineRender",
-    "component CameraRotator",
     "component CastGauge",
     "component DontDestroyObject",
     "component EffectGhost",

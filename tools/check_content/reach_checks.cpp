@@ -340,8 +340,6 @@ std::vector<Reached> SortReach(const CodeNames& code) {
                 each.where = "called by content";
             } else if (const auto where = byCode(code.called, name)) {
                 each = {each.kind, name, How::Code, *where};
-            } else if (const std::string* why = Find(type->info.neverCalled, name)) {
-                each = {each.kind, name, How::NeverPlaced, *why};
             }
             commands.push_back(each);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstring>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,8 +69,6 @@ public:
     /// Why no content places a component of this type, when none does: the code that makes it, or that nothing does.
     std::string madeByCode;
     std::string neverPlaced;
-    /// Commands that no content calls, each with the reason.
-    std::map<std::string, std::string, std::less<>> neverCalled;
 };
 
 namespace detail {
@@ -108,9 +105,6 @@ public:
     void MadeByCode(std::string_view where) {
         if (IsOwn()) m_info.madeByCode = where;
     }
-
-    /// No content calls the command, and none is meant to: `why` says so.
-    void NeverCalled(std::string_view command, std::string_view why) { m_info.neverCalled[std::string(command)] = why; }
 
     /// No content places this type, and none is meant to: `why` says so.
     void NeverPlaced(std::string_view why) {
