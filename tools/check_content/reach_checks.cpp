@@ -94,7 +94,11 @@ void Placed(const Node& node, std::map<std::string, std::string>& out) {
     } else if (node.IsMap()) {
         for (const auto& [key, value] : node.entries()) {
             if (key == "components" && value.IsMap()) {
-                for (const auto& [type, fields] : value.entries()) out.emplace(type, fields.source().ToString());
+                for (const auto& [type, fields] : value.entries()) {
+                    // `remove` takes away what a base placed.
+                    if (!(fields.IsScalar() && fields.text() == "remove"))
+                        out.emplace(type, fields.source().ToString());
+                }
             }
             Placed(value, out);
         }
