@@ -27,7 +27,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "component MinimapSize",
     "component ObjecOrcDoorBoss",
     "component ObjectBossTrigger",
-    "component ObjectBridge",
     "component ObjectMove",
     "component ParticleStop",
     "component PlayerFx",
