@@ -131,4 +131,10 @@ private:
     void SlideFromApro(float distance);
 };
 
-class Stats : public Monster {};
+class Stats : public Monster {
+public:
+    static void Describe(Schema<Stats>& schema) {
+        schema.Inherit<Monster>();
+        schema.NeverPlaced("an empty kind of monster that adds nothing");
+    }
+};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "check_content/reach_checks.h"
 #include "check_content/table_checks.h"
 #include "platform/core/log.h"
 
@@ -25,7 +26,7 @@ void Findings::Try(const std::function<void()>& check) {
     for (std::string& error : Log::TakeErrors()) AddLine(std::move(error));
 }
 
-Findings CheckAll() {
+Findings CheckAll(const std::filesystem::path& sources) {
     constexpr void (*kChecks[])(Findings&) = {
         &CheckStrings,
         &CheckTables,
@@ -34,6 +35,7 @@ Findings CheckAll() {
     };
     Findings findings;
     for (const auto check : kChecks) findings.Try([&] { check(findings); });
+    findings.Try([&] { CheckReach(findings, ReadSources(sources)); });
     return findings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,11 +16,12 @@ public:
     /// Runs one check; an exception that it throws, and any error that it logs, becomes a finding.
     void Try(const std::function<void()>& check);
 
+    /// A finding that names no file.
+    void AddLine(std::string line);
+
     const std::vector<std::string>& lines() const { return m_lines; }
 
 private:
-    void AddLine(std::string line);
-
     std::vector<std::string> m_lines;
 };
 
@@ -31,7 +33,8 @@ void CheckFlows(Findings& findings);
 /// Every key is there once, in every language, with the same placeholders.
 void CheckStrings(Findings& findings);
 
-/// Every check, on the content of the running game.
-Findings CheckAll();
+/// Every check, on the content of the running game; the reach of what the code registers is judged against the
+/// code in `sources`.
+Findings CheckAll(const std::filesystem::path& sources);
 
 }  // namespace check

@@ -48,6 +48,7 @@ void UISlotBase::Describe(Schema<UISlotBase>& schema) {
 }
 
 void UISlotBuff::Describe(Schema<UISlotBuff>& schema) {
+    schema.NeverPlaced("nothing in the game refers to it");
     schema.Optional("bntSlot1", &UISlotBuff::bntSlot1);
     schema.Optional("bntSlot2", &UISlotBuff::bntSlot2);
     schema.Optional("bntSlot3", &UISlotBuff::bntSlot3);

@@ -22,6 +22,10 @@ private:
 /// A panel of skills that shows only what its template holds.
 class UIPanelPopupSkillTree : public BasePopup {
 public:
+    static void Describe(Schema<UIPanelPopupSkillTree>& schema) {
+        schema.Inherit<BasePopup>();
+        schema.NeverPlaced("its SetData does nothing, and nothing opens it");
+    }
     void SetData() {}
 };
 

@@ -139,6 +139,7 @@ void UIPanelPopupPause::LeaveScene() {
 }
 
 void UIPanelPopupSettings::Describe(Schema<UIPanelPopupSettings>& schema) {
+    schema.NeverPlaced("a spare settings panel that nothing in the game opens; the pause popup holds the settings");
     schema.Inherit<BasePopup>();
     schema.Required("btnClose", &UIPanelPopupSettings::btnClose);
 }

@@ -112,6 +112,7 @@ void UIPanelPopupTutoBattleStamina::Start() {
 }
 
 void UIPanelPopupTutoActiveSkill::Describe(Schema<UIPanelPopupTutoActiveSkill>& schema) {
+    schema.NeverPlaced("a lesson that nothing in the game opens");
     schema.Inherit<BasePopup>();
     schema.Required("btnActiveSkill", &UIPanelPopupTutoActiveSkill::btnActiveSkill);
 }

@@ -55,6 +55,12 @@ private:
 };
 
 class UIPanelPopupTuto20Combo : public DoubleTapTutorial {
+public:
+    static void Describe(Schema<UIPanelPopupTuto20Combo>& schema) {
+        schema.Inherit<DoubleTapTutorial>();
+        schema.NeverPlaced("a lesson that nothing in the game opens");
+    }
+
 private:
     void UseSkill() override;
 };

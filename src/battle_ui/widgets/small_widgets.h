@@ -67,6 +67,10 @@ private:
 /// A graphic whose shape and picture come from callbacks.
 class UIPopulateMesh : public Graphic {
 public:
+    static void Describe(Schema<UIPopulateMesh>& schema) {
+        schema.Inherit<Graphic>();
+        schema.NeverPlaced("only a developer's navigation view draws with it");
+    }
     Asset<Sprite> mainTexture() const override { return GetTexture ? GetTexture() : m_Texture; }
     void texture(Asset<Sprite> value);
     void RefreshMap() { SetVerticesDirty(); }
@@ -121,4 +125,10 @@ class FPS_UI : public Component {
 };
 
 /// Marks a button of a grid.
-class UIGridBtn : public Component {};
+class UIGridBtn : public Component {
+public:
+    static void Describe(Schema<UIGridBtn>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("it has no fields and does nothing");
+    }
+};

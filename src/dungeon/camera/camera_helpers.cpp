@@ -35,6 +35,7 @@ void CameraRotator::Update() {
 }
 
 void Shake::Describe(Schema<Shake>& schema) {
+    schema.NeverPlaced("a second camera shake that nothing drives; the in-run manager shakes the camera");
     schema.Required("shakeCamera", &Shake::shakeCamera);
     schema.Optional("shakeRotate", &Shake::shakeRotate);
     schema.Optional("ShakeAmount", &Shake::ShakeAmount);

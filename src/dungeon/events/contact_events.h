@@ -30,4 +30,10 @@ private:
     void OnTriggerEnter(Ref<Collider> other) override;
 };
 
-class EventChangeController : public Component {};
+class EventChangeController : public Component {
+public:
+    static void Describe(Schema<EventChangeController>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("an empty controller that does nothing");
+    }
+};

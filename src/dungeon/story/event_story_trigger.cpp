@@ -102,12 +102,17 @@ void EventStoryTrigger::ReleaseTutorialGhoul() {
     const std::vector<Ref<Monster>>& monsters = MonsterManager::Instance()->listMons();
     if (monsters.empty()) Reject("the battle lesson begins before its ghoul has been summoned");
     killCount = static_cast<int>(monsters.size());
-    const Ref<TutoMonsterFSM> ghoul = monsters.front().As<TutoMonsterFSM>();
-    ghoul->SetStoryEvent(false);
-    ghoul->eventDamage = Bind(this, [this] {
-        if (!std::exchange(isTutoDamage, true)) OpenLesson("UIPanelPopupTuto10Combo", 0.0f);
-    });
-    ghoul->eventDieCallback = Bind(this, [this](Ref<Monster>) { OnTutorialKill(); });
+    // Every ghoul of the fight takes part: were only the first released and counted, the others would stand held for
+    // ever and the lesson would never end. Whichever is hurt first brings the combo lesson, before any can fall.
+    for (const Ref<Monster>& each : std::vector(monsters)) {
+        each->SetStoryEvent(false);
+        each->eventDieCallback = Bind(this, [this](Ref<Monster>) { OnTutorialKill(); });
+        if (const Ref<TutoMonsterFSM> ghoul = each.As<TutoMonsterFSM>()) {
+            ghoul->eventDamage = Bind(this, [this] {
+                if (!std::exchange(isTutoDamage, true)) OpenLesson("UIPanelPopupTuto10Combo", 0.0f);
+            });
+        }
+    }
 }
 
 void EventStoryTrigger::OnTutorialKill() {

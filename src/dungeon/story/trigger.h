@@ -68,4 +68,10 @@ protected:
     StoryTutoEvent eTutoEvent = StoryTutoEvent::None;
 };
 
-class StoryChapter2 : public Trigger {};
+class StoryChapter2 : public Trigger {
+public:
+    static void Describe(Schema<StoryChapter2>& schema) {
+        schema.Inherit<Trigger>();
+        schema.NeverPlaced("a Trigger under another name: content places Trigger");
+    }
+};

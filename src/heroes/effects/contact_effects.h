@@ -47,4 +47,10 @@ public:
 };
 
 /// Marks a volume that an attack bounces off; it strikes nothing.
-class FxBounceAttack : public Component {};
+class FxBounceAttack : public Component {
+public:
+    static void Describe(Schema<FxBounceAttack>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("its touch does nothing");
+    }
+};

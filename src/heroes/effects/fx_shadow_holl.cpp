@@ -51,6 +51,7 @@ void FxShadowHoll::Activate() {
 }
 
 void RegenEffect::Describe(Schema<RegenEffect>& schema) {
+    schema.NeverPlaced("nothing in the game drives it");
     schema.Required("LineRenderer", &RegenEffect::LineRenderer);
     schema.Required("ShowHol", &RegenEffect::ShowHol);
     schema.Optional("BezierCurveSegmentCount", &RegenEffect::BezierCurveSegmentCount);

@@ -39,6 +39,7 @@ void GhostEffect::Start() {
 }
 
 void AirDefance::Describe(Schema<AirDefance>& schema) {
+    schema.NeverPlaced("nothing in the game drives it");
     schema.Optional("Speed", &AirDefance::Speed);
     schema.Optional("boxCol", &AirDefance::boxCol);
     schema.Optional("LifeTime", &AirDefance::LifeTime);
@@ -69,6 +70,7 @@ Routine AirDefance::Move() {
 }
 
 void AirDefenceArea::Describe(Schema<AirDefenceArea>& schema) {
+    schema.NeverPlaced("nothing in the game drives it");
     schema.Command("DragEnd", &AirDefenceArea::DragEnd);
 }
 

@@ -15,6 +15,7 @@ constexpr float kCrackSeconds = 0.5f;
 }  // namespace
 
 void SoulSword::Describe(Schema<SoulSword>& schema) {
+    schema.NeverPlaced("complete, but nothing in the game fires it");
     schema.Required("m_Speed", &SoulSword::m_Speed);
     schema.Optional("m_delayTime", &SoulSword::m_delayTime);
 }
@@ -41,6 +42,7 @@ void SoulSword::Update() {
 }
 
 void Homing::Describe(Schema<Homing>& schema) {
+    schema.NeverPlaced("complete, but nothing in the game fires it");
     schema.Optional("m_Target", &Homing::m_Target);
     schema.Required("speed", &Homing::speed);
     schema.Required("angle", &Homing::angle);
@@ -69,6 +71,7 @@ Routine Homing::Fly() {
 }
 
 void Arrow_Parabola::Describe(Schema<Arrow_Parabola>& schema) {
+    schema.NeverPlaced("complete, but nothing in the game fires it");
     schema.Required("m_Target", &Arrow_Parabola::m_Target);
     schema.Optional("m_Speed", &Arrow_Parabola::m_Speed);
     schema.Optional("m_HeightArc", &Arrow_Parabola::m_HeightArc);

@@ -42,5 +42,9 @@ private:
 class Homming : public MagicMissile {
 public:
     using MagicMissile::SetTarget;
+    static void Describe(Schema<Homming>& schema) {
+        schema.Inherit<MagicMissile>();
+        schema.NeverPlaced("complete, but nothing in the game fires it");
+    }
     void SetTarget(Ref<Transform> target);
 };

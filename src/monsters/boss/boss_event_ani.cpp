@@ -31,6 +31,7 @@ void BossEventAni::ActivePortal() {
 }
 
 void BossSceneController::Describe(Schema<BossSceneController>& schema) {
+    schema.NeverPlaced("it holds two boss objects and does nothing");
     schema.Optional("objStoryBoss", &BossSceneController::objStoryBoss);
     schema.Optional("objNormalBoss", &BossSceneController::objNormalBoss);
 }

@@ -232,4 +232,10 @@ private:
 };
 
 /// Marks a boss's fire; it has no behaviour.
-class Boss_SkillFire : public Component {};
+class Boss_SkillFire : public Component {
+public:
+    static void Describe(Schema<Boss_SkillFire>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("it has no fields and does nothing");
+    }
+};

@@ -196,4 +196,10 @@ private:
 };
 
 /// Marks a monster that rolls; it has no behaviour.
-class Common_ROLL : public Component {};
+class Common_ROLL : public Component {
+public:
+    static void Describe(Schema<Common_ROLL>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("it has no fields and does nothing");
+    }
+};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/codec.h"
+#include "platform/core/names.h"
 
 /// What content may set on a type and call on it, with the types erased. Filled through a `Schema`.
 class TypeInfo {
@@ -63,6 +64,11 @@ public:
     std::string name;
     std::vector<Field> fields;
     std::vector<Command> commands;
+    /// The described types whose fields this one takes over, nearest first.
+    std::vector<std::string> bases;
+    /// Why no content places a component of this type, when none does: the code that makes it, or that nothing does.
+    std::string madeByCode;
+    std::string neverPlaced;
 };
 
 namespace detail {
@@ -91,7 +97,18 @@ public:
     template <class Base>
     void Inherit() {
         static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Tracked, Base>);
+        m_info.bases.push_back(TypeName(typeid(Base)));
         Run(&Base::Describe);
+    }
+
+    /// No content places this type: code adds it, where `where` says. Checked by `check_content`.
+    void MadeByCode(std::string_view where) {
+        if (IsOwn()) m_info.madeByCode = where;
+    }
+
+    /// No content places this type, and none is meant to: `why` says so.
+    void NeverPlaced(std::string_view why) {
+        if (IsOwn()) m_info.neverPlaced = why;
     }
 
     template <class V, class Owner>
@@ -135,6 +152,9 @@ public:
     }
 
 private:
+    // A mark belongs to the type that makes it, not to the types that inherit its fields.
+    bool IsOwn() const { return m_info.name == TypeName(typeid(T)); }
+
     template <class V>
     void Add(std::string_view name, V T::*member, bool required) {
         m_info.fields.push_back(

@@ -59,3 +59,10 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     const auto found = m_types.find(name);
     return found != m_types.end() ? found->second : nullptr;
 }
+
+std::vector<const ComponentType*> ComponentRegistry::Types() const {
+    std::vector<const ComponentType*> types;
+    types.reserve(m_types.size());
+    for (const auto& [name, type] : m_types) types.push_back(type);
+    return types;
+}

@@ -156,6 +156,8 @@ public:
     }
     void Add(const ComponentType& type);
     const ComponentType* Find(std::string_view name) const;
+    /// In the order in which they were added.
+    std::vector<const ComponentType*> Types() const;
 
 private:
     Dictionary<std::string_view, const ComponentType*> m_types;

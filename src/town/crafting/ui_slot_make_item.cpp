@@ -7,6 +7,7 @@
 #include "town/rewards/subtrac_goods.h"
 
 void UISlotMakeItem::Describe(Schema<UISlotMakeItem>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Inherit<UIScrollerSlotBase>();
     schema.Required("textCount", &UISlotMakeItem::textCount);
     schema.Required("btnSlot", &UISlotMakeItem::btnSlot);

@@ -4,6 +4,7 @@
 #include "town/inventory/equipment_ui.h"
 
 void UISlotInvenItemSelect::Describe(Schema<UISlotInvenItemSelect>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Required("textName", &UISlotInvenItemSelect::textName);
     schema.Required("itemIcon", &UISlotInvenItemSelect::itemIcon);
     schema.Optional("imageGrade", &UISlotInvenItemSelect::imageGrade);
@@ -41,6 +42,7 @@ void UISlotInvenItemSelect::SetLines(std::string_view first, std::string_view se
 }
 
 void UISlotEquipInven::Describe(Schema<UISlotEquipInven>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Required("textTitle", &UISlotEquipInven::textTitle);
     schema.Required("image", &UISlotEquipInven::image);
     schema.Required("textStat_A", &UISlotEquipInven::textStat_A);
@@ -73,6 +75,7 @@ void UISlotEquipInven::SetData(const ItemInfo& item, Asset<Sprite> picture) {
 }
 
 void UIBtnEquip::Describe(Schema<UIBtnEquip>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Required("btn1", &UIBtnEquip::btn1);
     schema.Required("btn2", &UIBtnEquip::btn2);
     schema.Required("btn3", &UIBtnEquip::btn3);

@@ -5,6 +5,7 @@
 #include "town/spare/ui_slot_destory.h"
 
 void MessagBoxRecovery::Describe(Schema<MessagBoxRecovery>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Required("btnAD", &MessagBoxRecovery::btnAD);
     schema.Required("btnBuy", &MessagBoxRecovery::btnBuy);
     schema.Required("btnClose", &MessagBoxRecovery::btnClose);

@@ -4,6 +4,7 @@
 #include "town/rewards/ui_panel_popup_in_app_reward.h"
 
 void UIPanelPopupCommon::Describe(Schema<UIPanelPopupCommon>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Inherit<BasePopup>();
     schema.Required("ImageIcon", &UIPanelPopupCommon::ImageIcon);
     schema.Required("Desc", &UIPanelPopupCommon::Desc);

@@ -4,6 +4,7 @@
 #include "town/inventory/ui_slot_make_material.h"
 
 void UIPanelPopupGoods::Describe(Schema<UIPanelPopupGoods>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Inherit<BasePopup>();
     schema.Required("slotMaterial", &UIPanelPopupGoods::slotMaterial);
     schema.Required("grid", &UIPanelPopupGoods::grid);

@@ -35,6 +35,7 @@ std::optional<Compensation> CompensationFor(const ItemInfo& item) {
 }  // namespace
 
 void UISlotDestory::Describe(Schema<UISlotDestory>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Optional("recoveryTicket", &UISlotDestory::recoveryTicket);
     schema.Required("btnRecovery", &UISlotDestory::btnRecovery);
     schema.Required("objSuccess", &UISlotDestory::objSuccess);

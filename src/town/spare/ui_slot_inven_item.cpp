@@ -13,6 +13,7 @@ std::string StatLine(std::string_view label, int value, int enchant) {
 }  // namespace
 
 void UISlotInvenItem::Describe(Schema<UISlotInvenItem>& schema) {
+    schema.NeverPlaced("one of the town's spare screens, which nothing opens");
     schema.Required("textName", &UISlotInvenItem::textName);
     schema.Required("stat1", &UISlotInvenItem::stat1);
     schema.Required("stat2", &UISlotInvenItem::stat2);

@@ -80,7 +80,7 @@ using ShippedAudioTest = GameTest;
 
 TEST_F(ShippedAudioTest, EffectsAreShortEvenAndClean) {
     const std::vector<std::string> addresses = content::Addresses(AudioClip::kKind, "Sound/");
-    EXPECT_EQ(addresses.size(), 54u);
+    EXPECT_EQ(addresses.size(), 57u);
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
         const bake::Recording sound = Decode(AudioClip::kKind, address);
