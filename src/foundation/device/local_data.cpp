@@ -24,7 +24,7 @@ void ChangeStore(const std::string& key, Change change) {
     try {
         change(services::store());
     } catch (const StoreError& error) {
-        Log::Error("The setting {} was not saved: {}", key, error.what());
+        Log::Warning("The setting {} was not saved: {}", key, error.what());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/account/account_check.h"
 #include "foundation/account/account_stream.h"
+#include "foundation/device/localize_manager.h"
+#include "foundation/device/save_warning.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "platform/core/log.h"
@@ -88,7 +90,11 @@ void UserData::Save() {
         s_StoredTextToKeep = false;
         services::store().Set(kRecordKey, account_stream::WriteText(*s_AccountData));
     } catch (const StoreError& error) {
-        Log::Error("The account was not saved: {}", error.what());
+        // Nothing is lost yet: the next save tries again.
+        Log::Warning("The account was not saved: {}", error.what());
+        const Ref<LocalizeManager> words = LocalizeManager::Instance();
+        SaveWarning::Show(
+            FormatText(words->GetUIValue("UI_SAVE_FAILED"), words->GetUIValue(SaveWarning::CauseKey(error.cause()))));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "foundation/account/account_stream.h"
+#include "foundation/device/save_warning.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "platform/services/services.h"
@@ -46,12 +47,12 @@ public:
 
     std::optional<std::string> Get(std::string_view key) const override { return m_real->Get(key); }
     void Set(std::string_view key, std::string_view value) override {
-        if (key.find(refused) != key.npos) throw StoreError("disk full");
+        if (key.find(refused) != key.npos) throw StoreError("disk full", StoreCause::Full);
         m_real->Set(key, value);
     }
     void Remove(std::string_view key) override { m_real->Remove(key); }
-    bool TakeDamageReport() override { return m_real->TakeDamageReport(); }
-    bool IsWritable() const override { return true; }
+    StoreState state() const override { return m_real->state(); }
+    void Acknowledge() override { m_real->Acknowledge(); }
 
     std::string refused;
 
@@ -115,7 +116,8 @@ TEST_F(ProfileStorage, NothingIsOverwrittenWhileWritesFail) {
     store.refused = "unreadable";
     UserData::Init();
     UserData::Save();
-    ExpectError("disk full");
+    EXPECT_EQ(SaveWarning::Shown(),
+              "The game could not be saved: the disk is full. It will try again at the next save.");
     EXPECT_EQ(Stored(), "damaged");
 
     store.refused = "no such key";
@@ -125,7 +127,7 @@ TEST_F(ProfileStorage, NothingIsOverwrittenWhileWritesFail) {
     store.refused = "accountData";
     UserData::User().Gold = 5;
     UserData::Save();
-    ExpectError("disk full");
+    EXPECT_THAT(SaveWarning::Shown(), testing::HasSubstr("the disk is full"));
     EXPECT_EQ(account_stream::ReadText(Stored()).Gold, 0);
 }
 
