@@ -98,6 +98,22 @@ TEST_F(ProfileStorage, EveryUnusableRecordIsKeptUnderAKeyOfItsOwn) {
         SampleWith([](AccountData& a) { a.Lv = 100; }),
         SampleWith([](AccountData& a) { a.aishaStat.Int = 999; }),
         SampleWith([](AccountData& a) { a.HP = NAN; }),
+        // Every number that the game takes for a row or a position in a list.
+        SampleWith([](AccountData& a) { a.SelectChapter = 4; }),
+        SampleWith([](AccountData& a) { a.dicStageData[7] = a.dicStageData[1]; }),
+        SampleWith([](AccountData& a) { a.dicStageData[1].resize(2); }),
+        SampleWith([](AccountData& a) { a.dicStageData[1][0].eType = StageData::StageType::Max; }),
+        SampleWith([](AccountData& a) { (*a.dicBattleStageData)[9] = std::make_shared<BattleStageData>(1); }),
+        SampleWith([](AccountData& a) { a.EquipWeapon->Enchant = 11; }),
+        SampleWith([](AccountData& a) { a.listEquipItem[1]->eEquipType = eEQUIPTYPE::MAX; }),
+        SampleWith([](AccountData& a) { a.listEquipItem[1]->eClassType = 9; }),
+        SampleWith([](AccountData& a) { a.SkinApro = 40; }),
+        SampleWith([](AccountData& a) { a.SkinTableAishaID = a.SkinTableAproID; }),
+        SampleWith([](AccountData& a) { (*a.dicQuest)[1] = 0; }),
+        SampleWith([](AccountData& a) { (*a.dicQuestCount)[static_cast<eQuestCount>(40)] = 1; }),
+        SampleWith([](AccountData& a) { a.dicPassive[99] = 1; }),
+        SampleWith([](AccountData& a) { a.dicAishaBuff.begin()->second->Lv = 0; }),
+        SampleWith([](AccountData& a) { a.curTutoEvent = StoryTutoEvent::Max; }),
     };
     for (const std::string& text : texts) {
         services::store().Set("accountData", text);
