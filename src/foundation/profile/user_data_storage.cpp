@@ -49,7 +49,12 @@ void UserData::Init(bool /*isRemove*/) {
     if (!DataTableHelper::IsReady()) throw std::logic_error("the account is used before the data table is loaded");
     s_bInit = true;
 
-    if (!s_AccountData) s_AccountData = ReadStoredRecord();
+    try {
+        if (!s_AccountData) s_AccountData = ReadStoredRecord();
+    } catch (const StoreError&) {
+        s_bInit = false;  // nothing is played, or saved, over a record that could not be read
+        throw;
+    }
     if (!s_AccountData) {
         s_AccountData = std::make_shared<AccountData>();
         InitEquipItem();
@@ -59,13 +64,9 @@ void UserData::Init(bool /*isRemove*/) {
 }
 
 std::shared_ptr<AccountData> UserData::ReadStoredRecord() {
-    try {
-        const std::optional<std::string> text = services::store().Get(kRecordKey);
-        if (!text) return nullptr;
-        if (auto account = UsableRecord(*text, "stored")) return account;
-    } catch (const StoreError& error) {
-        Log::Error("The stored account cannot be read: {}", error.what());
-    }
+    const std::optional<std::string> text = services::store().Get(kRecordKey);
+    if (!text) return nullptr;
+    if (auto account = UsableRecord(*text, "stored")) return account;
     s_RecordSetAside = s_StoredTextToKeep = true;
     return nullptr;
 }

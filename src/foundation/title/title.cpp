@@ -173,7 +173,12 @@ void Title::OnTableReady() {
         return NotifyAndQuit(
             FormatText(UIText("UI_TITLE_SAVE_UNREADABLE"), UIText(SaveWarning::CauseKey(store.cause)), store.file));
     }
-    UserData::Init(false);
+    try {
+        UserData::Init(false);
+    } catch (const StoreError& error) {
+        return NotifyAndQuit(
+            FormatText(UIText("UI_TITLE_SAVE_UNREADABLE"), UIText(SaveWarning::CauseKey(error.cause())), store.file));
+    }
     TouchToStart->object()->SetActive(true);
     TellOfTheStore();
 }

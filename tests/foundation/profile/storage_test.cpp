@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "platform/services/services.h"
+#include "platform/services/sqlite_store.h"
 #include "support/game_test.h"
 #include "support/sample_account.h"
 
@@ -145,6 +147,29 @@ TEST_F(ProfileStorage, NothingIsOverwrittenWhileWritesFail) {
     UserData::Save();
     EXPECT_THAT(SaveWarning::Shown(), testing::HasSubstr("the disk is full"));
     EXPECT_EQ(account_stream::ReadText(Stored()).Gold, 0);
+}
+
+TEST_F(ProfileStorage, ASaveThatFailsInPlayIsToldWithItsTrueCauseAndTriedAgain) {
+    UserData::Init();
+    sqlite3* otherProgram = nullptr;
+    sqlite3_open((dataFolder() / "store.db").c_str(), &otherProgram);
+    sqlite3_exec(otherProgram, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    UserData::User().Gold = 9;
+    UserData::Save();
+    EXPECT_EQ(SaveWarning::Shown(),
+              "The game could not be saved: another program is holding the saved game. It will try again at the next "
+              "save.");
+    sqlite3_close(otherProgram);
+    EXPECT_EQ(account_stream::ReadText(Stored()).Gold, 0);
+    UserData::Save();
+    EXPECT_EQ(account_stream::ReadText(Stored()).Gold, 9);
+
+    services::strings().Select(1);
+    Global<ServiceSet>().store = std::make_unique<SqliteStore>(dataFolder() / "store.db");
+    UserData::User().Gold = 10;
+    UserData::Save();
+    EXPECT_EQ(SaveWarning::Shown(),
+              "セーブできませんでした：ゲームが別のウィンドウで起動中です。次のセーブで再度試みます。");
 }
 
 TEST_F(ProfileStorage, ACloudCopyReplacesTheRecordOnlyWhenItIsUsable) {
