@@ -145,11 +145,16 @@ void Title::OnDownLoad() {
 void Title::SoundEffect() {
     const Ref<SoundManager> sounds = SoundManager::Instance();
     for (const std::string& address : content::AddressesWithLabel("Sound", AudioClip::kKind)) {
-        const auto add = [sounds,
-                          key = address.substr(0, address.rfind('.'))](const Operation<Asset<AudioClip>>& load) {
-            if (load.Succeeded()) sounds->AddAudioClip(key, load.result());
+        const auto add = [this, sounds, address](const Operation<Asset<AudioClip>>& load) {
+            const std::string key = address.substr(0, address.rfind('.'));
+            if (load.Succeeded()) return sounds->AddAudioClip(key, load.result());
+            // A downloaded sound that does not load gives way to the shipped one, when there is one.
+            if (!DropDownloads()) return;
+            if (content::Locate(AudioClip::kKind, address, content::Search::BuiltIn)) {
+                sounds->AddAudioClip(key, content::LoadResource<AudioClip>(address));
+            }
         };
-        content::LoadAsync<AudioClip>(address).OnCompleted(Bind(sounds, add));
+        content::LoadAsync<AudioClip>(address).OnCompleted(Bind(this, add));
     }
 
     // The table calls back only on the first visit.
@@ -157,10 +162,17 @@ void Title::SoundEffect() {
     DataTableHelper::Init(Bind(this, &Title::OnTableReady), Bind(this, &Title::OnTableFailed));
 }
 
+bool Title::DropDownloads() {
+    if (services::downloads().Discard()) {
+        m_downloadsDropped = true;
+        Tell(UIText("UI_TITLE_DOWNLOAD_DROPPED"));
+    }
+    return m_downloadsDropped;
+}
+
 void Title::OnTableFailed(const std::string& /*error*/) {
     // A bad download must not stop every start: without it, the shipped table is tried once more.
-    if (!services::downloads().Discard()) return NotifyAndQuit(UIText("UI_TITLE_DATA_FAIL"));
-    Tell(UIText("UI_TITLE_DOWNLOAD_DROPPED"));
+    if (!DropDownloads()) return NotifyAndQuit(UIText("UI_TITLE_DATA_FAIL"));
     DataTableHelper::Init(Bind(this, &Title::OnTableReady),
                           Bind(this, [this](const std::string&) { NotifyAndQuit(UIText("UI_TITLE_DATA_FAIL")); }));
 }

@@ -44,6 +44,8 @@ private:
     Routine OnLoad(Operation<bool> handle);
     void OnDownLoad();
     void SoundEffect();
+    /// Deletes what was downloaded, once a content file of it has failed to load. Whether it is gone.
+    bool DropDownloads();
     void OnTableFailed(const std::string& error);
     void OnTableReady();
     void TellOfTheStore();
@@ -70,6 +72,7 @@ private:
         Callback<> onClose;
     };
     std::deque<Notice> m_notices;
+    bool m_downloadsDropped = false;
 
     Ref<Image> title;
     Ref<FadeInOut> fadeInOut;

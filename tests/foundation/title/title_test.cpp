@@ -236,14 +236,19 @@ TEST_F(TitleTest, AddressesAreLoggedWithoutTheirCredentials) {
 }
 
 TEST_F(TitleTest, DownloadedContentThatFailsToLoadIsDroppedAndTheShippedContentUsed) {
-    Publish({{"tables/equip.csv", "ID\nmany\n"}});
-    ConfigureDownloads();
-    const std::string told = StartUp();
-    ExpectError("equip.csv:2");
-    EXPECT_THAT(told, HasSubstr("Downloaded content could not be loaded"));
-    Press("NoticeOk");
-    EXPECT_TRUE(scene::Find("TouchToStart"));
-    EXPECT_FALSE(content::Require({"tables", ".csv"}, "equip").path.string().starts_with(dataFolder().string()));
+    const std::string clickPath = "sounds/Sound/Click.ogg";
+    for (const auto& [path, error] : {std::pair{"tables/equip.csv", "equip.csv:2"}, {clickPath.c_str(), "Click"}}) {
+        SCOPED_TRACE(path);
+        Publish({{path, "ID\nmany\n"}});
+        ConfigureDownloads();
+        const std::string told = StartUp();
+        ExpectError(error);
+        EXPECT_THAT(told, HasSubstr("Downloaded content could not be loaded"));
+        Press("NoticeOk");
+        EXPECT_TRUE(WaitFor([] { return static_cast<bool>(scene::Find("TouchToStart")); }));
+        EXPECT_FALSE(std::filesystem::exists(dataFolder() / "downloads" / "1.0.6" / "content" / path));
+    }
+    EXPECT_TRUE(SoundManager::Instance()->GetAudioClip("Click")) << "the shipped sound";
 }
 
 TEST_F(TitleTest, TheCloudCopyIsSavedAndLoadedOnlyWhenItIsUsable) {
