@@ -8,7 +8,7 @@
 namespace {
 
 constexpr AssetKind kDefaultsKind{".", ".json"};
-constexpr uintmax_t kMaxFileBytes = 64 * 1024;  // a few addresses and names; anything larger is not settings
+constexpr uintmax_t kMaxFileBytes = uintmax_t{64} * 1024;  // a few addresses and names; anything larger is not settings
 
 Node ReadUserFile(const std::filesystem::path& file) {
     std::error_code error;
