@@ -1,4 +1,6 @@
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,10 +37,17 @@ protected:
         _exit(clear && thrown == cause && store.Get("record") == old ? 0 : 1);
     }
 
-    /// For a child process. Permissions do not hold for root.
+    /// For a child process. Permissions do not hold for root, but a read-only mount in a namespace of the child's
+    /// own does; where none can be made, root plays as nobody.
     void MakeReadOnly() const {
         fs::permissions(folder.path(), static_cast<fs::perms>(0555));
-        if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+        if (getuid() != 0) return;
+        const char* path = folder.path().c_str();
+        const bool mounted = unshare(CLONE_NEWNS) == 0 &&
+                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+                             mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!mounted && setuid(65534) != 0) _exit(2);
     }
 
     /// For a child process: no file may grow past a few hundred bytes.
