@@ -144,17 +144,19 @@ void Title::OnDownLoad() {
 
 void Title::SoundEffect() {
     const Ref<SoundManager> sounds = SoundManager::Instance();
+    // The sounds arrive also after a quick tap has left the title.
+    const Ref<Title> self = GetComponent<Title>();
     for (const std::string& address : content::AddressesWithLabel("Sound", AudioClip::kKind)) {
-        const auto add = [this, sounds, address](const Operation<Asset<AudioClip>>& load) {
+        const auto add = [self, sounds, address](const Operation<Asset<AudioClip>>& load) {
             const std::string key = address.substr(0, address.rfind('.'));
             if (load.Succeeded()) return sounds->AddAudioClip(key, load.result());
             // A downloaded sound that does not load gives way to the shipped one, when there is one.
-            if (!DropDownloads()) return;
+            if (!self || !self->DropDownloads()) return;
             if (content::Locate(AudioClip::kKind, address, content::Search::BuiltIn)) {
                 sounds->AddAudioClip(key, content::LoadResource<AudioClip>(address));
             }
         };
-        content::LoadAsync<AudioClip>(address).OnCompleted(Bind(this, add));
+        content::LoadAsync<AudioClip>(address).OnCompleted(Bind(sounds, add));
     }
 
     // The table calls back only on the first visit.
@@ -200,6 +202,8 @@ void Title::TellOfTheStore() {
     const StoreState store = services::store().state();
     const bool recordSetAside = UserData::TakeRecordSetAside();
     if (std::exchange(Global<Told>().store, true)) return;
+    // Nothing to tell asks for no words: even making the text service would change the game that follows.
+    if (store.kind == Usable && !recordSetAside) return;
     // The title says it; the warning of a failed save would say it twice.
     SaveWarning::Dismiss();
     const std::string cause = UIText(SaveWarning::CauseKey(store.cause));
