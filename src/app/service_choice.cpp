@@ -4,6 +4,7 @@
 
 #include "app/game_records.h"
 #include "app/version.h"
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
 #include "platform/services/desktop_device.h"
 #include "platform/services/file_analytics.h"
@@ -17,6 +18,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The shipped defaults in place of a file that cannot be used, which is told to the player.
+ServiceSettings ReadSettings(const fs::path& file, std::string& error) {
+    try {
+        return ServiceSettings::Load(file);
+    } catch (const std::runtime_error& problem) {
+        Log::Warning("The settings are not used: {}", problem.what());
+        error = problem.what();
+        return ServiceSettings::Load();
+    }
+}
 
 /// By the XDG rules, a variable that holds no absolute path counts as unset.
 fs::path UserFolder(const char* variable, std::string_view belowHome) {
@@ -42,14 +54,16 @@ ServiceOptions ServiceOptions::Inside(const fs::path& folder) {
 void InstallServices(const ServiceOptions& options) {
     const std::string version(ApplicationVersion());
     ServiceSet& chosen = Global<ServiceSet>();
-    const ServiceSettings& settings = chosen.settings = ServiceSettings::Load(options.configFolder / "settings.yaml");
+    const ServiceSettings& settings = chosen.settings =
+        ReadSettings(options.configFolder / "settings.yaml", chosen.settingsError);
 
     chosen.device = std::make_unique<DesktopDevice>(version, options.systemLanguage);
     chosen.store = std::make_unique<SqliteStore>(options.dataFolder / "store.db");
     chosen.remoteConfig = std::make_unique<HttpRemoteConfig>(settings.remoteConfig, settings.networkTimeout);
     // A cache for each version, so that an old download never hides newer shipped content.
-    chosen.downloads = std::make_unique<HttpDownloads>(
-        settings.downloadManifest, options.dataFolder / "downloads" / version, settings.networkTimeout);
+    chosen.downloads =
+        std::make_unique<HttpDownloads>(HttpDownloads::Source{settings.downloadManifest, settings.manifestPublicKey},
+                                        options.dataFolder / "downloads" / version, settings.networkTimeout);
     chosen.analytics = std::make_unique<FileAnalytics>(options.dataFolder / "analytics.jsonl");
     chosen.ads = std::make_unique<PlacardAds>();
     chosen.cloud = std::make_unique<FolderCloud>(settings.cloudFolder);

@@ -16,5 +16,5 @@ struct ServiceOptions {
 };
 
 /// Chooses this application's services. Once a game, after the content is mounted and before the first scene.
-/// Throws, naming the file, when the settings are malformed or an existing store cannot be opened.
+/// Settings that cannot be read, and a store that cannot be used, are left for the title to tell.
 void InstallServices(const ServiceOptions& options);

@@ -7,13 +7,14 @@
 #include "foundation/device/fade_in_out.h"
 #include "foundation/device/local_data.h"
 #include "foundation/device/localize_manager.h"
+#include "foundation/device/save_warning.h"
 #include "foundation/device/sound_manager.h"
 #include "foundation/title/sway.h"
 #include "foundation/title/title.h"
 #include "foundation/title/version_check.h"
 
 void RegisterFoundation(ComponentRegistry& registry) {
-    registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SoundManager>();
+    registry.Add<AdsManager, FadeInOut, LocalData, LocalSaveData, LocalizeManager, SaveWarning, SoundManager>();
     registry.Add<Sway, Title, VersionCheck>();
     registry.Add<AssetManager, DontDestroyObject, RoutineManager>();
 }

@@ -21,6 +21,8 @@ protected:
 
     /// Quits and starts again on the same data folder.
     void Restart(uint64_t seed = 1);
+    /// Quits, until the next `Restart`.
+    void Quit() { m_game.reset(); }
     const std::filesystem::path& dataFolder() const { return m_data.path(); }
 
     static void Step(int frames = 1);

@@ -54,10 +54,19 @@ void LoopbackServer::Answer(int connection) {
     const Page page = found ? m_pages.at(path) : Page{"not found", Fault::None};
     lock.unlock();
 
-    const std::string response = fmt::format(
-        "HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", found ? "200 OK" : "404 Not Found",
-        page.body.size(), page.body.substr(0, page.body.size() / (page.fault == Fault::None ? 1 : 2)));
-    send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    const bool whole = page.fault == Fault::None || page.fault == Fault::Slow;
+    const std::string response = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                             found ? "200 OK" : "404 Not Found", page.body.size(),
+                                             page.body.substr(0, page.body.size() / (whole ? 1 : 2)));
+    if (page.fault == Fault::Slow) {
+        constexpr size_t kBytesATenth = 30;
+        for (size_t sent = 0; sent < response.size(); sent += kBytesATenth) {
+            const std::string_view part = std::string_view(response).substr(sent, kBytesATenth);
+            if (send(connection, part.data(), part.size(), MSG_NOSIGNAL) < 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    if (page.fault != Fault::Slow) send(connection, response.data(), response.size(), MSG_NOSIGNAL);
     if (page.fault == Fault::Stall) {
         m_stalled.push_back(connection);
     } else {

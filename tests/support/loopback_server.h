@@ -13,6 +13,7 @@ public:
         None,
         CutOff,  // hangs up half way through the body
         Stall,   // sends half of the body, and then nothing
+        Slow,    // sends the body at 300 bytes a second, until the client hangs up
     };
 
     LoopbackServer();

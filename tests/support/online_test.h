@@ -22,15 +22,17 @@ protected:
                               timeoutSeconds));
     }
 
-    /// Serves the files, by path, and a manifest that gives them the label "Sound".
-    void Publish(const std::map<std::string, std::string>& bodies) {
+    /// Serves the files, by path, and a manifest that gives them the label "Sound". Returns the manifest.
+    std::string Publish(const std::map<std::string, std::string>& bodies) {
         std::vector<std::string> entries;
         for (const auto& [path, body] : bodies) {
             entries.push_back(fmt::format(R"({{"path": "{}", "size": {}, "sha256": "{}", "labels": ["Sound"]}})", path,
                                           body.size(), Sha256(body)));
             server.Serve("live/" + path, body);
         }
-        server.Serve("live/manifest.json", fmt::format(R"({{"files": [{}]}})", fmt::join(entries, ",")));
+        const std::string manifest = fmt::format(R"({{"files": [{}]}})", fmt::join(entries, ","));
+        server.Serve("live/manifest.json", manifest);
+        return manifest;
     }
 
     /// Like `StepUntil`, but by the wall clock, which is what a server goes by.

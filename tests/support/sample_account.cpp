@@ -20,7 +20,11 @@ AccountData SampleAccount() {
     account.EquipWeapon->IsEquip = true;
     account.EquipWeapon->Enchant = 3;
 
-    account.dicStageData[1] = {{true, StageData::StageType::Battle}, {false, StageData::StageType::Boss}};
+    account.dicStageData[1] = {{true, StageData::StageType::Battle},
+                               {false, StageData::StageType::Boss},
+                               {false, StageData::StageType::Battle},
+                               {false, StageData::StageType::Battle},
+                               {false, StageData::StageType::Boss}};
     account.dicMakeData = {{9, 1}, {1, 30}};
     account.dicCurse[2] = {1, 2, 0};
     account.AddAishaBuff(11);

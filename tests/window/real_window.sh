@@ -35,6 +35,20 @@ refuses 'no display' env -u DISPLAY XDG_RUNTIME_DIR="$work" "$bin/gravelight" --
 refuses 'content' "$bin/gravelight" --data-dir "$work" --content-dir "$work/nothing"
 refuses 'Usage' "$bin/gravelight" --no-such-flag
 
+# Saves that cannot be used, and settings that cannot be read, open the window all the same: the title tells of them.
+mkdir "$work/troubled"
+mkfifo "$work/troubled/store.db"
+echo 'networkTimeout: soon' >"$work/troubled/settings.yaml"
+"$bin/gravelight" --data-dir "$work/troubled" >"$work/out" 2>&1 &
+game=$!
+await 'settings are not used'
+xdotool search --sync --name '^Gravelight$' >/dev/null || fail 'no window opened'
+kill -0 "$game" || fail 'the game ended'
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=
+[[ -p $work/troubled/store.db.damaged-1 ]] || fail 'the pipe was not set aside'
+
 "$bin/playtest" --window "$(dirname "$0")/mouse.play" >"$work/out" 2>&1 &
 game=$!
 await 'slider:Volume'

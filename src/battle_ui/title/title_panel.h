@@ -19,8 +19,9 @@ public:
     Callback<> eventCallbackClose;
 
 private:
+    // Hidden first, so that the callback may show it again with other words.
     void Answer(const Callback<>& callback) {
-        callback();
         Hide();
+        callback();
     }
 };

@@ -24,7 +24,7 @@ void ChangeStore(const std::string& key, Change change) {
     try {
         change(services::store());
     } catch (const StoreError& error) {
-        Log::Error("The setting {} was not saved: {}", key, error.what());
+        Log::Warning("The setting {} was not saved: {}", key, error.what());
     }
 }
 
@@ -94,7 +94,12 @@ std::string LocalData::LoadString(DataType type, const std::string& defaultValue
 }
 
 std::string LocalData::Load(const std::string& key, const std::string& defaultValue) const {
-    return services::store().Get(key).value_or(defaultValue);
+    try {
+        return services::store().Get(key).value_or(defaultValue);
+    } catch (const StoreError& error) {
+        Log::Warning("The setting {} was not read: {}", key, error.what());
+        return defaultValue;
+    }
 }
 
 void LocalData::RemoveKey(DataType type) {

@@ -56,7 +56,8 @@ public:
 
     static AccountData& User();
     /// Reads the stored account or makes a new one, once a game. A stored record that cannot be used is kept under
-    /// another key, and a new account takes its place.
+    /// another key, and a new account takes its place. Throws a `StoreError` when the store cannot be read now: no
+    /// account is played, or saved, over what it may hold.
     static void Init(bool isRemove = false);
     /// True once after `Init` has set a record aside, so that the title tells the player.
     static bool TakeRecordSetAside();

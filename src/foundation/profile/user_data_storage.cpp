@@ -1,5 +1,7 @@
 #include "foundation/account/account_check.h"
 #include "foundation/account/account_stream.h"
+#include "foundation/device/localize_manager.h"
+#include "foundation/device/save_warning.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "platform/core/log.h"
@@ -47,7 +49,12 @@ void UserData::Init(bool /*isRemove*/) {
     if (!DataTableHelper::IsReady()) throw std::logic_error("the account is used before the data table is loaded");
     s_bInit = true;
 
-    if (!s_AccountData) s_AccountData = ReadStoredRecord();
+    try {
+        if (!s_AccountData) s_AccountData = ReadStoredRecord();
+    } catch (const StoreError&) {
+        s_bInit = false;  // nothing is played, or saved, over a record that could not be read
+        throw;
+    }
     if (!s_AccountData) {
         s_AccountData = std::make_shared<AccountData>();
         InitEquipItem();
@@ -57,13 +64,9 @@ void UserData::Init(bool /*isRemove*/) {
 }
 
 std::shared_ptr<AccountData> UserData::ReadStoredRecord() {
-    try {
-        const std::optional<std::string> text = services::store().Get(kRecordKey);
-        if (!text) return nullptr;
-        if (auto account = UsableRecord(*text, "stored")) return account;
-    } catch (const StoreError& error) {
-        Log::Error("The stored account cannot be read: {}", error.what());
-    }
+    const std::optional<std::string> text = services::store().Get(kRecordKey);
+    if (!text) return nullptr;
+    if (auto account = UsableRecord(*text, "stored")) return account;
     s_RecordSetAside = s_StoredTextToKeep = true;
     return nullptr;
 }
@@ -88,7 +91,11 @@ void UserData::Save() {
         s_StoredTextToKeep = false;
         services::store().Set(kRecordKey, account_stream::WriteText(*s_AccountData));
     } catch (const StoreError& error) {
-        Log::Error("The account was not saved: {}", error.what());
+        // Nothing is lost yet: the next save tries again.
+        Log::Warning("The account was not saved: {}", error.what());
+        const Ref<LocalizeManager> words = LocalizeManager::Instance();
+        SaveWarning::Show(
+            FormatText(words->GetUIValue("UI_SAVE_FAILED"), words->GetUIValue(SaveWarning::CauseKey(error.cause()))));
     }
 }
 

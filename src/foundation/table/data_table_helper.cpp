@@ -50,6 +50,7 @@ void DataTableHelper::Init(Callback<> callback, Callback<const std::string&> onF
             LoadAndIndex();
         } catch (const std::exception& error) {
             Log::Error("The data table cannot be used: {}", error.what());
+            Global<TableState>().begun = false;  // it may be tried again, once what was wrong is gone
             return Utility::SafeInvoke(onFailure, error.what());
         }
         Utility::SafeInvoke(callback);

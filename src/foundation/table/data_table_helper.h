@@ -12,7 +12,8 @@
 class DataTableHelper {
 public:
     /// Loads and indexes the table early in the next frame, then calls `callback`. When that fails it logs the file
-    /// and row and calls `onFailure` with the same message instead. Only the first call of a game does anything.
+    /// and row and calls `onFailure` with the same message instead. Only the first call of a game does anything, unless
+    /// that one failed.
     static void Init(Callback<> callback, Callback<const std::string&> onFailure = nullptr);
     /// The same at once, for the table assigned to `data` or else the content's. Throws a `ContentError`.
     static void Init();

@@ -7,6 +7,7 @@
 #include "foundation/common/utility.h"
 #include "foundation/device/fade_in_out.h"
 #include "foundation/device/localize_manager.h"
+#include "foundation/device/save_warning.h"
 #include "foundation/device/sound_manager.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
@@ -25,6 +26,12 @@ constexpr float kProgressSeconds = 0.1f;
 std::string UIText(std::string_view key) {
     return LocalizeManager::Instance()->GetUIValue(key);
 }
+
+/// What the start-up tells only once a game, though the title is entered again.
+struct Told {
+    bool settings = false;
+    bool store = false;
+};
 
 }  // namespace
 
@@ -74,6 +81,9 @@ Routine Title::IStart() {
     btnLanguage->onClick.Subscribe(Bind(this, &Title::OnClickShowLanguae));
     TouchToStart->object()->SetActive(false);
     textVersion->text(fmt::format("v{0}", services::device().applicationVersion()));
+    if (!services::settingsError().empty() && !std::exchange(Global<Told>().settings, true)) {
+        Tell(FormatText(UIText("UI_TITLE_SETTINGS_FAIL"), services::settingsError()));
+    }
 
     versionCheck->eventCallback = Bind(this, &Title::OnVersionChecked);
     versionCheck->AppVersionCheck();
@@ -134,31 +144,84 @@ void Title::OnDownLoad() {
 
 void Title::SoundEffect() {
     const Ref<SoundManager> sounds = SoundManager::Instance();
+    // The sounds arrive also after a quick tap has left the title.
+    const Ref<Title> self = GetComponent<Title>();
     for (const std::string& address : content::AddressesWithLabel("Sound", AudioClip::kKind)) {
-        const auto add = [sounds,
-                          key = address.substr(0, address.rfind('.'))](const Operation<Asset<AudioClip>>& load) {
-            if (load.Succeeded()) sounds->AddAudioClip(key, load.result());
+        const auto add = [self, sounds, address](const Operation<Asset<AudioClip>>& load) {
+            const std::string key = address.substr(0, address.rfind('.'));
+            if (load.Succeeded()) return sounds->AddAudioClip(key, load.result());
+            // A downloaded sound that does not load gives way to the shipped one, when there is one.
+            if (!self || !self->DropDownloads()) return;
+            if (content::Locate(AudioClip::kKind, address, content::Search::BuiltIn)) {
+                sounds->AddAudioClip(key, content::LoadResource<AudioClip>(address));
+            }
         };
         content::LoadAsync<AudioClip>(address).OnCompleted(Bind(sounds, add));
     }
 
     // The table calls back only on the first visit.
     if (DataTableHelper::IsReady()) return OnTableReady();
+    DataTableHelper::Init(Bind(this, &Title::OnTableReady), Bind(this, &Title::OnTableFailed));
+}
+
+bool Title::DropDownloads() {
+    if (services::downloads().Discard()) {
+        m_downloadsDropped = true;
+        Tell(UIText("UI_TITLE_DOWNLOAD_DROPPED"));
+    }
+    return m_downloadsDropped;
+}
+
+void Title::OnTableFailed(const std::string& /*error*/) {
+    // A bad download must not stop every start: without it, the shipped table is tried once more.
+    if (!DropDownloads()) return NotifyAndQuit(UIText("UI_TITLE_DATA_FAIL"));
     DataTableHelper::Init(Bind(this, &Title::OnTableReady),
                           Bind(this, [this](const std::string&) { NotifyAndQuit(UIText("UI_TITLE_DATA_FAIL")); }));
 }
 
 void Title::OnTableReady() {
-    UserData::Init(false);
-    TouchToStart->object()->SetActive(true);
-
-    const bool storeSetAside = services::store().TakeDamageReport();
-    const bool recordSetAside = UserData::TakeRecordSetAside();
-    if (!services::store().IsWritable()) {
-        Notify("UI_TITLE_NOTI", "UI_TITLE_SAVE_READ_ONLY", nullptr);
-    } else if (storeSetAside || recordSetAside) {
-        Notify("UI_TITLE_NOTI", "UI_TITLE_SAVE_DAMAGED", nullptr);
+    using enum StoreState::Kind;
+    const StoreState store = services::store().state();
+    // A store that cannot be read may hold the player's progress: nothing is played, or saved, over it.
+    if (store.kind == Unreadable) {
+        return NotifyAndQuit(
+            FormatText(UIText("UI_TITLE_SAVE_UNREADABLE"), UIText(SaveWarning::CauseKey(store.cause)), store.file));
     }
+    try {
+        UserData::Init(false);
+    } catch (const StoreError& error) {
+        return NotifyAndQuit(
+            FormatText(UIText("UI_TITLE_SAVE_UNREADABLE"), UIText(SaveWarning::CauseKey(error.cause())), store.file));
+    }
+    TouchToStart->object()->SetActive(true);
+    TellOfTheStore();
+}
+
+void Title::TellOfTheStore() {
+    using enum StoreState::Kind;
+    const StoreState store = services::store().state();
+    const bool recordSetAside = UserData::TakeRecordSetAside();
+    if (std::exchange(Global<Told>().store, true)) return;
+    // Nothing to tell asks for no words: even making the text service would change the game that follows.
+    if (store.kind == Usable && !recordSetAside) return;
+    // The title says it; the warning of a failed save would say it twice.
+    SaveWarning::Dismiss();
+    const std::string cause = UIText(SaveWarning::CauseKey(store.cause));
+    switch (store.kind) {
+        case SetAside:
+            return Tell(FormatText(UIText("UI_TITLE_SAVE_SET_ASIDE"), store.file), Unowned([] {
+                            try {
+                                services::store().Acknowledge();
+                            } catch (const StoreError& error) {
+                                Log::Warning("The player is told again at the next start: {}", error.what());
+                            }
+                        }));
+        case CannotSave: return Tell(FormatText(UIText("UI_TITLE_SAVE_CANNOT"), cause, store.file));
+        case CannotSetAside: return Tell(FormatText(UIText("UI_TITLE_SAVE_STUCK"), cause, store.file));
+        case Usable:
+        case Unreadable: break;
+    }
+    if (recordSetAside) Tell(UIText("UI_TITLE_SAVE_DAMAGED"));
 }
 
 void Title::OnClickFunction(Ref<SceneObject> /*go*/) {
@@ -208,11 +271,28 @@ void Title::CheckRemoteServices() {
 }
 
 void Title::Notify(std::string_view titleKey, std::string_view textKey, Callback<> onClose) {
-    popupNotify->SetData(UIText(titleKey), UIText(textKey));
-    popupNotify->eventCallbackClose = std::move(onClose);
+    ShowNotice(UIText(titleKey), UIText(textKey), std::move(onClose));
+}
+
+void Title::Tell(std::string text, Callback<> onClose) {
+    ShowNotice(UIText("UI_TITLE_NOTI"), std::move(text), std::move(onClose));
 }
 
 void Title::NotifyAndQuit(std::string_view text) {
-    popupNotify->SetData(UIText("UI_TITLE_NOTI"), text);
-    popupNotify->eventCallbackClose = Unowned(&frame_loop::RequestQuit);
+    Tell(std::string(text), Unowned(&frame_loop::RequestQuit));
+}
+
+void Title::ShowNotice(std::string title, std::string text, Callback<> onClose) {
+    m_notices.push_back({std::move(title), std::move(text), std::move(onClose)});
+    if (m_notices.size() == 1) ShowNextNotice();
+}
+
+void Title::ShowNextNotice() {
+    popupNotify->SetData(m_notices.front().title, m_notices.front().text);
+    popupNotify->eventCallbackClose = Bind(this, [this] {
+        const Callback<> onClose = std::move(m_notices.front().onClose);
+        m_notices.pop_front();
+        Utility::SafeInvoke(onClose);
+        if (!m_notices.empty()) ShowNextNotice();
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,11 @@ private:
     Routine OnLoad(Operation<bool> handle);
     void OnDownLoad();
     void SoundEffect();
+    /// Deletes what was downloaded, once a content file of it has failed to load. Whether it is gone.
+    bool DropDownloads();
+    void OnTableFailed(const std::string& error);
     void OnTableReady();
+    void TellOfTheStore();
     Routine CoFadeOut(float fadeOutTime, Callback<> nextEvent);
     void EnterGame();
     void SceneChange(std::string sceneName);
@@ -54,8 +59,20 @@ private:
     void OnCloudSave(bool success);
     void OnCloudLoad(bool success);
 
+    /// Notices are shown one after another, each when the one before has been closed.
     void Notify(std::string_view titleKey, std::string_view textKey, Callback<> onClose);
+    void Tell(std::string text, Callback<> onClose = nullptr);
     void NotifyAndQuit(std::string_view text);
+    void ShowNotice(std::string title, std::string text, Callback<> onClose);
+    void ShowNextNotice();
+
+    struct Notice {
+        std::string title;
+        std::string text;
+        Callback<> onClose;
+    };
+    std::deque<Notice> m_notices;
+    bool m_downloadsDropped = false;
 
     Ref<Image> title;
     Ref<FadeInOut> fadeInOut;

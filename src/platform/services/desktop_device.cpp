@@ -6,6 +6,7 @@
 #include <SDL_misc.h>
 
 #include "platform/core/log.h"
+#include "platform/services/http.h"
 
 std::string DesktopDevice::LanguageFromEnvironment() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -23,5 +24,6 @@ DesktopDevice::DesktopDevice(std::string version, std::string language)
 
 void DesktopDevice::OpenPage(const std::string& address) {
     if (address.empty()) return;
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("{} could not be opened: {}", address, SDL_GetError());
+    if (SDL_OpenURL(address.c_str()) != 0)
+        Log::Warning("{} could not be opened: {}", http::Printable(address), SDL_GetError());
 }

@@ -17,4 +17,6 @@ public:
     /// Nothing of it is put to use unless all of it arrived whole.
     virtual Operation<bool> Download(std::string key) = 0;
     virtual Operation<bool> ClearCache(std::string key) = 0;
+    /// Deletes everything downloaded, so that the shipped content is used. False when there was nothing.
+    virtual bool Discard() = 0;
 };

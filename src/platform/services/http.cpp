@@ -63,6 +63,8 @@ public:
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // a timed-out name lookup must not hold up the frame
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.timeoutSeconds));
+        // A server that sends slowly, but never quite stalls, is given up too.
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(limits.timeoutSeconds));
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.timeoutSeconds));
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kStalledBytesPerSecond);
         curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kBufferBytes);
@@ -99,7 +101,7 @@ private:
 
         if (outcome == CURLE_OK) return transfer.operation.Succeed(std::move(transfer.body));
         const char* reason = transfer.tooLarge ? "larger than expected" : curl_easy_strerror(outcome);
-        transfer.operation.Fail(fmt::format("{}: {}", transfer.address, reason));
+        transfer.operation.Fail(fmt::format("{}: {}", Printable(transfer.address), reason));
     }
 
     CURLM* m_multi;
@@ -111,6 +113,16 @@ private:
 
 Operation<std::string> Get(const std::string& address, const Limits& limits) {
     return Global<Client>().Begin(address, limits);
+}
+
+std::string Printable(std::string_view address) {
+    const size_t scheme = address.find("://");
+    if (scheme == std::string_view::npos) return std::string(address);
+    const size_t start = scheme + 3;
+    const size_t end = std::min(address.find_first_of("/?#", start), address.size());
+    const size_t at = address.substr(start, end - start).rfind('@');
+    if (at == std::string_view::npos) return std::string(address);
+    return fmt::format("{}{}", address.substr(0, start), address.substr(start + at + 1));
 }
 
 std::string Beside(std::string_view base, std::string_view relativePath) {

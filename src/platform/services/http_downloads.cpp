@@ -1,5 +1,7 @@
 #include "platform/services/http_downloads.h"
 
+#include <set>
+
 #include "platform/content/catalogue.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -11,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int64_t kMaxManifestBytes = int64_t{4} * 1024 * 1024;
+constexpr int64_t kMaxSignatureBytes = 1024;
 
 int64_t TotalSize(std::span<const ManifestEntry> entries) {
     int64_t total = 0;
@@ -32,15 +35,15 @@ struct HttpDownloads::Job {
     size_t staged = 0;
 };
 
-HttpDownloads::HttpDownloads(std::string manifestAddress, const fs::path& folder, int timeoutSeconds)
-    : m_manifestAddress(std::move(manifestAddress)),
+HttpDownloads::HttpDownloads(Source source, const fs::path& folder, int timeoutSeconds)
+    : m_manifestAddress(std::move(source.manifestAddress)),
+      m_publicKey(std::move(source.publicKey)),
       m_cache(folder / "content"),
       m_staging(folder / "staging"),
       m_timeoutSeconds(timeoutSeconds) {
     if (m_manifestAddress.empty()) return;
     std::error_code ignored;
     fs::remove_all(m_staging, ignored);  // left by a process that was killed
-    content::Overlay(m_cache);
 }
 
 Operation<bool> HttpDownloads::Initialize() {
@@ -49,17 +52,67 @@ Operation<bool> HttpDownloads::Initialize() {
     if (m_manifest) return SucceedLater(true);
 
     Operation<bool> initialization = m_initialization.emplace();
-    const auto finish = [this, initialization](const Operation<std::string>& request) {
+    // The signature, when one is needed, lies beside the manifest.
+    const auto finish = [this, initialization](const Operation<std::string>& manifest,
+                                               const Operation<std::string>* signature) {
         try {
-            if (!request.Succeeded()) throw std::runtime_error(request.error());
-            m_manifest = ParseManifest(request.result(), m_manifestAddress);
+            if (!manifest.Succeeded()) throw std::runtime_error(manifest.error());
+            if (signature && !signature->Succeeded()) throw std::runtime_error(signature->error());
+            Accept(manifest.result(), signature ? signature->result() : std::string());
         } catch (const std::runtime_error& error) {
             Log::Warning("The list of downloads was not read: {}", error.what());
         }
         initialization.Succeed(true);
     };
-    http::Get(m_manifestAddress, {kMaxManifestBytes, m_timeoutSeconds}).OnCompleted(Bind(this, finish));
+    const auto fetched = [this, finish](const Operation<std::string>& manifest) {
+        if (m_publicKey.empty() || !manifest.Succeeded()) return finish(manifest, nullptr);
+        http::Get(m_manifestAddress + ".sig", {kMaxSignatureBytes, m_timeoutSeconds})
+            .OnCompleted(Bind(
+                this, [finish, manifest](const Operation<std::string>& signature) { finish(manifest, &signature); }));
+    };
+    http::Get(m_manifestAddress, {kMaxManifestBytes, m_timeoutSeconds}).OnCompleted(Bind(this, fetched));
     return initialization;
+}
+
+void HttpDownloads::Accept(const std::string& manifest, const std::string& signature) {
+    const std::string origin = http::Printable(m_manifestAddress);
+    if (!m_publicKey.empty() && !IsSignedBy(manifest, signature, m_publicKey)) {
+        throw std::runtime_error(fmt::format("{}: it is not signed with the configured key", origin));
+    }
+    m_manifest = ParseManifest(manifest, origin);
+    Prune();
+}
+
+void HttpDownloads::Prune() {
+    std::set<fs::path> listed;
+    for (const ManifestEntry& entry : *m_manifest) {
+        const fs::path cached = m_cache / entry.path;
+        if (fs::is_regular_file(cached) && entry.Verifies(files::Read(cached))) listed.insert(cached);
+    }
+    std::error_code error;
+    std::vector<fs::path> unlisted;
+    for (auto file = fs::recursive_directory_iterator(m_cache, error); !error && file != fs::end(file);
+         file.increment(error)) {
+        if (!file->is_directory() && !listed.contains(file->path())) unlisted.push_back(file->path());
+    }
+    for (const fs::path& file : unlisted) {
+        Log::Debug("{} is no longer listed, and is deleted", file.string());
+        fs::remove(file, error);
+    }
+    if (!std::exchange(m_overlaid, true)) content::Overlay(m_cache);
+}
+
+bool HttpDownloads::Discard() {
+    std::error_code error;
+    bool held = false;
+    for (auto file = fs::recursive_directory_iterator(m_cache, error); !error && file != fs::end(file);
+         file.increment(error)) {
+        held = held || file->is_regular_file();
+    }
+    if (!held) return false;
+    Log::Warning("The downloaded content in {} is deleted", m_cache.string());
+    fs::remove_all(m_cache, error);
+    return true;
 }
 
 template <class T, class Work>
@@ -68,7 +121,7 @@ Operation<T> HttpDownloads::WithManifest(Work work) {
     const bool tried = m_initialization && m_initialization->IsDone();
     Operation<T> operation;
     (tried ? SucceedLater(true) : Initialize()).OnCompleted(Bind(this, [this, operation, work](const Operation<bool>&) {
-        if (!m_manifest) return operation.Fail(fmt::format("{} could not be read", m_manifestAddress));
+        if (!m_manifest) return operation.Fail(fmt::format("{} could not be read", http::Printable(m_manifestAddress)));
         try {
             work(operation);
         } catch (const std::runtime_error& error) {

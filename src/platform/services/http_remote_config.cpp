@@ -42,7 +42,7 @@ Operation<bool> HttpRemoteConfig::Fetch(float maxAgeSeconds) {
 
 void HttpRemoteConfig::Accept(const Operation<std::string>& request) {
     if (!request.Succeeded()) throw std::runtime_error(request.error());
-    m_fetched = ParseTextMap(request.result(), m_address);
+    m_fetched = ParseTextMap(request.result(), http::Printable(m_address));
     m_fetchTime = Clock::realTime();
 }
 

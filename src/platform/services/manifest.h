@@ -24,3 +24,8 @@ std::vector<ManifestEntry> ParseManifest(std::string_view json, std::string_view
 
 /// In lower-case hexadecimal.
 std::string Sha256(std::string_view bytes);
+
+/// Whether the text is an Ed25519 public key in PEM form ("-----BEGIN PUBLIC KEY-----").
+bool IsSigningKey(std::string_view publicKeyPem);
+/// Whether the signature, the Base64 text of an Ed25519 signature of the whole manifest, was made with the key.
+bool IsSignedBy(std::string_view manifest, std::string_view signatureBase64, std::string_view publicKeyPem);

@@ -24,6 +24,10 @@ const ServiceSettings& settings() {
     return All().settings;
 }
 
+const std::string& settingsError() {
+    return All().settingsError;
+}
+
 Device& device() {
     return Chosen(All().device);
 }

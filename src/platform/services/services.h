@@ -18,6 +18,7 @@ class ComponentRegistry;
 /// Main thread only: every result arrives early in a later frame.
 struct ServiceSet {
     ServiceSettings settings;
+    std::string settingsError;  // why the player's settings file is not used, with its name and line
     std::unique_ptr<Device> device;
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<RemoteConfig> remoteConfig;
@@ -32,6 +33,8 @@ struct ServiceSet {
 namespace services {
 
 const ServiceSettings& settings();
+/// Empty when the player's settings file is read, or there is none.
+const std::string& settingsError();
 Device& device();
 KeyValueStore& store();
 Localization& strings();

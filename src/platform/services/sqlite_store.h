@@ -8,32 +8,40 @@
 
 struct sqlite3;
 
-/// The store as an SQLite file with one table, `entries(key, value)`.
+/// The store as an SQLite file with one table, `entries(key, value)`. It holds its folder for as long as it lives, so
+/// that a second copy of the game on the same folder reads but never writes.
 class SqliteStore final : public KeyValueStore {
 public:
-    /// A damaged file is renamed and an empty one begun. Where no file can be made, the store reads as empty and
-    /// refuses writes. Throws a `StoreError` when a file is there and cannot be read, since it may hold a good record.
+    /// Never throws: what keeps the file from being used is its `state()`. A file that is no store is renamed and an
+    /// empty one begun; where no file can be made, the store reads as empty until a write succeeds. A file that may
+    /// hold a good record but cannot be read is left alone, and nothing is written over it.
     explicit SqliteStore(std::filesystem::path file);
+    ~SqliteStore() override;
 
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, std::string_view value) override;
     void Remove(std::string_view key) override;
-    bool TakeDamageReport() override;
-    bool IsWritable() const override { return m_writable; }
+    StoreState state() const override { return m_state; }
+    void Acknowledge() override;
 
 private:
     struct Closer {
         void operator()(sqlite3* database) const;
     };
 
-    void Open();
+    bool HoldFolder();
+    void Open(bool readOnly = false);
+    void CheckWritable();
     void SetAside();
+    void BeginAfresh(const std::filesystem::path& kept);
     void Write(const char* sql, std::initializer_list<std::string_view> arguments);
     /// The first column of the first row.
     std::optional<std::string> Run(const char* sql, std::initializer_list<std::string_view> arguments = {}) const;
+    [[noreturn]] void Fail(int code) const;
 
     std::filesystem::path m_file;
-    std::unique_ptr<sqlite3, Closer> m_database;  // empty while no file can be made
-    bool m_writable = true;
-    bool m_damageToReport = false;
+    std::unique_ptr<sqlite3, Closer> m_database;  // empty while the file cannot be used
+    int m_lock = -1;
+    StoreState m_state;
+    bool m_refusesWrites = false;  // what it holds, or another copy's writes, must not be replaced
 };

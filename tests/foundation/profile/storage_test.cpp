@@ -1,12 +1,15 @@
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "foundation/account/account_stream.h"
+#include "foundation/device/save_warning.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "platform/services/services.h"
+#include "platform/services/sqlite_store.h"
 #include "support/game_test.h"
 #include "support/sample_account.h"
 
@@ -46,12 +49,12 @@ public:
 
     std::optional<std::string> Get(std::string_view key) const override { return m_real->Get(key); }
     void Set(std::string_view key, std::string_view value) override {
-        if (key.find(refused) != key.npos) throw StoreError("disk full");
+        if (key.find(refused) != key.npos) throw StoreError("disk full", StoreCause::Full);
         m_real->Set(key, value);
     }
     void Remove(std::string_view key) override { m_real->Remove(key); }
-    bool TakeDamageReport() override { return m_real->TakeDamageReport(); }
-    bool IsWritable() const override { return true; }
+    StoreState state() const override { return m_real->state(); }
+    void Acknowledge() override { m_real->Acknowledge(); }
 
     std::string refused;
 
@@ -97,6 +100,22 @@ TEST_F(ProfileStorage, EveryUnusableRecordIsKeptUnderAKeyOfItsOwn) {
         SampleWith([](AccountData& a) { a.Lv = 100; }),
         SampleWith([](AccountData& a) { a.aishaStat.Int = 999; }),
         SampleWith([](AccountData& a) { a.HP = NAN; }),
+        // Every number that the game takes for a row or a position in a list.
+        SampleWith([](AccountData& a) { a.SelectChapter = 4; }),
+        SampleWith([](AccountData& a) { a.dicStageData[7] = a.dicStageData[1]; }),
+        SampleWith([](AccountData& a) { a.dicStageData[1].resize(2); }),
+        SampleWith([](AccountData& a) { a.dicStageData[1][0].eType = StageData::StageType::Max; }),
+        SampleWith([](AccountData& a) { (*a.dicBattleStageData)[9] = std::make_shared<BattleStageData>(1); }),
+        SampleWith([](AccountData& a) { a.EquipWeapon->Enchant = 11; }),
+        SampleWith([](AccountData& a) { a.listEquipItem[1]->eEquipType = eEQUIPTYPE::MAX; }),
+        SampleWith([](AccountData& a) { a.listEquipItem[1]->eClassType = 9; }),
+        SampleWith([](AccountData& a) { a.SkinApro = 40; }),
+        SampleWith([](AccountData& a) { a.SkinTableAishaID = a.SkinTableAproID; }),
+        SampleWith([](AccountData& a) { (*a.dicQuest)[1] = 0; }),
+        SampleWith([](AccountData& a) { (*a.dicQuestCount)[static_cast<eQuestCount>(40)] = 1; }),
+        SampleWith([](AccountData& a) { a.dicPassive[99] = 1; }),
+        SampleWith([](AccountData& a) { a.dicAishaBuff.begin()->second->Lv = 0; }),
+        SampleWith([](AccountData& a) { a.curTutoEvent = StoryTutoEvent::Max; }),
     };
     for (const std::string& text : texts) {
         services::store().Set("accountData", text);
@@ -115,7 +134,8 @@ TEST_F(ProfileStorage, NothingIsOverwrittenWhileWritesFail) {
     store.refused = "unreadable";
     UserData::Init();
     UserData::Save();
-    ExpectError("disk full");
+    EXPECT_EQ(SaveWarning::Shown(),
+              "The game could not be saved: the disk is full. It will try again at the next save.");
     EXPECT_EQ(Stored(), "damaged");
 
     store.refused = "no such key";
@@ -125,8 +145,31 @@ TEST_F(ProfileStorage, NothingIsOverwrittenWhileWritesFail) {
     store.refused = "accountData";
     UserData::User().Gold = 5;
     UserData::Save();
-    ExpectError("disk full");
+    EXPECT_THAT(SaveWarning::Shown(), testing::HasSubstr("the disk is full"));
     EXPECT_EQ(account_stream::ReadText(Stored()).Gold, 0);
+}
+
+TEST_F(ProfileStorage, ASaveThatFailsInPlayIsToldWithItsTrueCauseAndTriedAgain) {
+    UserData::Init();
+    sqlite3* otherProgram = nullptr;
+    sqlite3_open((dataFolder() / "store.db").c_str(), &otherProgram);
+    sqlite3_exec(otherProgram, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    UserData::User().Gold = 9;
+    UserData::Save();
+    EXPECT_EQ(SaveWarning::Shown(),
+              "The game could not be saved: another program is holding the saved game. It will try again at the next "
+              "save.");
+    sqlite3_close(otherProgram);
+    EXPECT_EQ(account_stream::ReadText(Stored()).Gold, 0);
+    UserData::Save();
+    EXPECT_EQ(account_stream::ReadText(Stored()).Gold, 9);
+
+    services::strings().Select(1);
+    Global<ServiceSet>().store = std::make_unique<SqliteStore>(dataFolder() / "store.db");
+    UserData::User().Gold = 10;
+    UserData::Save();
+    EXPECT_EQ(SaveWarning::Shown(),
+              "セーブできませんでした：ゲームが別のウィンドウで起動中です。次のセーブで再度試みます。");
 }
 
 TEST_F(ProfileStorage, ACloudCopyReplacesTheRecordOnlyWhenItIsUsable) {

@@ -1,9 +1,13 @@
 #include "foundation/title/title.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include "battle_ui/title/popup_notify.h"
 #include "foundation/device/localize_manager.h"
 #include "foundation/device/sound_manager.h"
 #include "foundation/profile/user_data.h"
+#include "platform/services/sqlite_store.h"
 #include "platform/services/text_map.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -146,6 +150,105 @@ TEST_F(TitleTest, ThePlayerIsToldOnceOfASaveThatWasSetAside) {
     expectOneNotice();
     services::store().Set(UserData::kRecordKey, "not a record");
     expectOneNotice();
+}
+
+TEST_F(TitleTest, EveryTroubleWithTheStoreOrTheSettingsIsToldInTheWindow) {
+    const std::filesystem::path store = dataFolder() / "store.db";
+    const auto expectTold = [](const std::string& told, std::string_view words) {
+        EXPECT_THAT(told, HasSubstr(words));
+        Press("NoticeOk");
+        EXPECT_TRUE(WaitFor([] { return static_cast<bool>(scene::Find("TouchToStart")); }));
+        EXPECT_FALSE(frame_loop::QuitRequested());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string told;
+    } setAside[] = {
+        {"a folder", [&] { std::filesystem::create_directory(store); }, ""},
+        {"a pipe", [&] { mkfifo(store.c_str(), 0600); }, ""},
+        {"one byte", [&] { files::Write(store, "x"); }, ""},
+    };
+    for (int number = 1; const auto& [name, make, told] : setAside) {
+        SCOPED_TRACE(name);
+        Restart();
+        std::filesystem::remove(store);
+        make();
+        Restart();
+        expectTold(StartUp(), fmt::format("kept aside as {}.damaged-{}", store.string(), number++));
+        Restart();
+        EXPECT_EQ(StartUp(), kPrompt) << "told until the player has closed the notice";
+    }
+
+    {
+        Quit();
+        const SqliteStore otherCopy(store);
+        Restart();
+        expectTold(StartUp(), "cannot be saved: the game is already running in another window");
+    }
+
+    Restart();
+    ASSERT_EQ(StartUp(), kPrompt);
+    UserData::User().Gold = 55;
+    UserData::Save();
+    // Another program takes the file before the game starts, and after.
+    for (const bool beforeTheStart : {true, false}) {
+        Quit();
+        sqlite3* otherProgram = nullptr;
+        const auto hold = [&] {
+            sqlite3_open(store.c_str(), &otherProgram);
+            sqlite3_exec(otherProgram, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        };
+        if (beforeTheStart) hold();
+        Restart();
+        if (!beforeTheStart) hold();
+        EXPECT_THAT(StartUp(), HasSubstr("cannot be read now: another program is holding the saved game"));
+        ExpectClosingQuits();
+        sqlite3_close(otherProgram);
+    }
+    Restart();
+    EXPECT_EQ(StartUp(), kPrompt);
+    EXPECT_EQ(UserData::User().Gold, 55);
+
+    Configure("networkTimeout: 3\nnetworkTimeout: 4\n");
+    expectTold(StartUp(), fmt::format("default settings. {}:2: the key", (dataFolder() / "settings.yaml").string()));
+}
+
+TEST_F(TitleTest, ASlowServerIsGivenUpAfterTheTimeout) {
+    const std::string slow = fmt::format(R"({{"BuildVersion_5": "1.0.7", "padding": "{}"}})", std::string(60'000, ' '));
+    server.Serve("config.json", slow, Fault::Slow);
+    Configure(fmt::format("{{remoteConfig: '{}', networkTimeout: 1}}", server.Address("config.json")));
+    EXPECT_EQ(StartUp(), kPrompt) << "as though the server could not be reached";
+
+    server.Serve("live/manifest.json", slow, Fault::Slow);
+    Configure(fmt::format("{{downloadManifest: '{}', networkTimeout: 1}}", server.Address("live/manifest.json")));
+    EXPECT_THAT(StartUp(), HasSubstr("The server could not be reached"));
+}
+
+TEST_F(TitleTest, AddressesAreLoggedWithoutTheirCredentials) {
+    const std::string address = server.Address("missing.json");
+    const std::string secret = "http://player:hunter2@" + address.substr(std::string("http://").size());
+    Configure(fmt::format("{{remoteConfig: '{}', downloadManifest: '{}'}}", secret, secret));
+    StartUp();
+    const std::string logged = fmt::format("{}", fmt::join(Log::Recent(), "\n"));
+    EXPECT_THAT(logged, HasSubstr(address));
+    EXPECT_THAT(logged, testing::Not(HasSubstr("hunter2")));
+}
+
+TEST_F(TitleTest, DownloadedContentThatFailsToLoadIsDroppedAndTheShippedContentUsed) {
+    const std::string clickPath = "sounds/Sound/Click.ogg";
+    for (const auto& [path, error] : {std::pair{"tables/equip.csv", "equip.csv:2"}, {clickPath.c_str(), "Click"}}) {
+        SCOPED_TRACE(path);
+        Publish({{path, "ID\nmany\n"}});
+        ConfigureDownloads();
+        const std::string told = StartUp();
+        ExpectError(error);
+        EXPECT_THAT(told, HasSubstr("Downloaded content could not be loaded"));
+        Press("NoticeOk");
+        EXPECT_TRUE(WaitFor([] { return static_cast<bool>(scene::Find("TouchToStart")); }));
+        EXPECT_FALSE(std::filesystem::exists(dataFolder() / "downloads" / "1.0.6" / "content" / path));
+    }
+    EXPECT_TRUE(SoundManager::Instance()->GetAudioClip("Click")) << "the shipped sound";
 }
 
 TEST_F(TitleTest, TheCloudCopyIsSavedAndLoadedOnlyWhenItIsUsable) {

@@ -8,17 +8,42 @@ namespace {
 using testing::HasSubstr;
 using ServicesTest = OnlineTest;
 
-TEST_F(ServicesTest, SettingsLieOverTheDefaultsAndErrorsNameTheLine) {
+TEST_F(ServicesTest, SettingsLieOverTheDefaults) {
     Configure("# nothing set\n");
     Configure("networkTimeout: 3\n");
     EXPECT_EQ(services::settings().networkTimeout, 3);
     EXPECT_EQ(services::settings().rewardedPlacement, "services/rewarded");
+    EXPECT_EQ(services::settingsError(), "");
+}
 
-    for (const char* line :
-         {"colour: red", "networkTimeout: soon", "networkTimeout: 0", "storePage: file:///bin/sh", "a: b: c"}) {
-        EXPECT_THAT(ErrorOf([&] { Configure(fmt::format("cloudFolder: x\n{}\n", line)); }),
-                    HasSubstr("settings.yaml:2"))
-            << line;
+TEST_F(ServicesTest, SettingsThatCannotBeUsedAreReplacedByTheDefaultsAndNameTheLine) {
+    // Each line stands for ten of the one above: read whole, it would be ten million values.
+    std::string aliases = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level <= 7; ++level) {
+        aliases += fmt::format("a{}: &a{} [{}]\n", level, level,
+                               fmt::join(std::vector<std::string>(10, fmt::format("*a{}", level - 1)), ", "));
+    }
+    std::string manyKeys;
+    for (int key = 0; key < 100'000; ++key) manyKeys += fmt::format("k{}: 1\n", key);
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"cloudFolder: x\ncolour: red\n", "settings.yaml:2: ServiceSettings has no field 'colour'"},
+        {"cloudFolder: x\nnetworkTimeout: soon\n", "settings.yaml:2"},
+        {"cloudFolder: x\nnetworkTimeout: 0\n", "settings.yaml:2"},
+        {"cloudFolder: x\nstorePage: file:///bin/sh\n", "settings.yaml:2"},
+        {"cloudFolder: x\na: b: c\n", "settings.yaml:2"},
+        {"cloudFolder: x\nmanifestPublicKey: not a key\n", "settings.yaml:2: manifestPublicKey must be"},
+        {"cloudFolder: x\ncloudFolder: y\n", "settings.yaml:2: the key 'cloudFolder' stands twice"},
+        {aliases, "aliases repeat too much"},
+        {manyKeys, "too large for settings"},
+    };
+    for (const auto& [text, error] : cases) {
+        Configure(text);
+        EXPECT_THAT(services::settingsError(), HasSubstr(error)) << text.substr(0, 40);
+        EXPECT_EQ(services::settings().cloudFolder, "");
+        EXPECT_EQ(services::settings().rewardedPlacement, "services/rewarded");
     }
 }
 
