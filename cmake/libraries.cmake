@@ -9,7 +9,7 @@ find_package(benchmark REQUIRED)
 # Only the libraries are taken from pkg-config. Its compiler flags would differ between targets, which all share one
 # precompiled header.
 pkg_check_modules(DEVICES REQUIRED sdl2 SDL2_image SDL2_ttf glesv2 fontconfig openal sndfile)
-pkg_check_modules(SERVICES REQUIRED sqlite3 libcurl libcrypto)
+pkg_check_modules(SERVICES REQUIRED sqlite3 libcurl)
 pkg_check_modules(BULLET REQUIRED bullet)
 pkg_check_modules(FLUIDSYNTH REQUIRED fluidsynth)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
