@@ -81,8 +81,9 @@
     CapPixelRatio();
     addEventListener('resize', CapPixelRatio, {capture: true});
 
-    addEventListener('error', (event) => Fail(`The game could not start: ${event.message || event.error}`));
-    addEventListener('unhandledrejection', (event) => Fail(`The game could not start: ${event.reason}`));
+    const Reason = (error, fallback) => (error && error.message) || String(error || fallback);
+    addEventListener('error', (event) => Fail(`The game could not start: ${Reason(event.error, event.message)}`));
+    addEventListener('unhandledrejection', (event) => Fail(`The game could not start: ${Reason(event.reason)}`));
 
     window.Module = {
         canvas,
