@@ -52,3 +52,27 @@ endforeach()
 
 add_custom_target(page ALL DEPENDS ${page}/content.data ${page}/fonts.data ${page_copies})
 add_dependencies(gravelight page)
+
+# The script player, in a page of its own beside the game's: playtest.html?script=NAME.play&seed=N plays a script of
+# tests/playthroughs, or of the folder given as GRAVELIGHT_WEB_SCRIPTS, and shows the state it ends in, to be set beside
+# the desktop's.
+set(GRAVELIGHT_WEB_SCRIPTS ${PROJECT_SOURCE_DIR}/tests/playthroughs CACHE PATH "The scripts that playtest.html plays")
+set(test_content ${PROJECT_SOURCE_DIR}/build/test_content)
+add_library(playtest_library STATIC EXCLUDE_FROM_ALL)
+add_folders(playtest_library tools/playtest)
+target_include_directories(playtest_library PUBLIC tools)
+target_link_libraries(playtest_library PUBLIC app)
+add_executable(playtest EXCLUDE_FROM_ALL tools/playtest/main_browser.cpp)
+target_precompile_headers(playtest REUSE_FROM platform)
+target_link_libraries(playtest PRIVATE playtest_library)
+set_target_properties(playtest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS ${store_script}
+    CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
+get_target_property(game_link_options gravelight LINK_OPTIONS)
+target_link_options(playtest PRIVATE ${game_link_options})
+package(test_content ${test_content} /test_content ${test_content}/.ledger.json)
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS ${GRAVELIGHT_WEB_SCRIPTS}/*)
+package(scripts ${GRAVELIGHT_WEB_SCRIPTS} /scripts ${scripts})
+add_custom_command(OUTPUT ${page}/playtest.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html ${page}/playtest.html
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html)
+add_custom_target(playtest_page DEPENDS playtest ${page}/test_content.data ${page}/scripts.data ${page}/playtest.html)

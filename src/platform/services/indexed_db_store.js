@@ -2,10 +2,10 @@
 // starts, and every write goes to the database at once, in a transaction of its own. (The linker's optimiser mangles
 // loops that destructure, so those are written as calls.)
 Module.store = (() => {
-    const kDatabase = 'gravelight';
+    const kDatabase = Module.storeName || 'gravelight';
     const kEntries = 'entries';
     let database = null;
-    let entries = {};
+    const entries = {};  // as they are now, for each store that the game opens
     let damaged = false;
 
     const Request = (request) => new Promise((resolve, reject) => {
@@ -73,10 +73,8 @@ Module.store = (() => {
 
         // Resolves once the saves are read; rejects, with the reason, when there is no database to be had.
         Load,
-        TakeEntries() {
-            const taken = entries;
-            entries = {};
-            return taken;
+        Entries() {
+            return entries;
         },
         TakeDamageReport() {
             const was = damaged;
@@ -84,9 +82,11 @@ Module.store = (() => {
             return was;
         },
         Put(key, value) {
+            entries[key] = value;
             Write((store) => store.put(value, key));
         },
         Delete(key) {
+            delete entries[key];
             Write((store) => store.delete(key));
         },
     };

@@ -7,7 +7,7 @@
 // The other half is indexed_db_store.js, which the page runs before the game. JavaScript, which the formatter would
 // mangle.
 // clang-format off
-EM_JS(char*, StoredEntries, (), { return allocateUTF8(JSON.stringify(Module.store.TakeEntries())); });
+EM_JS(char*, StoredEntries, (), { return allocateUTF8(JSON.stringify(Module.store.Entries())); });
 EM_JS(int, StoreWasDamaged, (), { return Module.store.TakeDamageReport() ? 1 : 0; });
 EM_JS(char*, StoreFailure, (), { return Module.store.failure ? allocateUTF8(Module.store.failure) : 0; });
 EM_JS(void, StorePut, (const char* key, const char* value), {
