@@ -49,6 +49,12 @@
             constructor(...options) {
                 super(...options);
                 contexts.push(this);
+                // For whoever watches the page: "suspended" until the first touch, then "running".
+                const Show = () => {
+                    document.body.dataset.sound = this.state;
+                };
+                this.addEventListener('statechange', Show);
+                Show();
             }
         };
     }
