@@ -18,6 +18,8 @@ public:
     };
 
     Turn Next(Time now);
+    /// When the next frame begins.
+    Time due() const { return m_due; }
 
 private:
     Time m_due;
@@ -32,11 +34,16 @@ public:
 
     /// Waits until the next frame is due, and steps it.
     void Step();
+    /// Steps the frames that are due by now, if any, and returns at once: for a host that calls the game back at its
+    /// own pace, as a browser does at each of its animation frames.
+    void StepDue();
 
     /// Frames drawn in the last second of real time: 60 when the drawing keeps up, fewer when the pacer skips draws.
     int drawnPerSecond() const { return static_cast<int>(m_drawn.size()); }
 
 private:
+    void StepOne(const FramePacer::Turn& turn);
+
     Window m_window;
     std::unique_ptr<AudioDevice> m_speakers;
     FramePacer m_pacer;

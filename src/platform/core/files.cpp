@@ -51,7 +51,11 @@ bool StaysInside(const std::filesystem::path& relative) {
 }
 
 std::filesystem::path ProgramFolder() {
+#ifdef __EMSCRIPTEN__
+    return "/bin";  // the page mounts the content beside it, at /content
+#else
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+#endif
 }
 
 }  // namespace files

@@ -1,10 +1,10 @@
 #include "platform/ui/font.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include "platform/core/process_state.h"
 #include "platform/ui/distance_field.h"
+#include "platform/ui/font_files.h"
 
 namespace {
 
@@ -13,19 +13,19 @@ constexpr int kMetricPixelsPerEm = 1024;  // the library rounds every measure to
 
 struct Family {
     const char* name;
-    int weight;
+    FontWeight weight;
     const char* package;
 };
 
 // The fonts of the three faces for Japanese, the same for Korean, and the headings' own letters.
 constexpr std::array<Family, 7> kFamilies{{
-    {"Noto Sans CJK JP", FC_WEIGHT_REGULAR, "fonts-noto-cjk"},
-    {"Noto Sans CJK JP", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Noto Serif CJK JP", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Noto Sans CJK KR", FC_WEIGHT_REGULAR, "fonts-noto-cjk"},
-    {"Noto Sans CJK KR", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Noto Serif CJK KR", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Berenika", FC_WEIGHT_BOLD, "fonts-klaudia-berenika"},
+    {"Noto Sans CJK JP", FontWeight::Regular, "fonts-noto-cjk"},
+    {"Noto Sans CJK JP", FontWeight::Bold, "fonts-noto-cjk"},
+    {"Noto Serif CJK JP", FontWeight::Bold, "fonts-noto-cjk"},
+    {"Noto Sans CJK KR", FontWeight::Regular, "fonts-noto-cjk"},
+    {"Noto Sans CJK KR", FontWeight::Bold, "fonts-noto-cjk"},
+    {"Noto Serif CJK KR", FontWeight::Bold, "fonts-noto-cjk"},
+    {"Berenika", FontWeight::Bold, "fonts-klaudia-berenika"},
 }};
 constexpr int kFirstKoreanFont = 3;
 constexpr int kHeadingFont = 6;
@@ -60,32 +60,16 @@ public:
 
 private:
     using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
-    FontLibrary() : m_config(FcInitLoadConfigAndFonts()) { TTF_Init(); }
+    FontLibrary() { TTF_Init(); }
     ~FontLibrary() {
         m_fonts.clear();
         TTF_Quit();
-        if (m_config) FcConfigDestroy(m_config);
     }
 
-    TTF_Font* OpenFamily(const Family& family, int pixelsPerEm) const {
-        // Listed rather than matched: a match would silently stand another family in for a missing one.
-        const Pattern pattern(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.name, FC_WEIGHT, FcTypeInteger,
-                                             family.weight, FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN, nullptr),
-                              FcPatternDestroy);
-        const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> wanted(
-            FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr), FcObjectSetDestroy);
-        const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(
-            FcFontList(m_config, pattern.get(), wanted.get()), FcFontSetDestroy);
-
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (found && found->nfont > 0) {
-            FcPatternGetString(found->fonts[0], FC_FILE, 0, &file);
-            FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
-        }
-        TTF_Font* font = file ? TTF_OpenFontIndex(reinterpret_cast<const char*>(file), pixelsPerEm, index) : nullptr;
+    static TTF_Font* OpenFamily(const Family& family, int pixelsPerEm) {
+        const std::optional<FontFile> file = ui::FindFontFile(family.name, family.weight);
+        TTF_Font* font = file ? TTF_OpenFontIndex(file->path.c_str(), pixelsPerEm, file->index) : nullptr;
         if (!font) {
             throw std::runtime_error(
                 fmt::format("The font \"{}\" is missing; it comes with the package {}.", family.name, family.package));
@@ -94,7 +78,6 @@ private:
         return font;
     }
 
-    FcConfig* m_config;
     std::map<std::pair<int, int>, Handle> m_fonts;
     std::unordered_map<uint64_t, Glyph> m_glyphs;
 };
