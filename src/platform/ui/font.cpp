@@ -1,8 +1,8 @@
 #include "platform/ui/font.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
+#include "platform/content/catalogue.h"
 #include "platform/core/process_state.h"
 #include "platform/ui/distance_field.h"
 
@@ -11,22 +11,12 @@ namespace {
 constexpr int kFieldPixelsPerEm = 64;
 constexpr int kMetricPixelsPerEm = 1024;  // the library rounds every measure to whole pixels
 
-struct Family {
-    const char* name;
-    int weight;
-    const char* package;
+// The baked fonts of the three faces for Japanese, the same for Korean, and the headings' own letters. Each keeps only
+// the glyphs that the game can show.
+constexpr std::array<std::string_view, 7> kFonts{
+    "sans_ja", "sans_bold_ja", "serif_bold_ja", "sans_ko", "sans_bold_ko", "serif_bold_ko", "heading",
 };
-
-// The fonts of the three faces for Japanese, the same for Korean, and the headings' own letters.
-constexpr std::array<Family, 7> kFamilies{{
-    {"Noto Sans CJK JP", FC_WEIGHT_REGULAR, "fonts-noto-cjk"},
-    {"Noto Sans CJK JP", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Noto Serif CJK JP", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Noto Sans CJK KR", FC_WEIGHT_REGULAR, "fonts-noto-cjk"},
-    {"Noto Sans CJK KR", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Noto Serif CJK KR", FC_WEIGHT_BOLD, "fonts-noto-cjk"},
-    {"Berenika", FC_WEIGHT_BOLD, "fonts-klaudia-berenika"},
-}};
+constexpr AssetKind kFontKind{"fonts", ".otf"};
 constexpr int kFirstKoreanFont = 3;
 constexpr int kHeadingFont = 6;
 
@@ -34,7 +24,7 @@ struct Language {
     bool korean = false;
 };
 
-/// Installed fonts never change, so this outlives every game of the process.
+/// The shipped fonts never change, so this outlives every game of the process.
 class FontLibrary {
 public:
     static FontLibrary& Get() {
@@ -44,7 +34,7 @@ public:
 
     TTF_Font* Open(int font, int pixelsPerEm) {
         Handle& handle = m_fonts.try_emplace({font, pixelsPerEm}, nullptr, TTF_CloseFont).first->second;
-        if (!handle) handle.reset(OpenFamily(kFamilies.at(font), pixelsPerEm));
+        if (!handle) handle.reset(OpenFont(kFonts.at(font), pixelsPerEm));
         return handle.get();
     }
 
@@ -60,41 +50,21 @@ public:
 
 private:
     using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
-    FontLibrary() : m_config(FcInitLoadConfigAndFonts()) { TTF_Init(); }
+    FontLibrary() { TTF_Init(); }
     ~FontLibrary() {
         m_fonts.clear();
         TTF_Quit();
-        if (m_config) FcConfigDestroy(m_config);
     }
 
-    TTF_Font* OpenFamily(const Family& family, int pixelsPerEm) const {
-        // Listed rather than matched: a match would silently stand another family in for a missing one.
-        const Pattern pattern(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.name, FC_WEIGHT, FcTypeInteger,
-                                             family.weight, FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN, nullptr),
-                              FcPatternDestroy);
-        const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> wanted(
-            FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr), FcObjectSetDestroy);
-        const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(
-            FcFontList(m_config, pattern.get(), wanted.get()), FcFontSetDestroy);
-
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (found && found->nfont > 0) {
-            FcPatternGetString(found->fonts[0], FC_FILE, 0, &file);
-            FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
-        }
-        TTF_Font* font = file ? TTF_OpenFontIndex(reinterpret_cast<const char*>(file), pixelsPerEm, index) : nullptr;
-        if (!font) {
-            throw std::runtime_error(
-                fmt::format("The font \"{}\" is missing; it comes with the package {}.", family.name, family.package));
-        }
+    static TTF_Font* OpenFont(std::string_view address, int pixelsPerEm) {
+        const AssetFile file = content::Require(kFontKind, address);
+        TTF_Font* font = TTF_OpenFont(file.path.c_str(), pixelsPerEm);
+        if (!font) throw ContentError(SourceLocation(file.name), fmt::format("not a font: {}", TTF_GetError()));
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
         return font;
     }
 
-    FcConfig* m_config;
     std::map<std::pair<int, int>, Handle> m_fonts;
     std::unordered_map<uint64_t, Glyph> m_glyphs;
 };
