@@ -32,6 +32,9 @@ class OfflineTest(unittest.TestCase):
     def setUp(self):
         self.site = tempfile.mkdtemp(prefix="site-")
         self.addCleanup(shutil.rmtree, self.site)
+        for page in os.listdir(os.path.join(ROOT, "dist", "web")):
+            shutil.copy(os.path.join(ROOT, "dist", "web", page), self.site)
+        # The stand-in for the game's page, with the same lines for the manifest and the worker.
         shutil.copy(os.path.join(HERE, "fixture", "index.html"), self.site)
         os.makedirs(os.path.join(self.site, "data"))
         with open(os.path.join(self.site, "data", "later.bin"), "wb") as later:
@@ -55,6 +58,7 @@ class OfflineTest(unittest.TestCase):
             # The server is gone: the page, and what it fetches later, come from what the worker kept.
             phone.open(url)
             phone.wait_for("window.gravelight && gravelight.scene() === 'Title'", 30, "the page offline")
+            self.assertTrue(phone.evaluate("navigator.serviceWorker.controller !== null"))
             said = phone.evaluate("fetch('data/later.bin').then(r => r.text())")
             self.assertEqual(said, "content that a later scene asks for")
             self.assertEqual(phone.exceptions, [])

@@ -10,6 +10,8 @@ A script is a list of lines, much as a playthrough of the desktop game:
     press 540 500 / move 540 640 0.3 / release
     wait 1.5
     until js EXPRESSION          # any JavaScript that comes true
+    tap first of A B C until scene Town within 120   # taps whichever is tappable first, again and again
+    fight until shown UIPanelPopupStageResult within 300  # attacks by taps, and walks a little between them
     expect scene Town / expect js EXPRESSION
     shot title.png
 Points are those of the game's screen: pixels from the bottom left of a picture 1080 wide and 1920 high, which the
@@ -46,6 +48,7 @@ class Player:
         self.shots = shots
         self.slowness = slowness
         self.finger = None  # where the pressed finger is, in CSS pixels
+        self.rounds = 0  # of fighting
 
     def to_page(self, x, y):
         """A point of the game's screen in CSS pixels of the page."""
@@ -97,38 +100,77 @@ class Player:
             return self.to_page(found["x"], found["y"])
         return self.to_page(float(words[0]), float(words[1]))
 
+    def condition(self, words):
+        """The test of an `until` clause, such as ["scene", "Town"], as a function giving (done, why not)."""
+        kind, rest = words[0], " ".join(words[1:])
+        if kind == "scene":
+            return lambda: ((s := self.scene()) == rest, f"the scene is {s!r}")
+        if kind in ("shown", "hidden", "tappable"):
+            def state():
+                found = self.find(rest)
+                if kind == "hidden":
+                    return (not found or not found["shown"]), "it is shown"
+                if kind == "shown":
+                    return bool(found and found["shown"]), "it is not" if found else "there is none"
+                return bool(found and found["tappable"]), (found or {}).get("why") or "there is none"
+            return state
+        if kind == "js":
+            return lambda: (self.phone.evaluate(rest) is True, "it is false")
+        raise Failure(f"cannot wait until {kind}")
+
+    def tap_at(self, at):
+        self.phone.touch("touchStart", *at)
+        time.sleep(0.05)
+        self.phone.touch("touchEnd")
+
+    def keep_doing(self, step, words, what):
+        """Does the step again and again until the clause after "until" holds."""
+        if "until" not in words:
+            raise Failure(f"{what} needs an \"until\"")
+        clause, seconds = self.within(words[words.index("until") + 1:], 60.0)
+        done = self.condition(clause)
+        deadline = time.monotonic() + seconds
+        while not done()[0]:
+            if time.monotonic() > deadline:
+                raise Failure(f"{what} for {seconds:g} s, and still {done()[1]}")
+            step()
+
+    def tap_first(self, names):
+        for name in names:
+            found = self.find(name)
+            if found and found["tappable"]:
+                self.tap_at(self.to_page(found["x"], found["y"]))
+                break
+        time.sleep(0.4)
+
+    def fight_round(self):
+        # Three taps to attack where the fighter stands, then a short walk, each time in the next of four ways.
+        for _ in range(3):
+            self.tap_at(self.to_page(540, 900))
+            time.sleep(0.15)
+        way = [(0, 250), (250, 0), (0, -250), (-250, 0)][self.rounds % 4]
+        self.rounds += 1
+        self.phone.stroke(self.to_page(540, 900), self.to_page(540 + way[0], 900 + way[1]), 0.6)
+
     def run(self, verb, words):
         if verb == "open":
             self.phone.open(self.base + words[0])
         elif verb == "until":
             words, seconds = self.within(words)
-            kind, rest = words[0], " ".join(words[1:])
-            if kind == "scene":
-                self.until(lambda: ((s := self.scene()) == rest, f"the scene is {s!r}"), seconds, f"scene {rest}")
-            elif kind in ("shown", "hidden", "tappable"):
-                def state():
-                    found = self.find(rest)
-                    if kind == "hidden":
-                        return (not found or not found["shown"]), "it is shown"
-                    if kind == "shown":
-                        return bool(found and found["shown"]), "it is not" if found else "there is none"
-                    return bool(found and found["tappable"]), (found or {}).get("why") or "there is none"
-                self.until(state, seconds, f"{kind} {rest}")
-            elif kind == "js":
-                self.until(lambda: (self.phone.evaluate(rest) is True, "it is false"), seconds, rest)
-            else:
-                raise Failure(f"cannot wait until {kind}")
+            self.until(self.condition(words), seconds, " ".join(words))
         elif verb == "expect":
             kind, rest = words[0], " ".join(words[1:])
             if kind == "scene" and self.scene() != rest:
                 raise Failure(f"the scene is {self.scene()!r}, not {rest}")
             if kind == "js" and self.phone.evaluate(rest) is not True:
                 raise Failure(f"{rest} is false")
+        elif verb == "tap" and words[:2] == ["first", "of"]:
+            names = words[2:words.index("until")] if "until" in words else []
+            self.keep_doing(lambda: self.tap_first(names), words, "tapped " + " or ".join(names))
         elif verb == "tap":
-            at = self.point(words)
-            self.phone.touch("touchStart", *at)
-            time.sleep(0.05)
-            self.phone.touch("touchEnd")
+            self.tap_at(self.point(words))
+        elif verb == "fight":
+            self.keep_doing(self.fight_round, words, "fought")
         elif verb == "drag":
             x1, y1, x2, y2, seconds = map(float, words)
             self.phone.stroke(self.to_page(x1, y1), self.to_page(x2, y2), seconds)
