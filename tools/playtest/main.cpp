@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         const playtest::Result result = playtest::Play(options);
         if (!result.failure.empty()) fmt::print(stderr, "{}\n", result.failure);
         fmt::print("{} frames, state {:016x}\n", result.frames, result.hash);
-        if (!contentList.empty()) files::Write(contentList, fmt::format("{}\n", fmt::join(content::FilesFound(), "\n")));
+        if (!contentList.empty())
+            files::Write(contentList, fmt::format("{}\n", fmt::join(content::FilesFound(), "\n")));
         return result.failure.empty() ? 0 : 1;
     });
 }
