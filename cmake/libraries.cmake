@@ -8,10 +8,8 @@ find_package(benchmark REQUIRED)
 
 # Only the libraries are taken from pkg-config. Its compiler flags would differ between targets, which all share one
 # precompiled header.
-pkg_check_modules(DEVICES REQUIRED sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile)
-# The bake finds the installed fonts that it cuts down for the game.
-pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
-pkg_check_modules(SERVICES REQUIRED sqlite3 libcurl libcrypto)
+pkg_check_modules(DEVICES REQUIRED sdl2 SDL2_image SDL2_ttf glesv2 fontconfig openal sndfile)
+pkg_check_modules(SERVICES REQUIRED sqlite3 libcurl)
 pkg_check_modules(BULLET REQUIRED bullet)
 pkg_check_modules(FLUIDSYNTH REQUIRED fluidsynth)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -6,13 +6,13 @@
 
 #include "platform/content/catalogue.h"
 
-struct sf_private_tag;
-
 /// Reads a mono or stereo sound file from front to back.
 class AudioDecoder {
 public:
     /// Throws a `ContentError` when the file is not one.
     explicit AudioDecoder(const AssetFile& file);
+    AudioDecoder(const AudioDecoder&) = delete;
+    ~AudioDecoder();
 
     int rate() const { return m_rate; }
     int channels() const { return m_channels; }
@@ -23,7 +23,9 @@ public:
     void Rewind();
 
 private:
-    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> m_file;
+    struct Stream;  // each platform's decoder
+
+    std::unique_ptr<Stream> m_stream;
     int m_rate = 0;
     int m_channels = 0;
     int64_t m_frames = 0;

@@ -1,8 +1,10 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include "platform/input/input.h"
 #include "platform/render/frame.h"
@@ -49,6 +51,7 @@ int WidthFor(int height) {
 /// The graphics driver never frees some of its memory. The leak checker can tell that from the game's own leaks only
 /// if the driver's code is still loaded when the process ends.
 void KeepLibrariesLoaded() {
+#ifndef __EMSCRIPTEN__
     std::vector<std::string> names;
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void* list) {
@@ -57,6 +60,7 @@ void KeepLibrariesLoaded() {
         },
         &names);
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace

@@ -4,13 +4,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fontconfig/fontconfig.h>
-
 #include <mutex>
 
 #include "platform/content/csv.h"
 #include "platform/core/files.h"
 #include "platform/core/temporary_folder.h"
+#include "platform/ui/font_files.h"
 
 extern char** environ;
 
@@ -21,37 +20,10 @@ constexpr std::string_view kGlyphSources = "fonts/glyphs.yaml";
 // Debian's own interpreter, for which its fonttools package is installed.
 constexpr const char* kPython = "/usr/bin/python3";
 
-struct InstalledFont {
-    std::filesystem::path file;
-    int index = 0;  // within a collection
-};
-
-int WeightOf(const Node& weight) {
-    if (weight.text() == "regular") return FC_WEIGHT_REGULAR;
-    if (weight.text() == "bold") return FC_WEIGHT_BOLD;
+FontWeight WeightOf(const Node& weight) {
+    if (weight.text() == "regular") return FontWeight::Regular;
+    if (weight.text() == "bold") return FontWeight::Bold;
     weight.Fail("a weight is regular or bold");
-}
-
-/// Listed rather than matched: a match would silently stand another family in for a missing one.
-std::optional<InstalledFont> FindInstalled(const std::string& family, int weight) {
-    static std::mutex lock;  // fontconfig's configuration is shared by the bake's threads
-    const std::scoped_lock locked(lock);
-    static FcConfig* config = FcInitLoadConfigAndFonts();
-    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger, weight, FC_SLANT,
-                       FcTypeInteger, FC_SLANT_ROMAN, nullptr),
-        FcPatternDestroy);
-    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> wanted(
-        FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr), FcObjectSetDestroy);
-    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(FcFontList(config, pattern.get(), wanted.get()),
-                                                                        FcFontSetDestroy);
-    FcChar8* file = nullptr;
-    InstalledFont font;
-    if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch)
-        return std::nullopt;
-    FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &font.index);
-    font.file = reinterpret_cast<const char*>(file);
-    return font;
 }
 
 /// Every character that a font must keep, as UTF-8, repeats and all.
@@ -100,7 +72,10 @@ void CheckGlyphSources(Job& job) {
 void BakeFont(Job& job) {
     const Node font = job.ReadYaml(job.name());
     const std::string& family = font["family"].text();
-    const std::optional<InstalledFont> installed = FindInstalled(family, WeightOf(font["weight"]));
+    static std::mutex lock;  // the bake's threads share one configuration of the installed fonts
+    std::unique_lock locked(lock);
+    const std::optional<FontFile> installed = ui::FindFontFile(family, WeightOf(font["weight"]));
+    locked.unlock();
     if (!installed) {
         font["family"].Fail(fmt::format("the font \"{}\" ({}) is not installed; it comes with the package {}", family,
                                         font["weight"].text(), font["package"].text()));
@@ -110,7 +85,7 @@ void BakeFont(Job& job) {
     files::Write(work.path() / "glyphs.txt", GlyphText(job));
     const std::filesystem::path output = work.path() / "font.otf";
     RunProgram(
-        {kPython, "-m", "fontTools.subset", installed->file.string(), fmt::format("--font-number={}", installed->index),
+        {kPython, "-m", "fontTools.subset", installed->path.string(), fmt::format("--font-number={}", installed->index),
          "--text-file=" + (work.path() / "glyphs.txt").string(), "--output-file=" + output.string(),
          // The game lays out every line itself and renders unhinted, from the glyphs' outlines and advances,
          // with the heading font's kerning pairs.
