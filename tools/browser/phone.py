@@ -180,6 +180,33 @@ class Phone:
             time.sleep(max(0.0, began + seconds * t - time.monotonic()))
         self.touch("touchEnd")
 
+    def peak_memory(self):
+        """The most memory that the page has held, in bytes, as the system counts it (peak resident sets, shared files
+        included): "page" is the largest renderer's, which holds the page's scripts and the game's memory; "gpu" is the
+        process that draws, with the WebGL context; "browser" is all the others together."""
+        peaks = {}
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    session = int(stat.read().rsplit(")", 1)[1].split()[3])
+                if session != self._process.pid:
+                    continue  # not of this browser, which leads a session of its own
+                with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                    # A child may write its title over its arguments, joining them with spaces.
+                    arguments = cmdline.read().decode(errors="replace").replace("\0", " ").split()
+                kind = next((a.split("=", 1)[1] for a in arguments if a.startswith("--type=")), "")
+                with open(f"/proc/{entry}/status") as status:
+                    peak = next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmHWM:"))
+                if kind == "renderer":
+                    peaks["page"] = max(peaks.get("page", 0), peak)
+                elif kind == "gpu-process":
+                    peaks["gpu"] = peaks.get("gpu", 0) + peak
+                else:
+                    peaks["browser"] = peaks.get("browser", 0) + peak
+            except (OSError, ValueError, IndexError, StopIteration):
+                pass  # not a process, or one that has ended
+        return peaks
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
