@@ -45,6 +45,7 @@ std::string GlyphText(Job& job) {
 /// Runs a program with its arguments, no shell between. Throws with what it wrote on failure.
 void RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& messages) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
