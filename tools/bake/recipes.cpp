@@ -49,6 +49,7 @@ const std::vector<Recipe>& Recipes() {
         {"levels/layouts/", ".yaml", &BakeLayout},
         {"levels/flows/", ".yaml", &Document},
         {"web/icons", ".yaml", &BakeIcons},
+        {"stages/", ".yaml", &Document},
     };
     return recipes;
 }
