@@ -1,4 +1,4 @@
-// In the browser, the page's scripts reach the probe through these two exports (see web/page_hook.js).
+// In the browser, the page's scripts reach the probe through these exports (see web/page_hook.js).
 #ifdef __EMSCRIPTEN__
 
 #include <emscripten/emscripten.h>
@@ -18,6 +18,11 @@ EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_scene() {
 
 EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_find(const char* name) {
     g_answer = page_probe::Find(name);
+    return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_tagged(const char* tag) {
+    g_answer = page_probe::Tagged(tag);
     return g_answer.c_str();
 }
 }

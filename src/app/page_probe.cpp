@@ -1,6 +1,7 @@
 #include "app/page_probe.h"
 
 #include "platform/content/scenes.h"
+#include "platform/render/camera.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/text.h"
 
@@ -37,6 +38,18 @@ std::string Find(std::string_view name) {
                                     ui::IsShown(object), why.empty(), Quoted(why), point.x, point.y);
     if (const Text* text = object->FindComponent<Text>()) found += fmt::format(R"(, "text": {})", Quoted(text->text()));
     return found + "}";
+}
+
+std::string Tagged(std::string_view tag) {
+    const Ref<Camera> camera = Camera::Main();
+    std::vector<std::string> seen;
+    for (const Ref<SceneObject>& object : camera ? scene::FindAllWithTag(tag) : std::vector<Ref<SceneObject>>()) {
+        const Vector3 point = camera->WorldToScreenPoint(object->transform()->position());
+        if (point.z <= 0.0f) continue;
+        seen.push_back(fmt::format(R"({{"name": {}, "x": {:.1f}, "y": {:.1f}}})", Quoted(object->name()), point.x,
+                                   point.y));
+    }
+    return fmt::format("[{}]", fmt::join(seen, ", "));
 }
 
 }  // namespace page_probe

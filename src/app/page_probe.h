@@ -13,4 +13,8 @@ std::string Scene();
 /// {"shown", "tappable", "why", "x", "y", and "text" for a text}, with the point in the game's screen pixels.
 std::string Find(std::string_view name);
 
+/// The active objects with the tag, in the world, as a JSON list of their points on the game's screen through the main
+/// camera: [{"name", "x", "y"}, ...], those behind the camera left out; empty with no camera.
+std::string Tagged(std::string_view tag);
+
 }  // namespace page_probe

@@ -11,7 +11,7 @@ A script is a list of lines, much as a playthrough of the desktop game:
     wait 1.5
     until js EXPRESSION          # any JavaScript that comes true
     tap first of A B C until scene Town within 120   # taps whichever is tappable first, again and again
-    fight until shown UIPanelPopupStageResult within 300  # attacks by taps, and walks a little between them
+    fight until shown UIPanelPopupStageResult within 300  # walks towards the nearest monster and lets go, again and again
     expect scene Town / expect js EXPRESSION
     shot title.png
 Points are those of the game's screen: pixels from the bottom left of a picture 1080 wide and 1920 high, which the
@@ -143,14 +143,26 @@ class Player:
                 break
         time.sleep(0.4)
 
+    def tagged(self, tag):
+        value = self.hook(f"tagged ? {HOOK}.tagged({json.dumps(tag)}) : []")
+        return json.loads(value) if value else []
+
     def fight_round(self):
-        # Three taps to attack where the fighter stands, then a short walk, each time in the next of four ways.
-        for _ in range(3):
-            self.tap_at(self.to_page(540, 900))
-            time.sleep(0.15)
-        way = [(0, 250), (250, 0), (0, -250), (-250, 0)][self.rounds % 4]
-        self.rounds += 1
-        self.phone.stroke(self.to_page(540, 900), self.to_page(540 + way[0], 900 + way[1]), 0.6)
+        """Walks towards the nearest monster, as far as a drag does in half a second, and lets go, which attacks; with
+        none in view, walks each time in the next of four ways."""
+        fighter = next(iter(self.tagged("Apro")), None)
+        monsters = self.tagged("Monster")
+        if fighter and monsters:
+            nearest = min(monsters, key=lambda m: (m["x"] - fighter["x"]) ** 2 + (m["y"] - fighter["y"]) ** 2)
+            way = (nearest["x"] - fighter["x"], nearest["y"] - fighter["y"])
+        else:
+            way = [(0, 1), (1, 0), (0, -1), (-1, 0)][self.rounds % 4]
+            self.rounds += 1
+        length = max(1.0, (way[0] ** 2 + way[1] ** 2) ** 0.5)
+        start = (540, 700)
+        end = (start[0] + 200 * way[0] / length, start[1] + 200 * way[1] / length)
+        self.phone.stroke(self.to_page(*start), self.to_page(*end), 0.5)
+        time.sleep(0.3)
 
     def run(self, verb, words):
         if verb == "open":
