@@ -46,8 +46,8 @@ std::string Tagged(std::string_view tag) {
     for (const Ref<SceneObject>& object : camera ? scene::FindAllWithTag(tag) : std::vector<Ref<SceneObject>>()) {
         const Vector3 point = camera->WorldToScreenPoint(object->transform()->position());
         if (point.z <= 0.0f) continue;
-        seen.push_back(fmt::format(R"({{"name": {}, "x": {:.1f}, "y": {:.1f}}})", Quoted(object->name()), point.x,
-                                   point.y));
+        seen.push_back(
+            fmt::format(R"({{"name": {}, "x": {:.1f}, "y": {:.1f}}})", Quoted(object->name()), point.x, point.y));
     }
     return fmt::format("[{}]", fmt::join(seen, ", "));
 }

@@ -28,10 +28,15 @@ DESKTOP_ROWS = "fight/|world/|launch/to"
 
 def desktop(build):
     """The desktop's rows, by name, in milliseconds (the mean of their repetitions)."""
-    answer = subprocess.run([os.path.join(build, "bin", "benchmark"), f"--benchmark_filter={DESKTOP_ROWS}",
-                             "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+    with tempfile.TemporaryDirectory() as work:
+        answer = os.path.join(work, "rows.json")
+        subprocess.run([os.path.join(build, "bin", "benchmark"), f"--benchmark_filter={DESKTOP_ROWS}",
+                        f"--benchmark_out={answer}", "--benchmark_out_format=json"], check=True,
+                       stdout=subprocess.DEVNULL)
+        with open(answer) as file:
+            answer = json.load(file)
     rows = {}
-    for row in json.loads(answer)["benchmarks"]:
+    for row in answer["benchmarks"]:
         scale = {"ms": 1.0, "us": 1e-3, "ns": 1e-6, "s": 1e3}[row["time_unit"]]
         rows[row["name"]] = row["real_time"] * scale
     return rows
