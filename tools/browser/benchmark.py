@@ -32,13 +32,15 @@ def desktop(build):
         answer = os.path.join(work, "rows.json")
         subprocess.run([os.path.join(build, "bin", "benchmark"), f"--benchmark_filter={DESKTOP_ROWS}",
                         f"--benchmark_out={answer}", "--benchmark_out_format=json"], check=True,
-                       stdout=subprocess.DEVNULL)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(answer) as file:
             answer = json.load(file)
     rows = {}
     for row in answer["benchmarks"]:
         scale = {"ms": 1.0, "us": 1e-3, "ns": 1e-6, "s": 1e3}[row["time_unit"]]
-        rows[row["name"]] = row["real_time"] * scale
+        # "world/draw it at 540x960/iterations:300/real_time": the name without the options of its run.
+        name = "/".join(part for part in row["name"].split("/") if ":" not in part and not part.endswith("_time"))
+        rows[name] = row["real_time"] * scale
     return rows
 
 
@@ -76,7 +78,7 @@ def main():
     options = parser.parse_args()
 
     rows = desktop(options.build)
-    print(f"{'what':58} {'desktop':>12} {'browser':>12}")
+    print(f"{'what':58} {'desktop':>12} {'browser':>12}   (load average {os.getloadavg()[0]:.0f})")
     for name, figure in rows.items():
         if not name.startswith("launch/"):
             print(f"{name:58} {figure:9.3f} ms {'':>12}")
