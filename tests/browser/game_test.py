@@ -18,8 +18,11 @@ SKIPPED = 77
 
 
 def main(page, shots):
-    if not os.path.exists(os.path.join(page, "index.html")):
-        print(f"There is no browser build in {page}: ./run --web makes it.")
+    # The page's own files come first in its build; the game's come last, from the link.
+    missing = [name for name in ("index.html", "gravelight.js", "gravelight.wasm")
+               if not os.path.exists(os.path.join(page, name))]
+    if missing:
+        print(f"There is no whole browser build in {page} (no {', '.join(missing)}): ./run --web makes it.")
         return SKIPPED
     with serve(page) as url:
         # Software drawing at three device pixels to the CSS pixel is slow: every limit counts double.
