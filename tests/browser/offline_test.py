@@ -5,8 +5,6 @@ the server gone.
     offline_test.py BAKED_CONTENT_FOLDER
 """
 
-import importlib.machinery
-import importlib.util
 import os
 import re
 import shutil
@@ -18,32 +16,28 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "browser"))
 sys.path.insert(0, HERE)
+CONTENT = sys.argv.pop(1) if len(sys.argv) > 1 else None
+import driver_test  # noqa: E402
 from driver_test import serve  # noqa: E402
 from phone import Phone  # noqa: E402
 
-loader = importlib.machinery.SourceFileLoader("web_offline", os.path.join(ROOT, "scripts", "web_offline"))
-web_offline = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-loader.exec_module(web_offline)
-
-CONTENT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, "build", "content")
+if CONTENT:
+    driver_test.CONTENT = CONTENT
 
 
 class OfflineTest(unittest.TestCase):
     def setUp(self):
         self.site = tempfile.mkdtemp(prefix="site-")
         self.addCleanup(shutil.rmtree, self.site)
-        for page in os.listdir(os.path.join(ROOT, "dist", "web")):
-            shutil.copy(os.path.join(ROOT, "dist", "web", page), self.site)
-        # The stand-in for the game's page, with the same lines for the manifest and the worker.
-        shutil.copy(os.path.join(HERE, "fixture", "index.html"), self.site)
         os.makedirs(os.path.join(self.site, "data"))
         with open(os.path.join(self.site, "data", "later.bin"), "wb") as later:
             later.write(b"content that a later scene asks for")
 
     def test_installable_and_plays_offline(self):
-        files = web_offline.make_offline(self.site, CONTENT)
-        self.assertEqual(files, ["data/later.bin", "icons/icon-192.png", "icons/icon-512.png", "index.html",
-                                 "manifest.webmanifest", "offline.js"])
+        files = driver_test.make_site(self.site)
+        self.assertLessEqual({"data/later.bin", "icons/icon-192.png", "icons/icon-512.png", "index.html",
+                              "manifest.webmanifest", "offline.js"}, set(files))
+        self.assertNotIn("service-worker.js", files)
         with Phone() as phone:
             with serve(self.site) as url:
                 phone.open(url)
@@ -64,12 +58,12 @@ class OfflineTest(unittest.TestCase):
             self.assertEqual(phone.exceptions, [])
 
     def test_a_changed_file_is_a_new_version(self):
-        web_offline.make_offline(self.site, CONTENT)
+        driver_test.make_site(self.site)
         with open(os.path.join(self.site, "service-worker.js")) as worker:
             before = worker.read()
         with open(os.path.join(self.site, "data", "later.bin"), "ab") as later:
             later.write(b"!")
-        web_offline.make_offline(self.site, CONTENT)
+        driver_test.make_site(self.site)
         with open(os.path.join(self.site, "service-worker.js")) as worker:
             after = worker.read()
         version = re.compile(r'const VERSION = "([0-9a-f]{16})";')

@@ -53,6 +53,7 @@ class Phone:
             self._connect(timeout)
             self.call("Page.enable")
             self.call("Runtime.enable")
+            self.call("Log.enable")
             self.call("Emulation.setDeviceMetricsOverride", **PHONE)
             self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
             self.call("Emulation.setUserAgentOverride", userAgent=USER_AGENT, platform="Linux armv8l")
@@ -114,6 +115,9 @@ class Phone:
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
             self.console.append(f"{params.get('type')}: {text}")
+        elif method == "Log.entryAdded":
+            entry = params.get("entry", {})
+            self.console.append(f"{entry.get('level')}: {entry.get('text')} {entry.get('url', '')}".rstrip())
         elif method == "Runtime.exceptionThrown":
             details = params.get("exceptionDetails", {})
             self.exceptions.append(details.get("exception", {}).get("description") or details.get("text", ""))
