@@ -1,12 +1,14 @@
 # Shared by ./run, ./test and .ci/run. Sourced with the project's root as the working folder.
 
+# install_packages [LIST...]: the packages of the lists, packages.txt by default.
 install_packages() {
+    local lists=("${@:-packages.txt}")
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not a Debian system: make sure that the equivalents of packages.txt are installed." >&2
+        echo "This is not a Debian system: make sure that the equivalents of ${lists[*]} are installed." >&2
         return
     fi
     local missing=() package
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(cat "${lists[@]}" | grep -v '^#'); do
         dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -24,4 +26,12 @@ build() {
     shift
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# The browser build, into build-web/page. It packs the content that the release build bakes, and builds its
+# third-party libraries once, into a cache outside the clone.
+build_web() {
+    build release content
+    scripts/web_libraries >/dev/null
+    build web
 }

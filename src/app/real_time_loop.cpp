@@ -35,6 +35,19 @@ RealTimeLoop::RealTimeLoop() : m_window({.title = "Gravelight"}), m_speakers(Aud
 void RealTimeLoop::Step() {
     const FramePacer::Turn turn = m_pacer.Next(std::chrono::steady_clock::now());
     std::this_thread::sleep_until(turn.start);
+    StepOne(turn);
+}
+
+void RealTimeLoop::StepDue() {
+    const auto now = std::chrono::steady_clock::now();
+    // A host calls back about once a frame, a little early or late: a frame due within half of one counts as due, so
+    // that a caller at sixty a second steps one frame each time.
+    for (int frames = 0; m_pacer.due() <= now + kFrame / 2 && frames < kLongestCatchUp / kFrame; ++frames) {
+        StepOne(m_pacer.Next(now));
+    }
+}
+
+void RealTimeLoop::StepOne(const FramePacer::Turn& turn) {
     m_window.PollEvents();
     frame_loop::Step([&] {
         if (turn.draw) m_window.Draw();

@@ -17,6 +17,8 @@ public:
     };
 
     Turn Next(Time now);
+    /// When the next frame begins.
+    Time due() const { return m_due; }
 
 private:
     Time m_due;
@@ -31,8 +33,13 @@ public:
 
     /// Waits until the next frame is due, and steps it.
     void Step();
+    /// Steps the frames that are due by now, if any, and returns at once: for a host that calls the game back at its
+    /// own pace, as a browser does at each of its animation frames.
+    void StepDue();
 
 private:
+    void StepOne(const FramePacer::Turn& turn);
+
     Window m_window;
     std::unique_ptr<AudioDevice> m_speakers;
     FramePacer m_pacer;

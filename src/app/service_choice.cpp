@@ -12,7 +12,11 @@
 #include "platform/services/http_remote_config.h"
 #include "platform/services/placard_ads.h"
 #include "platform/services/services.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/services/indexed_db_store.h"
+#else
 #include "platform/services/sqlite_store.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -45,7 +49,11 @@ void InstallServices(const ServiceOptions& options) {
     const ServiceSettings& settings = chosen.settings = ServiceSettings::Load(options.configFolder / "settings.yaml");
 
     chosen.device = std::make_unique<DesktopDevice>(version, options.systemLanguage);
+#ifdef __EMSCRIPTEN__
+    chosen.store = std::make_unique<IndexedDbStore>();  // the page's, whatever the data folder
+#else
     chosen.store = std::make_unique<SqliteStore>(options.dataFolder / "store.db");
+#endif
     chosen.remoteConfig = std::make_unique<HttpRemoteConfig>(settings.remoteConfig, settings.networkTimeout);
     // A cache for each version, so that an old download never hides newer shipped content.
     chosen.downloads = std::make_unique<HttpDownloads>(

@@ -22,7 +22,7 @@ void EvnetTrigger::WayPoint::Describe(Schema<WayPoint>& schema) {
 }
 
 void EvnetTrigger::Check(const std::vector<EvnetTrigger>& steps, const Component& player, bool needsKey) {
-    using enum CharacterType;
+    using enum CommonDefine::CharacterType;  // by its own name: older compilers take no alias here
     for (const EvnetTrigger& step : steps) {
         if (!step.trHuman && (step.eCharType == Human || step.Look_Apro == Human || step.Look_Aisha == Human))
             player.Reject("a step names a third figure, but has no trHuman");

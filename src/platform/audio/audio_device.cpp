@@ -3,7 +3,13 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifdef __EMSCRIPTEN__
+// The browser's library takes these extensions' values, but has no header that names them.
+#define AL_FORMAT_STEREO_FLOAT32 0x10011
+#define ALC_HRTF_SOFT 0x1992
+#else
 #include <AL/alext.h>
+#endif
 
 #include "platform/audio/audio_decoder.h"
 #include "platform/core/log.h"
@@ -89,7 +95,9 @@ private:
     void CreateSource(const audio::Voice& voice) {
         alGenSources(1, &m_source);
         alSourcef(m_source, AL_MAX_GAIN, kMaxGain);
-        alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+#ifndef __EMSCRIPTEN__
+        alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // the browser pans no stereo buffer anyway
+#endif
         Change(voice);
     }
 
@@ -134,8 +142,13 @@ struct AudioDevice::State {
         if (!opened) return nullptr;
         auto state = std::make_unique<State>();
         state->device.reset(opened);
-        // The limiter keeps a crowded fight from clipping.
-        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE});
+#ifndef __EMSCRIPTEN__
+        // The limiter keeps a crowded fight from clipping. The browser's library knows no limiter, and refuses a
+        // context that asks for one.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
+#endif
+        attributes.push_back(0);
         state->context.reset(alcCreateContext(opened, attributes.data()));
         if (!state->context || !alcMakeContextCurrent(state->context.get())) return nullptr;
         return state;
@@ -179,16 +192,22 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+#ifdef __EMSCRIPTEN__
+    throw std::runtime_error("the browser has no loopback sound device");
+#else
     std::unique_ptr<State> state =
         State::On(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                        ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
     if (!state) throw std::runtime_error("the loopback sound device cannot be opened");
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
+#endif
 }
 
 std::vector<float> AudioDevice::Render(int frames) {
     std::vector<float> samples(2 * static_cast<size_t>(frames));
+#ifndef __EMSCRIPTEN__
     alcRenderSamplesSOFT(m_state->device.get(), samples.data(), frames);
+#endif
     return samples;
 }
 

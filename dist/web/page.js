@@ -1,0 +1,171 @@
+// Starts the game in this page: one tab at a time, with a progress bar while it loads, and a plain message, never a
+// blank page, when it cannot start.
+'use strict';
+(() => {
+    const kLock = 'gravelight';
+    const kScripts = ['content.js', 'fonts.js', 'gravelight.js'];
+    // The game draws at most this many pixels across its picture, however dense the screen: a phone's three pixels to
+    // a point would cost nine times the drawing for little to see.
+    const kWidestPicture = 1080;
+
+    const canvas = document.getElementById('canvas');
+    const cover = document.getElementById('cover');
+    const filled = document.getElementById('filled');
+    const status = document.getElementById('status');
+    const action = document.getElementById('action');
+    const query = new URLSearchParams(location.search);
+    let failed = false;
+
+    function Say(text) {
+        status.textContent = text;
+    }
+
+    function Offer(label, onClick) {
+        action.textContent = label;
+        action.hidden = false;
+        action.onclick = onClick;
+    }
+
+    function Fail(text) {
+        if (failed) return;
+        failed = true;
+        cover.classList.remove('gone');
+        cover.classList.add('failed');
+        Say(`${text}\n\nReload the page to try again.`);
+        Offer('Reload', () => location.reload());
+    }
+
+    // Nothing of the page moves under a finger: no scrolling, zooming, selecting, or menu on a long press.
+    for (const type of ['touchmove', 'gesturestart', 'gesturechange', 'dblclick', 'contextmenu', 'selectstart']) {
+        document.addEventListener(type, (event) => event.preventDefault(), {passive: false});
+    }
+
+    // A browser lets sound start only at a touch, a click or a key. The game's sound is made before any, so every
+    // sound context of the page is resumed at each of them until it runs.
+    const contexts = [];
+    const NativeContext = window.AudioContext || window.webkitAudioContext;
+    if (NativeContext) {
+        window.AudioContext = window.webkitAudioContext = class extends NativeContext {
+            constructor(...options) {
+                super(...options);
+                contexts.push(this);
+            }
+        };
+    }
+    let wentFullScreen = false;
+    function OnGesture(event) {
+        for (const context of contexts) {
+            if (context.state !== 'running') context.resume().catch(() => {});
+        }
+        // A phone's game takes the whole screen, upright, from the first tap on; a desktop's stays in its window.
+        const touched = event.type === 'touchend' || event.pointerType === 'touch';
+        if (!touched || wentFullScreen || failed) return;
+        wentFullScreen = true;
+        const root = document.documentElement;
+        if (!root.requestFullscreen || document.fullscreenElement) return;
+        root.requestFullscreen({navigationUI: 'hide'})
+            .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
+            .catch(() => {});
+    }
+    for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+        addEventListener(type, OnGesture, {capture: true, passive: true});
+    }
+
+    const realRatio = window.devicePixelRatio || 1;
+    function CapPixelRatio() {
+        const pictureWidth = Math.min(innerWidth, innerHeight * 9 / 16);
+        const cap = Number(query.get('scale')) || kWidestPicture / Math.max(pictureWidth, 1);
+        // The game's window reads the ratio from here.
+        window.devicePixelRatio = Math.min(realRatio, cap);
+    }
+    CapPixelRatio();
+    addEventListener('resize', CapPixelRatio, {capture: true});
+
+    addEventListener('error', (event) => Fail(`The game could not start: ${event.message || event.error}`));
+    addEventListener('unhandledrejection', (event) => Fail(`The game could not start: ${event.reason}`));
+
+    window.Module = {
+        canvas,
+        language: (query.get('lang') || navigator.language || 'en').toLowerCase().split('-')[0],
+        seed: query.has('seed') ? Number(query.get('seed')) : undefined,
+        setStatus(text) {
+            if (failed) return;
+            const parts = /\((\d+)\/(\d+)\)/.exec(text || '');
+            if (parts && Number(parts[2]) > 0) {
+                const share = Number(parts[1]) / Number(parts[2]);
+                filled.style.width = `${(100 * share).toFixed(1)}%`;
+                Say(`Loading… ${Math.floor(100 * share)}%`);
+            }
+        },
+        printErr(text) {
+            console.error(text);
+        },
+        onAbort(what) {
+            Fail(`The game stopped: ${what}`);
+        },
+        // From the game itself.
+        gameFailed(message) {
+            Fail(message);
+        },
+        gameStarted() {
+            filled.style.width = '100%';
+            cover.classList.add('gone');
+            document.body.dataset.state = 'playing';
+        },
+    };
+
+    function Load(index) {
+        if (index === kScripts.length) return;
+        const script = document.createElement('script');
+        script.src = kScripts[index];
+        script.onload = () => Load(index + 1);
+        script.onerror = () => Fail(`${kScripts[index]} could not be loaded.`);
+        document.body.appendChild(script);
+    }
+
+    function Start() {
+        action.hidden = true;
+        Say('Loading…');
+        Load(0);
+    }
+
+    // One game at a time on one site: a second tab would save over the first one's progress. It is told, and starts
+    // by itself once the other is closed.
+    const kElsewhere = 'Gravelight is open in another tab or window. Play there, or close it and this page starts.';
+    if (navigator.locks) {
+        navigator.locks.request(kLock, {ifAvailable: true}, (lock) => {
+            if (lock) {
+                Start();
+                return new Promise(() => {});  // held for as long as the page lives
+            }
+            Say(kElsewhere);
+            return navigator.locks.request(kLock, () => {
+                Start();
+                return new Promise(() => {});
+            });
+        });
+    } else {
+        // Where the page has no locks (plain http from another machine), the tabs ask each other over a channel.
+        const channel = new BroadcastChannel(kLock);
+        let playing = false;
+        let answered = false;
+        channel.onmessage = (event) => {
+            if (event.data === 'who' && playing) channel.postMessage('here');
+            if (event.data === 'here') answered = true;
+        };
+        const Ask = () => {
+            answered = false;
+            channel.postMessage('who');
+            setTimeout(() => {
+                if (answered) {
+                    Say(kElsewhere);
+                    setTimeout(Ask, 1000);
+                } else {
+                    playing = true;
+                    Start();
+                }
+            }, 300);
+        };
+        Ask();
+    }
+})();
