@@ -117,7 +117,10 @@ class Phone:
             self.console.append(f"{params.get('type')}: {text}")
         elif method == "Log.entryAdded":
             entry = params.get("entry", {})
-            self.console.append(f"{entry.get('level')}: {entry.get('text')} {entry.get('url', '')}".rstrip())
+            # The browser's own notes on what it let pass (an event that it would not let the page cancel) are no
+            # fault of the page.
+            level = "note" if entry.get("source") == "intervention" else entry.get("level")
+            self.console.append(f"{level}: {entry.get('text')} {entry.get('url', '')}".rstrip())
         elif method == "Runtime.exceptionThrown":
             details = params.get("exceptionDetails", {})
             self.exceptions.append(details.get("exception", {}).get("description") or details.get("text", ""))
