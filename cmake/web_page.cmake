@@ -1,23 +1,27 @@
 # The browser build's page, in ${PROJECT_BINARY_DIR}/page: a folder for any static web host. It holds the page
-# (dist/web), the game compiled to WebAssembly, and the baked content and the fonts as packages that the page
-# downloads before the game starts.
+# (dist/web), the game compiled to WebAssembly, and the baked content, its fonts among them, as two packages: the first
+# stage, which the page downloads before the game starts, and the rest; and the icons and the service worker that make
+# it installable and offline.
 
 set(GRAVELIGHT_HOST_CONTENT ${PROJECT_SOURCE_DIR}/build/content CACHE PATH
     "The content as the desktop build's bake makes it; the browser's is the same")
 set(page ${PROJECT_BINARY_DIR}/page)
 set(store_script ${PROJECT_SOURCE_DIR}/src/platform/services/indexed_db_store.js)
+set(hook_script ${PROJECT_SOURCE_DIR}/src/app/web/page_hook.js)
 
 add_executable(gravelight src/app/main_browser.cpp)
 target_precompile_headers(gravelight REUSE_FROM platform)
 target_link_libraries(gravelight PRIVATE app)
-set_target_properties(gravelight PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS ${store_script}
+set_target_properties(gravelight PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS "${store_script};${hook_script}"
     # The linker's optimiser loads Debian's node modules, which Debian's node finds by itself, and another node not.
     CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
 # The stack holds a scene load's deepest calls; the memory grows with the content that is loaded.
 target_link_options(gravelight PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-    -sTOTAL_STACK=8388608 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=[]
-    --pre-js ${store_script})
+    -sTOTAL_STACK=8388608 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=[ccall]
+    # The probe's exports lie in a library that nothing else calls into: named here, the linker keeps them.
+    -sEXPORTED_FUNCTIONS=[_main,_gravelight_probe_scene,_gravelight_probe_find,_gravelight_probe_tagged]
+    --pre-js ${store_script} --post-js ${hook_script})
 
 # package(NAME FOLDER MOUNT DEPENDENCY...): the folder's files as NAME.data, mounted at MOUNT by NAME.js.
 function(package name folder mount)
@@ -32,15 +36,16 @@ endfunction()
 if(NOT EXISTS ${GRAVELIGHT_HOST_CONTENT}/.ledger.json)
     message(FATAL_ERROR "${GRAVELIGHT_HOST_CONTENT} holds no baked content: build the desktop's first (./run --web does)")
 endif()
-package(content ${GRAVELIGHT_HOST_CONTENT} /content ${GRAVELIGHT_HOST_CONTENT}/.ledger.json)
-
-set(fonts ${PROJECT_BINARY_DIR}/fonts)
+# The content in two stages: what the title, the opening and the first town need, which the page waits for, and the
+# rest, which it fetches while the game plays; the game holds back a scene whose file has not come.
+set(stages ${PROJECT_BINARY_DIR}/stages)
 add_custom_command(
-    OUTPUT ${fonts}/faces.json
-    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${fonts} -P ${PROJECT_SOURCE_DIR}/cmake/web/fonts.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/fonts.cmake
-    COMMENT "Gathering the fonts")
-package(fonts ${fonts} /content/fonts ${fonts}/faces.json)
+    OUTPUT ${stages}/opening.txt
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/web_stages ${GRAVELIGHT_HOST_CONTENT}/.. ${stages} > ${stages}.txt
+    DEPENDS ${GRAVELIGHT_HOST_CONTENT}/.ledger.json ${PROJECT_SOURCE_DIR}/scripts/web_stages
+    COMMENT "Dividing the content into stages")
+package(first ${stages}/first /content ${stages}/opening.txt)
+package(later ${stages}/later /content ${stages}/opening.txt)
 
 file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/*)
 set(page_copies)
@@ -50,7 +55,7 @@ foreach(file IN LISTS page_files)
     list(APPEND page_copies ${page}/${name})
 endforeach()
 
-add_custom_target(page ALL DEPENDS ${page}/content.data ${page}/fonts.data ${page_copies})
+add_custom_target(page ALL DEPENDS ${page}/first.data ${page}/later.data ${page_copies})
 add_dependencies(gravelight page)
 
 # The script player, in a page of its own beside the game's: playtest.html?script=NAME.play&seed=N plays a script of
@@ -76,3 +81,7 @@ add_custom_command(OUTPUT ${page}/playtest.html
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html ${page}/playtest.html
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html)
 add_custom_target(playtest_page DEPENDS playtest ${page}/test_content.data ${page}/scripts.data ${page}/playtest.html)
+# Last, since the worker lists every file of the page with a digest of them all.
+add_custom_command(TARGET gravelight POST_BUILD
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/web_offline ${page} ${GRAVELIGHT_HOST_CONTENT}
+    COMMENT "Making the page installable and offline")

@@ -31,7 +31,8 @@ build() {
 # The browser build, into build-web/page. It packs the content that the release build bakes, and builds its
 # third-party libraries once, into a cache outside the clone.
 build_web() {
-    build release content
+    # The desktop's playtest tells which content the first scenes need.
+    build release content playtest
     scripts/web_libraries >/dev/null
     build web
 }

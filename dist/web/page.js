@@ -3,7 +3,9 @@
 'use strict';
 (() => {
     const kLock = 'gravelight';
-    const kScripts = ['content.js', 'fonts.js', 'gravelight.js'];
+    const kScripts = ['first.js', 'gravelight.js'];
+    // The rest of the content, fetched while the game plays: a scene that needs it waits for it.
+    const kLater = 'later.js';
     // The game draws at most this many pixels across its picture, however dense the screen: a phone's three pixels to
     // a point would cost nine times the drawing for little to see.
     const kWidestPicture = 1080;
@@ -118,6 +120,10 @@
             filled.style.width = '100%';
             cover.classList.add('gone');
             document.body.dataset.state = 'playing';
+            const later = document.createElement('script');
+            later.src = kLater;
+            later.onerror = () => Fail(`${kLater} could not be loaded.`);
+            document.body.appendChild(later);
         },
     };
 

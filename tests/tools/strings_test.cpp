@@ -50,12 +50,16 @@ TEST_F(StringsTest, TheCheckNamesTheLineOfEachFault) {
     AddContent("strings/Twice.csv", "key,en,ja,ko\nA,a,a,a\nA,b,b,b\n");
     AddContent("strings/Gap.csv", "key,en,ja,ko\nA,a,,a\n");
     AddContent("strings/Holes.csv", "key,en,ja,ko\nA,{0} {1},{1} {0},{0} {1}\nB,{0},{0},{1}\n");
+    // The fonts keep only what the game's own tables use, and a table that the bake did not see may need more.
+    AddContent("strings/Rare.csv", "key,en,ja,ko\nA,Lit,光,\"<b>빛</b> \xEA\x99\xAE\xEA\x99\xAE\"\n");
     check::Findings findings;
     check::CheckStrings(findings);
     EXPECT_THAT(findings.lines(),
-                testing::ElementsAre("strings/Gap.csv:2: A has no text for \"ja\"",
-                                     "strings/Holes.csv:3: B has other placeholders in \"ko\" than in \"en\"",
-                                     "strings/Twice.csv:3: A is on line 2 already"));
+                testing::ElementsAre(
+                    "strings/Gap.csv:2: A has no text for \"ja\"",
+                    "strings/Holes.csv:3: B has other placeholders in \"ko\" than in \"en\"",
+                    "strings/Rare.csv:2: A in \"ko\" has characters that the fonts lack: \xEA\x99\xAE (U+A66E)",
+                    "strings/Twice.csv:3: A is on line 2 already"));
 
     const Ref<SceneObject> label = Build("{rect: {}, components: {Text: {}, LocalizedText: {key: Nowhere}}}");
     EXPECT_THAT(ErrorOf([&] { label->components().back()->Validate(); }), testing::HasSubstr("Nowhere"));

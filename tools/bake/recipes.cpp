@@ -1,9 +1,11 @@
 #include "bake/audio/audio_recipes.h"
 #include "bake/bake.h"
 #include "bake/clips/clips.h"
+#include "bake/fonts/fonts.h"
 #include "bake/levels/levels.h"
 #include "bake/models/models.h"
 #include "bake/pictures/composed_pictures.h"
+#include "bake/pictures/icons.h"
 #include "bake/portraits/portraits.h"
 
 namespace bake {
@@ -28,6 +30,8 @@ const std::vector<Recipe>& Recipes() {
         {"animators/", ".yaml", &Document},
         {"tables/", ".csv", &Copy},
         {"strings/", ".csv", &Copy},
+        {"fonts/glyphs", ".yaml", &CheckGlyphSources},
+        {"fonts/", ".yaml", &BakeFont},
         {"pictures/", ".svg", &Copy},
         {"pictures/", ".png", &Copy},
         {"sounds/", ".ogg", &Copy},
@@ -44,6 +48,8 @@ const std::vector<Recipe>& Recipes() {
         {"levels/kits", ".yaml", &BakeBackdrops},
         {"levels/layouts/", ".yaml", &BakeLayout},
         {"levels/flows/", ".yaml", &Document},
+        {"web/icons", ".yaml", &BakeIcons},
+        {"stages/", ".yaml", &Document},
     };
     return recipes;
 }

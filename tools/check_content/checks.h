@@ -30,7 +30,8 @@ void CheckTrees(Findings& findings);
 /// Every flow can be laid out.
 void CheckFlows(Findings& findings);
 
-/// Every key is there once, in every language, with the same placeholders.
+/// Every key is there once, in every language, with the same placeholders, and the fonts of its language have every
+/// character of it.
 void CheckStrings(Findings& findings);
 
 /// Every check, on the content of the running game; the reach of what the code registers is judged against the

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/content/catalogue.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/program.h"
 #include "playtest/run.h"
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
         playtest::Options options;
         options.game.overlays = {TestContentFolder()};
         bool verbose = false;
+        std::filesystem::path contentList;
 
         CLI::App app("Plays the game by a script, without a window and as fast as it can.");
         app.add_option("script", options.script, "The playthrough")->required();
@@ -25,6 +28,8 @@ int main(int argc, char** argv) {
         app.add_flag("--window", options.window, "Play in a window, in real time");
         app.add_flag("--legible", options.legible, "Fail if any text is badly set at any tap or shot");
         app.add_flag("--verbose", verbose, "Print the game's whole log");
+        app.add_option("--list-content", contentList,
+                       "Write the names of the content files that the play needed into this file, one a line");
         app.footer(playtest::Language().Summary());
         CLI11_PARSE(app, argc, argv);
 
@@ -34,6 +39,8 @@ int main(int argc, char** argv) {
         const playtest::Result result = playtest::Play(options);
         if (!result.failure.empty()) fmt::print(stderr, "{}\n", result.failure);
         fmt::print("{} frames, state {:016x}\n", result.frames, result.hash);
+        if (!contentList.empty())
+            files::Write(contentList, fmt::format("{}\n", fmt::join(content::FilesFound(), "\n")));
         return result.failure.empty() ? 0 : 1;
     });
 }

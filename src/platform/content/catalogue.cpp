@@ -1,5 +1,6 @@
 #include "platform/content/catalogue.h"
 
+#include <mutex>
 #include <set>
 
 #include <fmt/format.h>
@@ -54,6 +55,17 @@ std::vector<std::string> Labelled(std::string_view label, const AssetKind* kind)
     return {addresses.begin(), addresses.end()};
 }
 
+struct Found {
+    std::mutex lock;
+    std::set<std::string> names;
+};
+
+/// Outlives every game of the process, so that it covers a whole play with its restarts.
+Found& FoundFiles() {
+    static Found found;
+    return found;
+}
+
 }  // namespace
 
 void Mount(const fs::path& folder) {
@@ -90,8 +102,11 @@ std::optional<AssetFile> Locate(const AssetKind& kind, std::string_view address,
             if (extension.empty()) continue;
             const std::string name = fmt::format("{}/{}{}", kind.folder, address, extension);
             std::error_code unreadable;
-            if (fs::is_regular_file(folder / name, unreadable))
+            if (fs::is_regular_file(folder / name, unreadable)) {
+                const std::scoped_lock locked(FoundFiles().lock);
+                FoundFiles().names.insert(name);
                 return AssetFile{std::string(address), name, folder / name};
+            }
         }
     }
     return std::nullopt;
@@ -100,6 +115,11 @@ std::optional<AssetFile> Locate(const AssetKind& kind, std::string_view address,
 AssetFile Require(const AssetKind& kind, std::string_view address, Search search) {
     if (std::optional<AssetFile> file = Locate(kind, address, search)) return *std::move(file);
     throw ContentError(SourceLocation(fmt::format("{}/{}", kind.folder, address)), "there is no such file");
+}
+
+std::vector<std::string> FilesFound() {
+    const std::scoped_lock locked(FoundFiles().lock);
+    return {FoundFiles().names.begin(), FoundFiles().names.end()};
 }
 
 std::vector<std::string> Addresses(const AssetKind& kind, std::string_view prefix) {

@@ -42,6 +42,9 @@ enum class Search {
 std::optional<AssetFile> Locate(const AssetKind& kind, std::string_view address, Search search = Search::Everywhere);
 /// Throws a `ContentError` that names the file that is missing.
 AssetFile Require(const AssetKind& kind, std::string_view address, Search search = Search::Everywhere);
+/// The names of every file that a search has found in the process, below the content folder ("models/apro.glb"),
+/// sorted: what a part of the game needs, for a page that fetches its content in stages.
+std::vector<std::string> FilesFound();
 /// Every address of the kind that begins with the prefix, sorted.
 std::vector<std::string> Addresses(const AssetKind& kind, std::string_view prefix = {});
 

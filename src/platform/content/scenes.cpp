@@ -36,6 +36,10 @@ struct Pending {
     std::vector<PendingUnload> unloads;
 };
 
+struct ContentWhole {
+    bool seen = false;
+};
+
 /// Set by a load; the scene that it replaced has been freed by the next frame.
 struct Trim {
     bool due = false;
@@ -70,8 +74,22 @@ void CarryOut(const PendingLoad& load) {
     load.operation.Succeed({root});
 }
 
+/// Whether all of the content has arrived. A page that fetches the content in stages has only what the first scenes
+/// need at first; the marker comes with the last stage, and the desktop has it from the start.
+bool IsContentWhole() {
+    constexpr AssetKind kStageKind{"stages", ".json"};
+    bool& whole = Global<ContentWhole>().seen;  // once whole, always
+    return whole || (whole = content::Locate(kStageKind, "whole").has_value());
+}
+
+/// A scene whose file has not arrived yet waits for it; once all has arrived, a missing scene is a fault.
+bool HasArrived(const PendingLoad& load) {
+    return IsContentWhole() || content::Locate(content::kSceneKind, load.name).has_value();
+}
+
 void CarryOutPending() {
     TrimIfDue();
+    if (!std::ranges::all_of(Global<Pending>().loads, HasArrived)) return;
     const Pending pending = std::exchange(Global<Pending>(), {});
     for (const PendingUnload& unload : pending.unloads) {
         const bool loaded = static_cast<bool>(unload.scene);

@@ -2,31 +2,21 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/content/catalogue.h"
 #include "platform/core/process_state.h"
 #include "platform/ui/distance_field.h"
-#include "platform/ui/font_files.h"
 
 namespace {
 
 constexpr int kFieldPixelsPerEm = 64;
 constexpr int kMetricPixelsPerEm = 1024;  // the library rounds every measure to whole pixels
 
-struct Family {
-    const char* name;
-    FontWeight weight;
-    const char* package;
+// The baked fonts of the three faces for Japanese, the same for Korean, and the headings' own letters. Each keeps only
+// the glyphs that the game can show.
+constexpr std::array<std::string_view, 7> kFonts{
+    "sans_ja", "sans_bold_ja", "serif_bold_ja", "sans_ko", "sans_bold_ko", "serif_bold_ko", "heading",
 };
-
-// The fonts of the three faces for Japanese, the same for Korean, and the headings' own letters.
-constexpr std::array<Family, 7> kFamilies{{
-    {"Noto Sans CJK JP", FontWeight::Regular, "fonts-noto-cjk"},
-    {"Noto Sans CJK JP", FontWeight::Bold, "fonts-noto-cjk"},
-    {"Noto Serif CJK JP", FontWeight::Bold, "fonts-noto-cjk"},
-    {"Noto Sans CJK KR", FontWeight::Regular, "fonts-noto-cjk"},
-    {"Noto Sans CJK KR", FontWeight::Bold, "fonts-noto-cjk"},
-    {"Noto Serif CJK KR", FontWeight::Bold, "fonts-noto-cjk"},
-    {"Berenika", FontWeight::Bold, "fonts-klaudia-berenika"},
-}};
+constexpr AssetKind kFontKind{"fonts", ".otf"};
 constexpr int kFirstKoreanFont = 3;
 constexpr int kHeadingFont = 6;
 
@@ -34,7 +24,7 @@ struct Language {
     bool korean = false;
 };
 
-/// Installed fonts never change, so this outlives every game of the process.
+/// The shipped fonts never change, so this outlives every game of the process.
 class FontLibrary {
 public:
     static FontLibrary& Get() {
@@ -44,7 +34,7 @@ public:
 
     TTF_Font* Open(int font, int pixelsPerEm) {
         Handle& handle = m_fonts.try_emplace({font, pixelsPerEm}, nullptr, TTF_CloseFont).first->second;
-        if (!handle) handle.reset(OpenFamily(kFamilies.at(font), pixelsPerEm));
+        if (!handle) handle.reset(OpenFont(kFonts.at(font), pixelsPerEm));
         return handle.get();
     }
 
@@ -67,13 +57,10 @@ private:
         TTF_Quit();
     }
 
-    static TTF_Font* OpenFamily(const Family& family, int pixelsPerEm) {
-        const std::optional<FontFile> file = ui::FindFontFile(family.name, family.weight);
-        TTF_Font* font = file ? TTF_OpenFontIndex(file->path.c_str(), pixelsPerEm, file->index) : nullptr;
-        if (!font) {
-            throw std::runtime_error(
-                fmt::format("The font \"{}\" is missing; it comes with the package {}.", family.name, family.package));
-        }
+    static TTF_Font* OpenFont(std::string_view address, int pixelsPerEm) {
+        const AssetFile file = content::Require(kFontKind, address);
+        TTF_Font* font = TTF_OpenFont(file.path.c_str(), pixelsPerEm);
+        if (!font) throw ContentError(SourceLocation(file.name), fmt::format("not a font: {}", TTF_GetError()));
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
         return font;
     }

@@ -1,0 +1,14 @@
+// Lets a script that plays the page read what a player sees: which scene is on, where a named object is and whether
+// a touch there would reach it, and where the tagged figures of the world stand on the screen. Linked with --post-js,
+// so `Module` is the game's; it needs `ccall` among the exported runtime methods.
+window.gravelight = {
+  scene() {
+    return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_scene", "string", [], [])) : "";
+  },
+  find(name) {
+    return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_find", "string", ["string"], [name])) : null;
+  },
+  tagged(tag) {
+    return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_tagged", "string", ["string"], [tag])) : [];
+  },
+};

@@ -1,0 +1,265 @@
+#!/usr/bin/python3
+"""Plays a script on the page in a phone's browser, by touches alone, and takes its pictures.
+
+A script is a list of lines, much as a playthrough of the desktop game:
+    open index.html              # below the address given on the command line
+    until scene Title within 60  # every wait has a time limit, 10 s unless it says
+    until tappable TouchToStart
+    tap TouchToStart             # the middle of the named object; or "tap X Y"
+    drag 540 500 540 640 0.3     # from, to, seconds
+    press 540 500 / move 540 640 0.3 / release
+    wait 1.5
+    until js EXPRESSION          # any JavaScript that comes true
+    tap first of A B C until scene Town within 120   # taps whichever is tappable first, again and again
+    fight until shown UIPanelPopupStageResult within 300  # walks towards the nearest monster and lets go, again and again
+    expect scene Town / expect js EXPRESSION
+    shot title.png
+Points are those of the game's screen: pixels from the bottom left of a picture 1080 wide and 1920 high, which the
+page letterboxes into its canvas. A failure names the line and the scene, writes failure.png, and exits 1; so does an
+error that the page logs.
+"""
+
+import argparse
+import json
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from phone import BrowserError, Phone  # noqa: E402
+
+SCREEN_WIDTH = 1080
+SCREEN_HEIGHT = 1920
+DEFAULT_WAIT = 10.0
+
+# What the page offers the script: `window.gravelight.scene()`, `.find(name)` with {shown, tappable, why, x, y} or
+# null, and `.text(name)`.
+HOOK = "window.gravelight"
+
+
+class Failure(Exception):
+    pass
+
+
+class Player:
+    def __init__(self, phone, base, shots, slowness):
+        self.phone = phone
+        self.base = base.rstrip("/") + "/"
+        self.shots = shots
+        self.slowness = slowness
+        self.finger = None  # where the pressed finger is, in CSS pixels
+        self.rounds = 0  # of fighting
+
+    def to_page(self, x, y):
+        """A point of the game's screen in CSS pixels of the page."""
+        box = self.phone.evaluate(
+            "(() => { const c = document.querySelector('canvas'); if (!c) return null;"
+            " const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+        if not box or box[2] <= 0 or box[3] <= 0:
+            raise Failure("the page shows no canvas")
+        left, top, width, height = box
+        scale = min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT)
+        left += (width - SCREEN_WIDTH * scale) / 2
+        top += (height - SCREEN_HEIGHT * scale) / 2
+        return left + x * scale, top + (SCREEN_HEIGHT - y) * scale
+
+    def hook(self, call):
+        return self.phone.evaluate(f"(() => {{ const g = {HOOK}; return g ? JSON.stringify(g.{call}) : null; }})()")
+
+    def scene(self):
+        value = self.hook("scene()")
+        return json.loads(value) if value else None
+
+    def find(self, name):
+        value = self.hook(f"find({json.dumps(name)})")
+        return json.loads(value) if value else None
+
+    def within(self, words, default=DEFAULT_WAIT):
+        if len(words) >= 2 and words[-2] == "within":
+            return words[:-2], float(words[-1]) * self.slowness
+        return words, default * self.slowness
+
+    def until(self, condition, seconds, what):
+        deadline = time.monotonic() + seconds
+        last = None
+        while True:
+            done, last = condition()
+            if done:
+                return
+            if time.monotonic() > deadline:
+                raise Failure(f"waited {seconds:g} s for {what}; {last}")
+            time.sleep(0.05)
+
+    def point(self, words):
+        if len(words) == 1:
+            found = self.find(words[0])
+            if not found:
+                raise Failure(f"no active object is called {words[0]}")
+            if not found.get("tappable"):
+                raise Failure(found.get("why") or f"{words[0]} cannot be tapped")
+            return self.to_page(found["x"], found["y"])
+        return self.to_page(float(words[0]), float(words[1]))
+
+    def condition(self, words):
+        """The test of an `until` clause, such as ["scene", "Town"], as a function giving (done, why not)."""
+        kind, rest = words[0], " ".join(words[1:])
+        if kind == "scene":
+            return lambda: ((s := self.scene()) == rest, f"the scene is {s!r}")
+        if kind in ("shown", "hidden", "tappable"):
+            def state():
+                found = self.find(rest)
+                if kind == "hidden":
+                    return (not found or not found["shown"]), "it is shown"
+                if kind == "shown":
+                    return bool(found and found["shown"]), "it is not" if found else "there is none"
+                return bool(found and found["tappable"]), (found or {}).get("why") or "there is none"
+            return state
+        if kind == "js":
+            return lambda: (self.phone.evaluate(rest) is True, "it is false")
+        raise Failure(f"cannot wait until {kind}")
+
+    def tap_at(self, at):
+        self.phone.touch("touchStart", *at)
+        time.sleep(0.05)
+        self.phone.touch("touchEnd")
+
+    def keep_doing(self, step, words, what):
+        """Does the step again and again until the clause after "until" holds."""
+        if "until" not in words:
+            raise Failure(f"{what} needs an \"until\"")
+        clause, seconds = self.within(words[words.index("until") + 1:], 60.0)
+        done = self.condition(clause)
+        deadline = time.monotonic() + seconds
+        while not done()[0]:
+            if time.monotonic() > deadline:
+                raise Failure(f"{what} for {seconds:g} s, and still {done()[1]}")
+            step()
+
+    def tap_first(self, names):
+        for name in names:
+            found = self.find(name)
+            if found and found["tappable"]:
+                self.tap_at(self.to_page(found["x"], found["y"]))
+                break
+        time.sleep(0.4)
+
+    def tagged(self, tag):
+        value = self.hook(f"tagged ? {HOOK}.tagged({json.dumps(tag)}) : []")
+        return json.loads(value) if value else []
+
+    def fight_round(self):
+        """Walks towards the nearest monster, as far as a drag does in half a second, and lets go, which attacks; with
+        none in view, walks each time in the next of four ways."""
+        fighter = next(iter(self.tagged("Apro")), None)
+        monsters = self.tagged("Monster")
+        if fighter and monsters:
+            nearest = min(monsters, key=lambda m: (m["x"] - fighter["x"]) ** 2 + (m["y"] - fighter["y"]) ** 2)
+            way = (nearest["x"] - fighter["x"], nearest["y"] - fighter["y"])
+        else:
+            way = [(0, 1), (1, 0), (0, -1), (-1, 0)][self.rounds % 4]
+            self.rounds += 1
+        length = max(1.0, (way[0] ** 2 + way[1] ** 2) ** 0.5)
+        start = (540, 700)
+        end = (start[0] + 200 * way[0] / length, start[1] + 200 * way[1] / length)
+        self.phone.stroke(self.to_page(*start), self.to_page(*end), 0.5)
+        time.sleep(0.3)
+
+    def run(self, verb, words):
+        if verb == "open":
+            self.phone.open(self.base + words[0])
+        elif verb == "until":
+            words, seconds = self.within(words)
+            self.until(self.condition(words), seconds, " ".join(words))
+        elif verb == "expect":
+            kind, rest = words[0], " ".join(words[1:])
+            if kind == "scene" and self.scene() != rest:
+                raise Failure(f"the scene is {self.scene()!r}, not {rest}")
+            if kind == "js" and self.phone.evaluate(rest) is not True:
+                raise Failure(f"{rest} is false")
+        elif verb == "tap" and words[:2] == ["first", "of"]:
+            names = words[2:words.index("until")] if "until" in words else []
+            self.keep_doing(lambda: self.tap_first(names), words, "tapped " + " or ".join(names))
+        elif verb == "tap":
+            self.tap_at(self.point(words))
+        elif verb == "fight":
+            self.keep_doing(self.fight_round, words, "fought")
+        elif verb == "drag":
+            x1, y1, x2, y2, seconds = map(float, words)
+            self.phone.stroke(self.to_page(x1, y1), self.to_page(x2, y2), seconds)
+        elif verb == "press":
+            self.finger = self.point(words)
+            self.phone.touch("touchStart", *self.finger)
+        elif verb == "move":
+            x, y, seconds = map(float, words)
+            start, end = self.finger, self.to_page(x, y)
+            steps = max(1, round(seconds * 60))
+            for step in range(1, steps + 1):
+                t = step / steps
+                self.phone.touch("touchMove", start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t)
+                time.sleep(seconds / steps)
+            self.finger = end
+        elif verb == "release":
+            self.phone.touch("touchEnd")
+            self.finger = None
+        elif verb == "wait":
+            time.sleep(float(words[0]))
+        elif verb == "shot":
+            self.phone.screenshot(os.path.join(self.shots, words[0]))
+        else:
+            raise Failure(f"no such step: {verb}")
+
+    def check_log(self):
+        errors = [line for line in self.phone.console if line.startswith(("error", "assert"))]
+        errors += [f"uncaught: {text}" for text in self.phone.exceptions]
+        self.phone.console.clear()
+        self.phone.exceptions.clear()
+        if errors:
+            raise Failure("the page logged an error: " + " | ".join(errors))
+
+
+def split(line):
+    """The words of a line, without a comment: one that starts the line, or follows a space as " # "."""
+    line = "" if line.lstrip().startswith("#") else line.split(" # ")[0]
+    return line.split()
+
+
+def play(script, base, shots, slowness=1.0):
+    """Returns 0 when every line passes, 1 after a failure."""
+    with open(script, encoding="utf-8") as file:
+        lines = file.read().splitlines()
+    os.makedirs(shots, exist_ok=True)
+    began = time.monotonic()
+    with Phone() as phone:
+        player = Player(phone, base, shots, slowness)
+        for number, line in enumerate(lines, 1):
+            words = split(line)
+            if not words:
+                continue
+            try:
+                player.run(words[0], words[1:])
+                player.check_log()
+            except (Failure, BrowserError, ValueError, IndexError) as error:
+                try:
+                    scene = player.scene()
+                    phone.screenshot(os.path.join(shots, "failure.png"))
+                except BrowserError:
+                    scene = "unknown"
+                print(f"{script}:{number}: {line.strip()}\n  {error}\n  scene {scene!r}; "
+                      f"picture {os.path.join(shots, 'failure.png')}", file=sys.stderr)
+                return 1
+    print(f"{script}: passed in {time.monotonic() - began:.1f} s")
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("script")
+    parser.add_argument("--url", default="http://127.0.0.1:8080/", help="the page's folder")
+    parser.add_argument("--shots", default="shots", help="the folder for the pictures")
+    parser.add_argument("--slowness", type=float, default=1.0, help="multiplies every time limit")
+    options = parser.parse_args()
+    return play(options.script, options.url, options.shots, options.slowness)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
