@@ -76,7 +76,7 @@ uint32_t Rotate(uint32_t value, int bits) {
 
 void Compress(std::array<uint32_t, 8>& state, const unsigned char* block) {
     std::array<uint32_t, 64> words{};
-    for (int i = 0; i < 16; ++i) {
+    for (size_t i = 0; i < 16; ++i) {
         words[i] = uint32_t{block[4 * i]} << 24 | uint32_t{block[4 * i + 1]} << 16 | uint32_t{block[4 * i + 2]} << 8 |
                    uint32_t{block[4 * i + 3]};
     }
