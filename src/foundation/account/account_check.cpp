@@ -84,7 +84,8 @@ void CheckHeroes(const AccountData& account, const TableIndex& table) {
         Require(buff->Lv >= 1, "a companion buff's level is below 1");
         table.m_dicBuff.Get(id);
     }
-    for (const auto& [kind, value] : account.dicPassive) {
+    for (const auto& entry : account.dicPassive) {
+        const int kind = entry.first;
         Require(std::ranges::any_of(table.data.Passive,
                                     [&](const PassiveEntity& row) { return static_cast<int>(row.Type) == kind; }),
                 fmt::format("passive {} has no row", kind));

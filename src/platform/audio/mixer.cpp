@@ -72,14 +72,15 @@ void Mixer::ShareOut() {
     };
     float peaks = 0.0f;
     int count = 0;
-    for (const Voice& voice : m_voices | std::views::filter(together)) {
+    for (const Voice& voice : m_voices) {
+        if (!together(voice)) continue;
         peaks += voice.asked() * voice.clip->peak();
         ++count;
     }
     if (count < 2 || peaks <= kPeakOfOneShotsTogether) return;
     const float share = kPeakOfOneShotsTogether / peaks;
-    for (Voice& voice : m_voices | std::views::filter(together)) {
-        if (voice.share <= share) continue;
+    for (Voice& voice : m_voices) {
+        if (!together(voice) || voice.share <= share) continue;
         voice.share = share;
         // The newest is not on the device yet; the others glide to their new gain.
         if (voice.id != m_voices.back().id) TellDevice(voice);

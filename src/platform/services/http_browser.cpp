@@ -71,7 +71,8 @@ private:
     static void Succeeded(emscripten_fetch_t* fetch) {
         if (Transfer* transfer = Of(fetch)) {
             if (transfer->tooLarge || static_cast<int64_t>(fetch->numBytes) > transfer->maxBytes) {
-                current->Finish(Id(fetch), false, fmt::format("{}: larger than expected", Printable(transfer->address)));
+                current->Finish(Id(fetch), false,
+                                fmt::format("{}: larger than expected", Printable(transfer->address)));
             } else {
                 current->Finish(Id(fetch), true, std::string(fetch->data, fetch->numBytes));
             }

@@ -15,8 +15,8 @@ public:
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, std::string_view value) override;
     void Remove(std::string_view key) override;
-    bool TakeDamageReport() override;
-    bool IsWritable() const override;
+    StoreState state() const override;
+    void Acknowledge() override;
 
 private:
     void ThrowIfFailed() const;

@@ -20,12 +20,23 @@ namespace {
 
 using Text = std::unique_ptr<char, decltype(&free)>;
 
+// Names the copy of a damaged save that was kept aside, until the player has been told of it.
+constexpr std::string_view kSetAsideKey = "store.setAside";
+constexpr std::string_view kSetAsideName = "the browser's saved game (kept aside)";
+
 }  // namespace
 
 IndexedDbStore::IndexedDbStore() {
     const Text entries(StoredEntries(), &free);
     for (const auto& [key, value] : nlohmann::json::parse(entries.get()).items()) {
         m_entries.emplace(key, value.get<std::string>());
+    }
+    if (StoreWasDamaged() != 0) {
+        try {
+            Set(kSetAsideKey, kSetAsideName);
+        } catch (const StoreError&) {
+            m_entries.insert_or_assign(std::string(kSetAsideKey), std::string(kSetAsideName));
+        }
     }
 }
 
@@ -53,13 +64,16 @@ void IndexedDbStore::Remove(std::string_view key) {
     m_entries.erase(found);
 }
 
-bool IndexedDbStore::TakeDamageReport() {
-    return StoreWasDamaged() != 0;
+StoreState IndexedDbStore::state() const {
+    const Text failure(StoreFailure(), &free);
+    if (failure) return {StoreState::Kind::CannotSave, StoreCause::Other, "the browser's saved game"};
+    if (const std::optional<std::string> kept = Get(kSetAsideKey))
+        return {StoreState::Kind::SetAside, StoreCause::Other, *kept};
+    return {};
 }
 
-bool IndexedDbStore::IsWritable() const {
-    const Text failure(StoreFailure(), &free);
-    return !failure;
+void IndexedDbStore::Acknowledge() {
+    Remove(kSetAsideKey);
 }
 
 // A write that the browser refused after it was handed over (a full disk, say) can only be told at the next one.
