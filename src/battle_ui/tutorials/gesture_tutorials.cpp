@@ -71,6 +71,11 @@ void DoubleTapTutorial::Describe(Schema<DoubleTapTutorial>& schema) {
     schema.Command("DoubbleClick", &DoubleTapTutorial::DoubbleClick);
 }
 
+// Hidden from the frame the lesson opens, not only once its shaking begins: else it could be touched in between.
+void DoubleTapTutorial::Awake() {
+    objBtn->SetActive(false);
+}
+
 void DoubleTapTutorial::Start() {
     UIGameManager::Instance()->HideComboUntilNextHit();
     ShakeThenShow(this, {ObjCombo}, kBadgeShakes, objBtn);
@@ -103,6 +108,10 @@ void UIPanelPopupTutoBattleStamina::Describe(Schema<UIPanelPopupTutoBattleStamin
 
 void UIPanelPopupTutoBattleStamina::Validate() const {
     if (!BtnClose) Reject("only its close button can end it");
+}
+
+void UIPanelPopupTutoBattleStamina::Awake() {
+    BtnClose->object()->SetActive(false);
 }
 
 void UIPanelPopupTutoBattleStamina::Start() {

@@ -39,6 +39,7 @@ public:
     void DoubbleClick();
 
 private:
+    void Awake() override;
     void Start() override;
 
     virtual void UseSkill() = 0;
@@ -72,6 +73,7 @@ public:
     void Validate() const override;
 
 private:
+    void Awake() override;
     void Start() override;
 
     Ref<SceneObject> ObjCombo;
