@@ -187,9 +187,11 @@ private:
         while (!m_queue.empty()) {
             const std::string key = m_queue.back();
             m_queue.pop_back();
-            const AssetKind* kind = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const AssetKind* each) {
+            const auto found = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const AssetKind* each) {
                 return key.starts_with(each->folder) && key[each->folder.size()] == '/';
             });
+            if (found == std::end(kKinds)) throw std::runtime_error(fmt::format("{} lies in no content folder", key));
+            const AssetKind* kind = *found;
             const Node document = content::ReadDocument(content::Require(*kind, key.substr(kind->folder.size() + 1)));
             std::vector<std::string> scalars;
             Scalars(document, scalars);
