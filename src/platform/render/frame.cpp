@@ -3,6 +3,7 @@
 #include "platform/render/atlas.h"
 #include "platform/render/interface_pass.h"
 #include "platform/render/window.h"
+#include "platform/render/world/post_process.h"
 #include "platform/scene/scene_object.h"
 
 namespace render {
@@ -30,15 +31,6 @@ void Run(Pass pass, const gl::RenderTarget& target) {
     if (pass) Guarded(nullptr, [&] { pass(target); });
     RestoreState(target);
 }
-
-constexpr std::string_view kSheetSource = R"(
-layout(location = 0) in vec2 a_corner;
-out vec2 v_uv;
-void main() {
-    v_uv = a_corner;
-    gl_Position = vec4(a_corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 constexpr std::string_view kCopySource = R"(
 uniform sampler2D u_picture;

@@ -6,15 +6,6 @@ namespace {
 constexpr int kGlowShrink = 4;        // of the gathered glow; it is blurred into a picture half as wide and high
 constexpr int kMostGlowHeight = 240;  // so that the glow spreads as far in a large window as in a small one
 
-constexpr std::string_view kSheetSource = R"(
-layout(location = 0) in vec2 a_corner;
-out vec2 v_uv;
-void main() {
-    v_uv = a_corner;
-    gl_Position = vec4(a_corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 constexpr std::string_view kCopySource = "o_color = vec4(texture(u_picture, v_uv).rgb, 1.0);";
 
 constexpr std::string_view kGatherSource = R"(

@@ -1,10 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/render/gl.h"
 
 namespace render {
+
+/// The vertex stage of every pass over the whole picture: a unit square drawn as the screen, with its corner as `v_uv`.
+inline constexpr std::string_view kSheetSource = R"(
+layout(location = 0) in vec2 a_corner;
+out vec2 v_uv;
+void main() {
+    v_uv = a_corner;
+    gl_Position = vec4(a_corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
 
 /// Makes the target anew unless it has that size already.
 const gl::RenderTarget& Fit(std::optional<gl::RenderTarget>& target, glm::ivec2 size, bool withDepth);
