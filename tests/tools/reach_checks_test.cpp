@@ -54,6 +54,8 @@ TEST_F(ReachChecks, SortsByHowAPlayerMeetsEach) {
         {"component", "ParticleCollider", How::Content, "monsters/story/FeedingBoss"},
         {"component", "MonsterManager", How::Code, ""},
         {"component", "BaseFxEffect", How::Base, ""},
+        {"component", "TrapStat", How::Base, "TriggerTrapArrow"},
+        {"component", "AdPlacard", How::Content, "services/"},
         {"component", "ArrowDispenser", How::NeverPlaced, "nothing in the game uses"},
         {"popup", "UIPanelPopupGameOver", How::Code, "ui_game_manager_popups.cpp"},
         {"effect", "Fx_HitFlash", How::Code, "trigger_trap_arrow.cpp"},

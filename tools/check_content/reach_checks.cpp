@@ -16,6 +16,7 @@
 #include "platform/content/templates.h"
 #include "platform/core/process_state.h"
 #include "platform/levelgen/level_flow.h"
+#include "platform/services/settings.h"
 
 namespace check {
 namespace {
@@ -120,6 +121,11 @@ public:
                 std::istringstream rows(cell);
                 for (std::string part; std::getline(rows, part);) Visit(part);
             }
+        }
+        // The advertisements are templates that the shipped settings name.
+        const ServiceSettings shipped = ServiceSettings::Load();
+        for (const std::string* placement : {&shipped.interstitialPlacement, &shipped.rewardedPlacement}) {
+            Visit(*placement);
         }
         Settle();
     }

@@ -11,6 +11,7 @@ constexpr size_t kLeastSkillIcons = 2;
 }
 
 void UISlotRuneRemove::Describe(Schema<UISlotRuneRemove>& schema) {
+    schema.NeverPlaced("nothing fills it, and no panel of the game holds it");
     schema.Required("sprDefault", &UISlotRuneRemove::sprDefault);
     schema.Required("imageIcon", &UISlotRuneRemove::imageIcon);
     schema.Required("textDesc", &UISlotRuneRemove::textDesc);
@@ -32,6 +33,7 @@ void UISlotRuneRemove::SetData(const AishaBuffEntity* param, int index) {
 }
 
 void UISlotRemoveMessage::Describe(Schema<UISlotRemoveMessage>& schema) {
+    schema.NeverPlaced("nothing fills it, and no panel of the game holds it");
     schema.Required("imagIcon", &UISlotRemoveMessage::imagIcon);
     schema.Required("textTitle", &UISlotRemoveMessage::textTitle);
     schema.Required("textDesc", &UISlotRemoveMessage::textDesc);
@@ -54,6 +56,7 @@ void UISlotRemoveMessage::SetData(const AishaBuffEntity& param) {
 }
 
 void UISlotSkill::Describe(Schema<UISlotSkill>& schema) {
+    schema.NeverPlaced("nothing fills it, and no panel of the game holds it");
     schema.Required("sprDefault", &UISlotSkill::sprDefault);
     schema.Required("imageIcon", &UISlotSkill::imageIcon);
 }

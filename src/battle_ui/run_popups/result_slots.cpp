@@ -38,6 +38,7 @@ void UISlotResultDropItem::SetTweening() {
 }
 
 void UISlotResultItem::Describe(Schema<UISlotResultItem>& schema) {
+    schema.NeverPlaced("nothing plays it; the result popups show their drops with their own slots");
     schema.Required("m_ani", &UISlotResultItem::m_ani);
     schema.Required("image", &UISlotResultItem::image);
     schema.Required("textCount", &UISlotResultItem::textCount);

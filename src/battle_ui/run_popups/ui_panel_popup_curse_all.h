@@ -34,6 +34,10 @@ private:
 /// A curse that is only described.
 class UISlotCurse : public UIScrollerSlotBase {
 public:
+    static void Describe(Schema<UISlotCurse>& schema) {
+        schema.Inherit<UIScrollerSlotBase>();
+        schema.NeverPlaced("no panel lists its slots; the list of all curses has slots of its own");
+    }
     void SetData(const StageCurseEntity& data);
 };
 

@@ -8,6 +8,7 @@
 using namespace run_popups;
 
 void UISlotRuneBuff::Describe(Schema<UISlotRuneBuff>& schema) {
+    schema.NeverPlaced("a card of the rune-buff choice, which nothing in the game opens");
     schema.Required("btnBuff", &UISlotRuneBuff::btnBuff);
     schema.Required("ImageIcon", &UISlotRuneBuff::ImageIcon);
     schema.Required("textName", &UISlotRuneBuff::textName);

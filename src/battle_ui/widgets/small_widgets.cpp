@@ -23,6 +23,7 @@ void UIText::text(std::string_view value) {
 }
 
 void UIToastMessage::Describe(Schema<UIToastMessage>& schema) {
+    schema.NeverPlaced("nothing in the game shows a toast");
     schema.Required("text", &UIToastMessage::text);
 }
 
@@ -37,6 +38,7 @@ void UIToastMessage::ShowToast(std::string_view message, const Vector3& pos) {
 }
 
 void UIAnimationEvent::Describe(Schema<UIAnimationEvent>& schema) {
+    schema.NeverPlaced("nothing in the game plays through it");
     schema.Optional("m_ani", &UIAnimationEvent::m_ani);
     schema.Command("OnAniUpdate", &UIAnimationEvent::OnAniUpdate);
     schema.Command("OnEventEnd", &UIAnimationEvent::OnEventEnd);
@@ -68,11 +70,13 @@ void UIPopulateMesh::texture(Asset<Sprite> value) {
 }
 
 void SkillDot::Describe(Schema<SkillDot>& schema) {
+    schema.NeverPlaced("a dot of the drawn gesture, which no code shows");
     schema.Required("line", &SkillDot::line);
     schema.Required("Dot", &SkillDot::Dot);
 }
 
 void UI_TouchDrag::Describe(Schema<UI_TouchDrag>& schema) {
+    schema.NeverPlaced("no code shows or starts the gesture");
     schema.Required("line", &UI_TouchDrag::line);
     schema.Required("Dot", &UI_TouchDrag::Dot);
     schema.Optional("lineDistance", &UI_TouchDrag::lineDistance);

@@ -121,6 +121,13 @@ private:
 
 /// Marks the place of a frame counter.
 class FPS_UI : public Component {
+public:
+    static void Describe(Schema<FPS_UI>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("it has no behaviour, and the game shows no frame counter");
+    }
+
+private:
     float deltaTime = 0.0f;
 };
 

@@ -9,6 +9,7 @@ constexpr float kCameraZ = 30.0f;
 }  // namespace
 
 void MinimapSize::Describe(Schema<MinimapSize>& schema) {
+    schema.NeverPlaced("the dungeon shows no minimap, so nothing has a camera for it to fit");
     schema.Optional("MinimapMesh", &MinimapSize::MinimapMesh);
     schema.Optional("target", &MinimapSize::target);
 }

@@ -16,4 +16,10 @@ private:
 };
 
 /// Marks an overhead camera.
-class MiniMapCamera : public Component {};
+class MiniMapCamera : public Component {
+public:
+    static void Describe(Schema<MiniMapCamera>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("it has no behaviour, and the dungeon shows no minimap");
+    }
+};

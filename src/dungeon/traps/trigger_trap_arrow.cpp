@@ -7,6 +7,7 @@ constexpr float kScorchDamage = 5.0f;
 }
 
 void TriggerTrapArrow::Describe(Schema<TriggerTrapArrow>& schema) {
+    schema.Inherit<TrapStat>();
     schema.Required("eTrap", &TriggerTrapArrow::eTrap);
     schema.Optional("m_AimTrans", &TriggerTrapArrow::m_AimTrans);
     schema.Optional("m_FireTrans", &TriggerTrapArrow::m_FireTrans);

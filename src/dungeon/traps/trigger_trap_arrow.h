@@ -2,7 +2,10 @@
 
 #include "foundation/base/scene_component.h"
 
-class TrapStat : public SceneComponent {};
+class TrapStat : public SceneComponent {
+public:
+    static void Describe(Schema<TrapStat>& schema) { schema.Inherit<Component>(); }
+};
 
 /// A trap that reloads: a dart or a jet of fire. The type `Trap_ArrowFire` is the scorching volume of such a jet.
 class TriggerTrapArrow : public TrapStat {

@@ -18,6 +18,11 @@ private:
 /// Runs many light routines from one routine for each phase of the frame.
 class RoutineManager : public SceneSingleton<RoutineManager> {
 public:
+    static void Describe(Schema<RoutineManager>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("a scheduler that the game offers and that nothing in it starts routines on");
+    }
+
     static void StartUpdateRoutine(Routine routine) { Instance()->updateMicroRoutine.AddRoutine(std::move(routine)); }
     static void StartFixedUpdateRoutine(Routine routine) {
         Instance()->fixedUpdateMicroRoutine.AddRoutine(std::move(routine));

@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 
 void HandMove::Describe(Schema<HandMove>& schema) {
+    schema.NeverPlaced("no game code calls it; the heroes' figures join hands without it");
     schema.Required("bipedIK", &HandMove::bipedIK);
     schema.Required("player", &HandMove::player);
     schema.Required("rightHandTarget", &HandMove::rightHandTarget);
@@ -31,6 +32,7 @@ void HandMove::LateUpdate() {
 }
 
 void PlayerFx::Describe(Schema<PlayerFx>& schema) {
+    schema.NeverPlaced("no game code calls it; the effect pool shows the fighter's effects");
     schema.Required("objSlashLine", &PlayerFx::objSlashLine);
     schema.Optional("powerAura", &PlayerFx::powerAura);
     schema.Optional("slashLine", &PlayerFx::slashLine);
@@ -65,6 +67,7 @@ void PlayerFx::Fx_Slash() {
 }
 
 void SkinnedMeshUpdater::Describe(Schema<SkinnedMeshUpdater>& schema) {
+    schema.NeverPlaced("it answers only a keyboard key, and no game code calls it");
     schema.Required("sourceRenderer", &SkinnedMeshUpdater::sourceRenderer);
 }
 
@@ -86,6 +89,7 @@ void SkinnedMeshUpdater::UpdateMeshRenderer(Ref<SkinnedMeshRenderer> newMeshRend
 }
 
 void WeaponManger::Describe(Schema<WeaponManger>& schema) {
+    schema.NeverPlaced("its one operation does nothing, and no game code calls it");
     schema.Optional("ObjKatana", &WeaponManger::ObjKatana);
     schema.Optional("ObjTwoHand", &WeaponManger::ObjTwoHand);
     schema.Optional("ObjOneHand", &WeaponManger::ObjOneHand);

@@ -9,6 +9,7 @@ constexpr Vector2 kFillInset{10.0f, 2.0f};
 }
 
 void HpBar::Describe(Schema<HpBar>& schema) {
+    schema.NeverPlaced("no game code calls it; the battle display draws the hit-point bars");
     schema.Required("BackImage", &HpBar::BackImage);
     schema.Required("m_imageHp", &HpBar::m_imageHp);
     schema.Required("Hptext", &HpBar::Hptext);
@@ -30,6 +31,7 @@ void HpBar::SetHp(float hp, float maxHp) {
 }
 
 void CastGauge::Describe(Schema<CastGauge>& schema) {
+    schema.NeverPlaced("no game code calls it; nothing in the game casts with a gauge");
     schema.Required("fill", &CastGauge::fill);
     schema.Optional("cavarsRect", &CastGauge::cavarsRect);
     schema.Optional("m_camera", &CastGauge::m_camera);

@@ -41,6 +41,10 @@ private:
 
 class ParticleStop : public Component {
 public:
+    static void Describe(Schema<ParticleStop>& schema) {
+        schema.Inherit<Component>();
+        schema.NeverPlaced("it only writes a line to the developer's log");
+    }
     void OnParticleSystemStopped() override { Log::Debug("1"); }
 };
 

@@ -35,6 +35,7 @@ Routine lineRenderer::Life(float seconds) {
 }
 
 void BlinkLineRender::Describe(Schema<BlinkLineRender>& schema) {
+    schema.NeverPlaced("nothing calls it; the pooled warning line marks the attacks");
     schema.Required("mlineRenderer", &BlinkLineRender::mlineRenderer);
     schema.Required("EndTarget", &BlinkLineRender::EndTarget);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/pointer.h"
 
 void SkillJoyStick::Describe(Schema<SkillJoyStick>& schema) {
+    schema.NeverPlaced("an aiming stick that no screen of the game shows; the movement stick steers");
     schema.Optional("actonSkillType", &SkillJoyStick::actonSkillType);
     schema.Required("Stick", &SkillJoyStick::Stick);
     schema.Required("Radius", &SkillJoyStick::Radius);

@@ -48,6 +48,7 @@ void UILobbyStageBtn::Active(bool isActive) {
 }
 
 void UISlotToggle::Describe(Schema<UISlotToggle>& schema) {
+    schema.NeverPlaced("one of the town's spare pieces: it has no behaviour and nothing shows it");
     schema.Optional("eMenuType", &UISlotToggle::eMenuType);
     schema.Optional("Title", &UISlotToggle::Title);
 }
