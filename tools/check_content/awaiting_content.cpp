@@ -6,7 +6,6 @@ namespace check {
 const std::vector<std::string_view> kAwaitingContent = {
     "component ActionObjectExplosion",
     "component AddGameDebuff",
-    "component AgroArea",
     "component BattleArea",
     "component EventInfinityTrigger",
     "component FxAishaPowerArrow",
