@@ -13,8 +13,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "component IgnoreLayout",
     "component ObjectMove",
     "component SelfDestruct",
-    "component StartCameraView",
-    "component YasuoEffect",
     "popup UIPanelPopupEnchant",
     "popup UIPanelPopupRuneBuff",
     "effect Fx_Buff_Power",
