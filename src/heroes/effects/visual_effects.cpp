@@ -84,7 +84,8 @@ void AirDefenceArea::DragEnd() {
 }
 
 void YasuoEffect::Describe(Schema<YasuoEffect>& schema) {
-    schema.NeverPlaced("it gives itself back as the tornado, whose one template flies by the thrown blade's own flight");
+    schema.NeverPlaced(
+        "it gives itself back as the tornado, whose one template flies by the thrown blade's own flight");
     schema.Optional("distance", &YasuoEffect::distance);
     schema.Optional("Speed", &YasuoEffect::Speed);
 }
