@@ -4,7 +4,6 @@ namespace check {
 
 // Each is described as placed by scenes, rooms or story steps, and no content that a player reaches holds it yet.
 const std::vector<std::string_view> kAwaitingContent = {
-    "component ActionObjectExplosion",
     "component AddGameDebuff",
     "component BattleArea",
     "component EventInfinityTrigger",
