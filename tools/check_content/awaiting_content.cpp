@@ -8,7 +8,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "component BattleArea",
     "component EventInfinityTrigger",
     "component FxAishaPowerArrow",
-    "component ObjectMove",
     "popup UIPanelPopupEnchant",
     "popup UIPanelPopupRuneBuff",
     "effect Fx_Buff_Power",
