@@ -15,7 +15,7 @@ namespace sprite_raster {
 /// while its longer side keeps at least `kSmallestBakedSide` pixels: smaller ones draw quickly from the file.
 constexpr int kLevels = 4;
 constexpr float kSmallestBakedSide = 64.0f;
-inline constexpr AssetKind kKind{"rasters", ".png"};
+inline constexpr AssetKind kKind{"rasters", ".raster"};
 
 /// At `scale` times the sprite's size, no larger than the largest picture.
 Picture Draw(const Sprite& sprite, float scale);
@@ -27,6 +27,12 @@ std::string Address(std::string_view spriteAddress, int divisor);
 /// needed. None when the sprite is not an SVG, is shown larger than its own size, or has no raster from the same
 /// content as its file (a downloaded picture is never shown through the raster of the one that it replaces).
 std::optional<Picture> FromBaked(const Sprite& sprite, float scale);
+
+/// A raster file: a small header, then each pixel as a run of the last, a recently seen one, a small step from the
+/// last or itself whole. It keeps pictures drawn from shapes nearly as small as a PNG, and reads many times faster.
+std::string Encode(const Picture& picture);
+/// Throws, naming the file, when the bytes are not a whole raster.
+Picture Decode(std::string_view bytes, std::string_view fileName);
 
 /// Each pixel the average of the part of the picture that it covers. Premultiplied pictures only; never enlarges.
 Picture Shrink(const Picture& picture, int width, int height);

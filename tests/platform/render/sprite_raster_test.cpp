@@ -79,3 +79,24 @@ TEST(SpriteRasterShrink, AveragesWhatEachPixelCovers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteRasterFile, KeepsEveryPixelAndNamesADamagedFile) {
+    // Runs longer than one step holds, colours seen before, small and large steps and changes of opacity.
+    Picture picture(150, 3);
+    for (int x = 0; x < picture.width; ++x) {
+        picture.at(x, 1) = {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(x / 3), static_cast<uint8_t>(255 - x),
+                            255};
+        picture.at(x, 2) = x % 4 == 0 ? Picture::Pixel{9, 9, 9, static_cast<uint8_t>(x)} : picture.at(x % 5, 1);
+    }
+    const std::string bytes = sprite_raster::Encode(picture);
+    EXPECT_EQ(sprite_raster::Decode(bytes, "rasters/a@1.raster").pixels, picture.pixels);
+    for (const std::string_view damaged : {std::string_view(bytes).substr(0, bytes.size() - 1),
+                                           std::string_view(bytes).substr(0, 8), std::string_view("GLR0")}) {
+        EXPECT_THAT(ErrorOf([&] { sprite_raster::Decode(damaged, "rasters/a@1.raster"); }),
+                    testing::HasSubstr("rasters/a@1.raster"));
+    }
+}
+
+}  // namespace

@@ -18,15 +18,16 @@ void WriteRasters(Job& job, const std::string& address, std::string_view svg) {
     const TemporaryFolder work;
     const AssetFile file{address, fmt::format("pictures/{}.svg", address), work.path() / "picture.svg"};
     files::Write(file.path, svg);
-    std::vector<std::pair<std::string, std::string>> rasters;
+    std::vector<std::pair<std::string, std::string>> rasters;  // written only once all are drawn
     try {
         const Asset<Sprite> sprite = Sprite::Load(file);
         for (int divisor = 1; divisor < 1 << sprite_raster::kLevels; divisor *= 2) {
             if (std::max(sprite->size.x, sprite->size.y) / divisor < sprite_raster::kSmallestBakedSide) break;
             // Stored premultiplied, as the game uses it.
             rasters.emplace_back(
-                fmt::format("{}/{}.png", sprite_raster::kKind.folder, sprite_raster::Address(address, divisor)),
-                sprite_raster::Draw(*sprite, 1.0f / static_cast<float>(divisor)).EncodePng());
+                fmt::format("{}/{}{}", sprite_raster::kKind.folder, sprite_raster::Address(address, divisor),
+                            sprite_raster::kKind.extension),
+                sprite_raster::Encode(sprite_raster::Draw(*sprite, 1.0f / static_cast<float>(divisor))));
         }
     } catch (const std::runtime_error&) {
         return;  // the game names a damaged picture where it is loaded, and draws it white

@@ -7,7 +7,7 @@
 
 namespace bake {
 
-/// Copies an SVG picture and draws its rasters ahead, "rasters/ui/frame@2.png" and so on, which spare the game the
+/// Copies an SVG picture and draws its rasters ahead, "rasters/ui/frame@2.raster" and so on, which spare the game the
 /// drawing of large pictures when it starts.
 void BakePicture(Job& job);
 /// The rasters of the SVG picture "pictures/<address>.svg".
