@@ -6,6 +6,7 @@
 #include "bake/models/models.h"
 #include "bake/pictures/composed_pictures.h"
 #include "bake/pictures/icons.h"
+#include "bake/pictures/rasters.h"
 #include "bake/portraits/portraits.h"
 
 namespace bake {
@@ -32,7 +33,7 @@ const std::vector<Recipe>& Recipes() {
         {"strings/", ".csv", &Copy},
         {"fonts/glyphs", ".yaml", &CheckGlyphSources},
         {"fonts/", ".yaml", &BakeFont},
-        {"pictures/", ".svg", &Copy},
+        {"pictures/", ".svg", &BakePicture},
         {"pictures/", ".png", &Copy},
         {"sounds/", ".ogg", &Copy},
         {"music/", ".ogg", &Copy},

@@ -1,6 +1,7 @@
 #include "platform/render/atlas.h"
 
 #include "platform/core/log.h"
+#include "platform/render/sprite_raster.h"
 
 namespace {
 
@@ -26,28 +27,6 @@ Picture Bordered(const Picture& picture) {
     return bordered;
 }
 
-Picture Halved(const Picture& picture) {
-    Picture half(picture.width / 2, picture.height / 2);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            for (int channel = 0; channel < 4; ++channel) {
-                const auto at = [&](int dx, int dy) { return picture.at(2 * x + dx, 2 * y + dy)[channel]; };
-                half.at(x, y)[channel] = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
-            }
-        }
-    }
-    return half;
-}
-
-Picture Rasterise(const Sprite& sprite, float scale) {
-    scale = std::min(scale, kLargestPicture / std::max(sprite.size.x, sprite.size.y));
-    const glm::ivec2 size(glm::max(glm::round(sprite.size * scale), 1.0f));
-    Picture picture = Picture::Load(sprite.file.path, size.x, size.y);
-    picture.Premultiply();
-    while (picture.width >= 2 * size.x && picture.height >= 2 * size.y) picture = Halved(picture);
-    return picture;
-}
-
 }  // namespace
 
 void Atlas::BeginFrame(float pixelsPerScreenPixel) {
@@ -67,7 +46,9 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float magnification) {
     Region& region = m_sprites[sprite.file.path.native()][doublings];
     if (region.texture) return region;
     try {
-        region = Add(Rasterise(sprite, std::ldexp(m_scale, doublings)));
+        const float scale = std::ldexp(m_scale, doublings);
+        std::optional<Picture> baked = sprite_raster::FromBaked(sprite, scale);
+        region = Add(baked ? *baked : sprite_raster::Draw(sprite, scale));
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
         region = White();

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "bake/pictures/rasters.h"
 #include "platform/core/codec.h"
 
 namespace bake {
@@ -108,7 +109,9 @@ void BakeComposedPictures(Job& job) {
     const Node list = job.ReadYaml(job.name());
     for (const auto& [name, picture] : list.entries()) {
         const Node& layers = picture.IsScalar() ? list.Require(picture.text()) : picture;
-        job.Write(job.NameWith(fmt::format("/{}.svg", name)), Compose(job, layers, palettes));
+        const std::string svg = Compose(job, layers, palettes);
+        job.Write(job.NameWith(fmt::format("/{}.svg", name)), svg);
+        WriteRasters(job, job.address() + "/" + name, svg);
     }
 }
 
