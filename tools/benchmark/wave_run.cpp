@@ -1,5 +1,6 @@
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/profile/user_data.h"
+#include "platform/render/frame.h"
 #include "playtest/arena.h"
 #include "support.h"
 
@@ -36,6 +37,8 @@ void ManyFloors(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         LoadNextFloor();
         game.Step(kArrivalFrames);
+        // Drawn too, so that what the driver holds for each floor counts.
+        render::Capture(540, 960);
         if (++floors == kFloorsPerRun) state.counters["MB after 5"] = ResidentMegabytes();
     }
     state.counters["MB after 30"] = ResidentMegabytes();

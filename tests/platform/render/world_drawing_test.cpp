@@ -89,6 +89,26 @@ TEST_F(WorldDrawingTest, TheNearestOfManyLightsShine) {
     EXPECT_EQ(ColorAt({}), unlit);
 }
 
+// A mesh is lit by the lights that reach its box only, and by all of them however many they are.
+TEST_F(WorldDrawingTest, EveryLightWithinReachOfAMeshLightsIt) {
+    Ball("tint: '#808080'");
+    const Vector3 side(0.9f, 0.3f, 0.0f);
+    const Vector3 unlit = ColorAt(side);
+    const Ref<SceneObject> far =
+        Build("{position: [4.5, 0, 0], components: {Light: {color: '#FF0000', range: 2.5, intensity: 4}}}");
+    EXPECT_EQ(ColorAt(side), unlit) << "a light whose range ends short of the ball";
+    far->transform()->position({3.0f, 0.0f, 0.0f});
+    EXPECT_GT(ColorAt(side).r, unlit.r + 0.05f) << "a light whose range reaches the ball's box, not its middle";
+
+    // The red light is the last of the view's six, as the farthest from the middle of the view.
+    const Vector3 red = ColorAt(side);
+    for (int i = 0; i < 5; ++i) Build("{position: [0, 2, 0], components: {Light: {color: '#000040', range: 3}}}");
+    const Vector3 crowded = ColorAt(side);
+    far->SetActive(false);
+    EXPECT_GT(crowded.r, ColorAt(side).r + 0.05f) << "the sixth light is left out";
+    EXPECT_GT(crowded.b, red.b);
+}
+
 TEST_F(WorldDrawingTest, FogBloomAndRenderScaleSwitch) {
     Build("components: {Environment: {fog: '#0000FF', fogRange: [1, 2]}}");
     Ball("tint: '#FF0000'", {0, 0, -4});

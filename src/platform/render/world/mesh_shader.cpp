@@ -7,6 +7,8 @@ namespace render {
 namespace {
 
 constexpr float kMistPeriod = 1000.0f;  // seconds after which every drift below has come round
+constexpr int kFewLights = 4;           // most parts of a floor lie within reach of so many
+constexpr float kLightSlack = 0.25f;    // metres around a part's box, for what moves within a frame
 
 constexpr std::string_view kVertexSource = R"(
 layout(location = 0) in vec3 a_position;
@@ -116,15 +118,23 @@ void main() {
 }
 )";
 
-gl::Shader Compile(std::string_view options) {
-    // Written out, because an index that is not a constant is slow in software.
+gl::Shader Compile(std::string_view options, int lights) {
+    // Written out, because an index that is not a constant is slow in software, and so is a branch.
     std::string pointLights;
-    for (int i = 0; i < View::kMaxLights; ++i) {
+    for (int i = 0; i < lights; ++i) {
         pointLights += fmt::format("fires += PointLight(u_lightPlaces[{0}], u_lightColors[{0}], world, normal); ", i);
     }
     const std::string defines = fmt::format("{}\n#define LIGHTS {}\n#define POINT_LIGHTS {}\n#define FULL_GLOW {}\n",
-                                            options, View::kMaxLights, pointLights, kFullGlow);
+                                            options, lights, pointLights, kFullGlow);
     return {"mesh", fmt::format("{}{}{}", defines, kFogSource, kVertexSource), defines + std::string(kFragmentSource)};
+}
+
+/// Whether the light's pool reaches the box: beyond its range it adds nothing at all.
+bool Reaches(const Vector4& place, const Vector4& color, const Bounds& box) {
+    if (place.w <= 0.0f || Vector3(color) == math::kZero) return false;
+    const Vector3 center(place);
+    const Vector3 nearest = glm::clamp(center, box.min - kLightSlack, box.max + kLightSlack);
+    return math::SqrLength(nearest - center) * place.w < 1.0f;
 }
 
 }  // namespace
@@ -142,38 +152,72 @@ Blend EffectiveBlend(const Surface& surface) {
 }
 
 void MeshShader::Begin(const View& view) {
-    const Atmosphere& air = view.atmosphere;
+    m_view.emplace(view);
     m_fogged = view.fogged;
-    // Compiled when first needed, since a software driver compiles slowly and most games never switch the fog off.
-    std::array<std::optional<gl::Shader>, 2>& shaders = m_shaders[m_fogged];
-    if (!shaders[0]) {
-        const std::string_view fog = m_fogged ? "#define FOG\n" : "";
-        shaders[0].emplace(Compile(fog));
-        shaders[1].emplace(Compile(fmt::format("{}#define DISSOLVE", fog)));
-    }
-    for (const std::optional<gl::Shader>& shader : shaders) {
-        shader->Use();
-        shader->Set("u_worldToClip", view.worldToClip);
-        shader->Set("u_eye", view.position);
-        shader->Set("u_toSun", math::Euler(air.sunAngles.x, air.sunAngles.y, 0.0f) * math::kBack);
-        shader->Set("u_sun", air.sun);
-        shader->Set("u_sky", air.sky);
-        shader->Set("u_ground", air.ground);
-        shader->Set("u_rim", air.rim);
-        shader->Set("u_fog", view.fog);
-        shader->Set("u_fogColor", air.fog);
-        shader->Set("u_mist", view.mist);
-        shader->Set("u_mistShape", Vector2(1.0f / view.mistHeight, std::fmod(Clock::preciseTime(), kMistPeriod)));
-        shader->Set("u_lightPlaces", view.lightPlaces);
-        shader->Set("u_lightColors", view.lightColors);
+    for (size_t dissolving = 0; dissolving < 2; ++dissolving) {
+        for (const Lights lights : {kEveryLight, kNearLights}) {
+            if (const std::optional<gl::Shader>& shader = m_shaders[m_fogged][dissolving][lights]) {
+                SetView(*shader, lights);
+            }
+        }
     }
 }
 
-void MeshShader::Draw(const gl::Geometry& geometry, const Surface& surface, const Matrix4& placement) const {
+void MeshShader::SetView(const gl::Shader& shader, Lights lights) const {
+    const View& view = *m_view;
+    const Atmosphere& air = view.atmosphere;
+    shader.Use();
+    shader.Set("u_worldToClip", view.worldToClip);
+    shader.Set("u_eye", view.position);
+    shader.Set("u_toSun", math::Euler(air.sunAngles.x, air.sunAngles.y, 0.0f) * math::kBack);
+    shader.Set("u_sun", air.sun);
+    shader.Set("u_sky", air.sky);
+    shader.Set("u_ground", air.ground);
+    shader.Set("u_rim", air.rim);
+    shader.Set("u_fog", view.fog);
+    shader.Set("u_fogColor", air.fog);
+    shader.Set("u_mist", view.mist);
+    shader.Set("u_mistShape", Vector2(1.0f / view.mistHeight, std::fmod(Clock::preciseTime(), kMistPeriod)));
+    if (lights == kEveryLight) {
+        shader.Set("u_lightPlaces", view.lightPlaces);
+        shader.Set("u_lightColors", view.lightColors);
+    }
+}
+
+const gl::Shader& MeshShader::Use(bool dissolving, Lights lights) const {
+    // Compiled when first needed, since a software driver compiles slowly and most games never switch the fog off.
+    std::optional<gl::Shader>& shader = m_shaders[m_fogged][dissolving][lights];
+    if (!shader) {
+        const std::string options =
+            fmt::format("{}{}", m_fogged ? "#define FOG\n" : "", dissolving ? "#define DISSOLVE\n" : "");
+        shader.emplace(Compile(options, lights == kNearLights ? kFewLights : View::kMaxLights));
+        SetView(*shader, lights);
+    }
+    shader->Use();
+    return *shader;
+}
+
+void MeshShader::Draw(const gl::Geometry& geometry, const Surface& surface, const Matrix4& placement,
+                      const Bounds* within) const {
     const Blend blend = EffectiveBlend(surface);
     const bool dissolving = surface.dissolve > 0.0f;
-    const gl::Shader& shader = *m_shaders[m_fogged][dissolving];
-    shader.Use();
+    std::array<Vector4, kFewLights> places{};
+    std::array<Vector4, kFewLights> colors{};
+    int reaching = within ? 0 : kFewLights + 1;
+    for (int i = 0; i < View::kMaxLights && reaching <= kFewLights; ++i) {
+        const Vector4& place = m_view->lightPlaces[i];
+        const Vector4& color = m_view->lightColors[i];
+        if (!Reaches(place, color, *within)) continue;
+        if (reaching < kFewLights) std::tie(places[reaching], colors[reaching]) = std::tie(place, color);
+        ++reaching;
+    }
+    // In the order of the view's lights, so that they add up as they would with all of them.
+    const Lights lights = reaching <= kFewLights ? kNearLights : kEveryLight;
+    const gl::Shader& shader = Use(dissolving, lights);
+    if (lights == kNearLights) {
+        shader.Set("u_lightPlaces", places);
+        shader.Set("u_lightColors", colors);
+    }
     shader.Set("u_placement", placement);
     shader.Set("u_tint", surface.tint);
     shader.Set("u_overlay", surface.overlay);

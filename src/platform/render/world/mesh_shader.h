@@ -28,10 +28,20 @@ class MeshShader {
 public:
     /// Chooses the shaders with fog or without, as the view asks. Nothing may be drawn before the first call.
     void Begin(const View& view);
-    void Draw(const gl::Geometry& geometry, const Surface& surface = {}, const Matrix4& placement = {}) const;
+    /// `within`, the world box that holds what is drawn, lets the lights that do not reach it be left out.
+    void Draw(const gl::Geometry& geometry, const Surface& surface = {}, const Matrix4& placement = {},
+              const Bounds* within = nullptr) const;
 
 private:
-    std::array<std::array<std::optional<gl::Shader>, 2>, 2> m_shaders;  // by fog, then dissolving
+    /// Every light of the view, or only the few that reach a part of it, which costs the vertex stage less.
+    enum Lights { kEveryLight, kNearLights };
+
+    const gl::Shader& Use(bool dissolving, Lights lights) const;
+    void SetView(const gl::Shader& shader, Lights lights) const;
+
+    // By fog, then dissolving, then lights; compiled when first needed.
+    mutable std::array<std::array<std::array<std::optional<gl::Shader>, 2>, 2>, 2> m_shaders;
+    std::optional<View> m_view;
     bool m_fogged = false;
 };
 

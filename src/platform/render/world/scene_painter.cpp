@@ -72,9 +72,10 @@ void ScenePainter::Draw(const View& view, const MeshRenderer& renderer, const Su
     if (renderer.Deform(m_deformed)) {
         KeepFacing(m_deformed, renderer.sharedMesh()->indices, view.Eye(), 0.0f, m_facing);
         m_stream.Upload(m_deformed, m_facing, GL_STREAM_DRAW);
-        m_meshShader.Draw(m_stream, surface);
+        m_meshShader.Draw(m_stream, surface, {}, &renderer.bounds());
     } else {
-        m_meshShader.Draw(GeometryOf(renderer.sharedMesh()), surface, renderer.transform()->localToWorld());
+        m_meshShader.Draw(GeometryOf(renderer.sharedMesh()), surface, renderer.transform()->localToWorld(),
+                          &renderer.bounds());
     }
 }
 

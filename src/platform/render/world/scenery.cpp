@@ -108,7 +108,7 @@ void Scenery::Draw(const View& view, const MeshShader& shader) {
     }
     // Nearest first, so that the depth test turns away what lies behind before it is shaded and written.
     std::ranges::sort(m_inSight, {}, [](const auto& entry) { return entry.first; });
-    for (const auto& [depth, chunk] : m_inSight) shader.Draw(*chunk->geometry);
+    for (const auto& [depth, chunk] : m_inSight) shader.Draw(*chunk->geometry, {}, {}, &*chunk->bounds);
 }
 
 void Scenery::Upload(Chunk& chunk) {

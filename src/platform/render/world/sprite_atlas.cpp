@@ -245,6 +245,22 @@ Texel Sample(SpriteShape shape, Vector2 p) {
     return {};
 }
 
+std::array<Outline, kColumns * kRows>& Outlines() {
+    static std::array<Outline, kColumns * kRows> outlines;
+    return outlines;
+}
+
+/// Of the pixels that show, given by their corners and by the largest sum of a corner's distances from the middle
+/// along the two axes. Either outline spares a pixel for the filtering between pixels; the diamond must keep its
+/// corners inside the shape's square, so that no neighbour is read.
+Outline Measure(Vector2 least, Vector2 most, float farthestSum) {
+    const Rect box{glm::max(least - kPixel, -1.0f), glm::min(most + kPixel, 1.0f)};
+    if (box.min.x >= box.max.x || box.min.y >= box.max.y) return {};
+    const float reach = farthestSum + kPixel;
+    if (reach > 1.0f + kPixel * 0.1f || 2.0f * reach * reach >= box.size().x * box.size().y) return {box};
+    return {box, std::min(reach, 1.0f)};
+}
+
 glm::ivec2 CornerOf(SpriteShape shape) {
     const int index = static_cast<int>(shape);
     return glm::ivec2(index % kColumns, index / kColumns) * kCell;
@@ -257,13 +273,23 @@ Picture Paint() {
     for (const Enumerator& entry : Enumerators<SpriteShape>()) {
         const auto shape = static_cast<SpriteShape>(entry.value);
         const glm::ivec2 corner = CornerOf(shape);
+        Vector2 least(1.0f);
+        Vector2 most(-1.0f);
+        float farthestSum = 0.0f;
         // The outermost pixels stay empty, so that no neighbour bleeds in.
         for (int y = 1; y < kCell - 1; ++y) {
             for (int x = 1; x < kCell - 1; ++x) {
-                const Texel texel = Sample(shape, (Vector2(x, y) + 0.5f) * kPixel - 1.0f);
-                picture.at(corner.x + x, corner.y + y) = ToBytes({texel.cover, texel.core, texel.shade, 1.0f});
+                const Vector2 point = (Vector2(x, y) + 0.5f) * kPixel - 1.0f;
+                const Texel texel = Sample(shape, point);
+                Picture::Pixel& pixel = picture.at(corner.x + x, corner.y + y);
+                pixel = ToBytes({texel.cover, texel.core, texel.shade, 1.0f});
+                if (pixel[0] == 0) continue;
+                least = glm::min(least, point - kPixel * 0.5f);
+                most = glm::max(most, point + kPixel * 0.5f);
+                farthestSum = std::max(farthestSum, std::abs(point.x) + std::abs(point.y) + kPixel);
             }
         }
+        Outlines()[entry.value] = Measure(least, most, farthestSum);
     }
     return picture;
 }
@@ -272,6 +298,10 @@ Rect Region(SpriteShape shape) {
     constexpr Vector2 kSize{kColumns * kCell, kRows * kCell};
     const Vector2 corner = CornerOf(shape);
     return {(corner + 0.5f) / kSize, (corner + (kCell - 0.5f)) / kSize};
+}
+
+const Outline& OutlineOf(SpriteShape shape) {
+    return Outlines().at(static_cast<size_t>(shape));
 }
 
 }  // namespace render::sprite_atlas

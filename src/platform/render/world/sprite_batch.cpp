@@ -54,13 +54,28 @@ void SpriteBatch::JoinLastRungs() {
 
 void SpriteBatch::AddQuad(const Vector3& center, const Vector3& side, const Vector3& top, SpriteShape shape,
                           const Color& color, float glow) {
-    const Rect uv = sprite_atlas::Region(shape);
+    const Rect region = sprite_atlas::Region(shape);
+    const sprite_atlas::Outline& outline = sprite_atlas::OutlineOf(shape);
     const std::array<uint8_t, 4> bytes = ToBytes(color.vector());
     glow = AlphaFor(glow);
-    m_vertices.push_back({center - side - top, uv.min, bytes, glow});
-    m_vertices.push_back({center + side - top, {uv.max.x, uv.min.y}, bytes, glow});
-    m_vertices.push_back({center - side + top, {uv.min.x, uv.max.y}, bytes, glow});
-    m_vertices.push_back({center + side + top, uv.max, bytes, glow});
+    // Corners in the shape's own square, from -1 to 1, each placed in the world and in the atlas alike.
+    const auto add = [&](Vector2 corner) {
+        const Vector2 uv = region.min + region.size() * (corner * 0.5f + 0.5f);
+        m_vertices.push_back({center + side * corner.x + top * corner.y, uv, bytes, glow});
+    };
+    const Rect& box = outline.box;
+    if (const float reach = outline.diamond; reach > 0.0f) {
+        // Bottom, right, left and top: the two triangles of a quad, with half its pixels.
+        add({0.0f, -reach});
+        add({reach, 0.0f});
+        add({-reach, 0.0f});
+        add({0.0f, reach});
+    } else {
+        add(box.min);
+        add({box.max.x, box.min.y});
+        add({box.min.x, box.max.y});
+        add(box.max);
+    }
     JoinLastRungs();
 }
 
