@@ -23,12 +23,14 @@ target_link_options(gravelight PRIVATE
     -sEXPORTED_FUNCTIONS=[_main,_gravelight_probe_scene,_gravelight_probe_find,_gravelight_probe_tagged]
     --pre-js ${store_script} --post-js ${hook_script})
 
-# package(NAME FOLDER MOUNT DEPENDENCY...): the folder's files as NAME.data, mounted at MOUNT by NAME.js.
+# package(NAME FOLDER MOUNT DEPENDENCY...): the folder's files as NAME.data, mounted at MOUNT by NAME.js. The pictures'
+# baked rasters stay out: a phone's canvas shows the pictures above their own size, where they are drawn from their
+# files, so the rasters would only add to the download and to the page's memory.
 function(package name folder mount)
     add_custom_command(
         OUTPUT ${page}/${name}.data ${page}/${name}.js
         COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${page}/${name}.data --preload ${folder}@${mount}
-                --exclude *.ledger.json --js-output=${page}/${name}.js
+                --exclude *.ledger.json *.raster --js-output=${page}/${name}.js
         DEPENDS ${ARGN}
         COMMENT "Packing ${name} for the page")
 endfunction()
