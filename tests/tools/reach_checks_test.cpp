@@ -24,6 +24,7 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
          "    Pool()->GetActiveEffect(Fx_Pool::EffectType::Fx_Glow, at);\n"
          "    OpenPopup<UIPanelPopupHint>()->SetData();\n"
          "    switch (kind) { case Kind::Fx_Unmade: break; }\n"
+         "    case Kind::Fx_Handled: return Kind::Fx_Answer;\n"
          "    GetComponent<Looked>();\n"
          "    Ring(\"objects/bell\");\n"
          "}\n"},
@@ -32,6 +33,8 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
     EXPECT_EQ(code.added.at("Sparkle"), "a.cpp:2");
     EXPECT_EQ(code.enumerators.at("Fx_Glow"), "a.cpp:3");
     EXPECT_FALSE(code.enumerators.contains("Fx_Unmade")) << "a case label makes nothing";
+    EXPECT_FALSE(code.enumerators.contains("Fx_Handled"));
+    EXPECT_EQ(code.enumerators.at("Fx_Answer"), "a.cpp:6") << "what a case returns is made";
     EXPECT_EQ(code.instantiated.at("UIPanelPopupHint"), "a.cpp:4");
     EXPECT_FALSE(code.instantiated.contains("Looked")) << "finding a component makes none";
     EXPECT_TRUE(code.literals.contains("objects/bell"));

@@ -48,9 +48,12 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
         };
         each(literal, [&](const std::smatch& m) { code.literals.insert(m[1]); });
         each(added, [&](const std::smatch& m) { Note(code.added, m[1].matched ? m[1] : m[2], where); });
-        // A `case` label handles a kind that something else makes; it makes none.
-        if (line.find("case ") == std::string::npos) {
-            each(enumerator, [&](const std::smatch& m) { Note(code.enumerators, m[1], where); });
+        // A `case` label handles a kind that something else makes; it makes none, though the statement after it may.
+        static const std::regex caseLabel(R"(\bcase\s+[\w:]+\s*:(?!:))");
+        const std::string unlabelled = std::regex_replace(line, caseLabel, "");
+        for (auto match = std::sregex_iterator(unlabelled.begin(), unlabelled.end(), enumerator);
+             match != std::sregex_iterator(); ++match) {
+            Note(code.enumerators, (*match)[1], where);
         }
         each(instantiated, [&](const std::smatch& m) {
             static const std::set<std::string> notMaking{"Add",
@@ -303,6 +306,9 @@ std::vector<Reached> SortReach(const CodeNames& code) {
     }
     for (Reached& effect : effects) {
         if (effect.how == How::Content && effect.where.empty()) effect.where = "named by content";
+        const std::string_view never = Fx_Pool::NeverShown(*ParseEnum<Fx_Pool::EffectType>(effect.name));
+        if (effect.how == How::Missing && !never.empty())
+            effect = {effect.kind, effect.name, How::NeverPlaced, std::string(never)};
     }
 
     // A base is met where a type that inherits it is; the marks come last, for what nothing else explains.
