@@ -70,10 +70,8 @@ const std::vector<std::string_view> kAwaitingContent = {
     "effect Fx_Thorn",
     "effect HitBlock",
     "story command AishaActiveRune",
-    "story command AishaMoveStep_3",
     "story command AproHide",
     "story command BossClear",
-    "story command BossStoryFx_Shock",
     "story command FadeInBossStage",
     "story command QuestClear",
     "story command SetTutoEvent",
@@ -84,13 +82,11 @@ const std::vector<std::string_view> kAwaitingContent = {
     "story command StoryChapter_1_6",
     "story command StoryChapter_1_8",
     "story command StoryChapter_1_9",
-    "story command StoryChapter_2_3",
     "story command StoryChapter_3_3",
     "story command StoryChapter_5_2_1",
     "story command StoryChapter_5_2_2",
     "story command StoryChapter_Boss",
     "story command StoryChapter_Clear",
-    "story command StoryFirstBoss",
 };
 
 }  // namespace check
