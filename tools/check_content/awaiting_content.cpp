@@ -78,8 +78,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "story command StoryChapter_1_10",
     "story command StoryChapter_1_6",
     "story command StoryChapter_1_9",
-    "story command StoryChapter_5_2_1",
-    "story command StoryChapter_5_2_2",
     "story command StoryChapter_Boss",
     "story command StoryChapter_Clear",
 };
