@@ -69,7 +69,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "effect Fx_Poison_Debuff",
     "effect Fx_Thorn",
     "effect HitBlock",
-    "story command AproHide",
     "story command BossClear",
     "story command FadeInBossStage",
     "story command QuestClear",
@@ -77,7 +76,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "story command ShowEvetPotionShopPopup",
     "story command StoryChapter_1_10",
     "story command StoryChapter_1_6",
-    "story command StoryChapter_1_9",
     "story command StoryChapter_Boss",
     "story command StoryChapter_Clear",
 };
