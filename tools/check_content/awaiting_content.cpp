@@ -71,7 +71,6 @@ const std::vector<std::string_view> kAwaitingContent = {
     "effect HitBlock",
     "story command BossClear",
     "story command FadeInBossStage",
-    "story command QuestClear",
     "story command SetTutoEvent",
     "story command ShowEvetPotionShopPopup",
     "story command StoryChapter_1_10",
