@@ -62,6 +62,7 @@ const std::vector<std::string_view> kAwaitingContent = {
     "effect Fx_FireFalme",
     "effect Fx_FireMissile",
     "effect Fx_FireRain",
+    "effect Fx_FreezeExplosion",
     "effect Fx_GIANTATK",
     "effect Fx_IceMissile",
     "effect Fx_MagicSword",

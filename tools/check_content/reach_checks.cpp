@@ -48,9 +48,10 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
         };
         each(literal, [&](const std::smatch& m) { code.literals.insert(m[1]); });
         each(added, [&](const std::smatch& m) { Note(code.added, m[1].matched ? m[1] : m[2], where); });
-        // A `case` label handles a kind that something else makes; it makes none, though the statement after it may.
-        static const std::regex caseLabel(R"(\bcase\s+[\w:]+\s*:(?!:))");
-        const std::string unlabelled = std::regex_replace(line, caseLabel, "");
+        // A `case` label or a comparison tests for a kind that something else makes; it makes none, though the
+        // statement after it may.
+        static const std::regex testedFor(R"(\bcase\s+[\w:]+\s*:(?!:)|[=!]=\s*[\w:]+)");
+        const std::string unlabelled = std::regex_replace(line, testedFor, "");
         for (auto match = std::sregex_iterator(unlabelled.begin(), unlabelled.end(), enumerator);
              match != std::sregex_iterator(); ++match) {
             Note(code.enumerators, (*match)[1], where);
