@@ -41,6 +41,7 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
     EXPECT_FALSE(code.instantiated.contains("Looked")) << "finding a component makes none";
     EXPECT_TRUE(code.literals.contains("objects/bell"));
     EXPECT_TRUE(code.called.contains("Ring"));
+    EXPECT_EQ(code.callers.at("Ring").front().second, "Go") << "a call knows the function that makes it";
     EXPECT_FALSE(code.called.contains("Go")) << "a definition is no call";
     EXPECT_FALSE(code.called.contains("Declared")) << "a header only declares";
 }
@@ -65,6 +66,8 @@ TEST_F(ReachChecks, SortsByHowAPlayerMeetsEach) {
         {"effect", "Fx_HitViolet", How::Code, "area_effects.cpp"},
         {"effect", "Fx_SplashEarth", How::NeverPlaced, "no passive chooses"},
         {"story command", "StoryChapter_2_4", How::Content, ""},
+        // Only another command that nothing calls calls it.
+        {"story command", "FadeInResult", How::Awaiting, ""},
     };
     for (const auto& [kind, name, how, where] : cases) {
         const check::Reached& each = Find(all, kind, name);

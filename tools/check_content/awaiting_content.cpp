@@ -72,6 +72,7 @@ const std::vector<std::string_view> kAwaitingContent = {
     "effect HitBlock",
     "story command BossClear",
     "story command FadeInBossStage",
+    "story command FadeInResult",
     "story command SetTutoEvent",
     "story command ShowEvetPotionShopPopup",
     "story command StoryChapter_1_10",

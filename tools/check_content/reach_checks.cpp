@@ -35,11 +35,15 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
     static const std::regex enumerator(R"(::(\w+))");
     static const std::regex instantiated(R"((\w+)<(\w+)>\()");
     static const std::regex call(R"((?:^|[^:\w])(\w+)\()");
+    // A definition begins at the line's start with its return type: `void Class::Name(...) {`.
+    static const std::regex definition(R"(^(?:[\w:<>,\*&]+\s+)+(?:\w+::)*(\w+)\([^;]*$)");
     const bool isHeader = file.ends_with(".h");
     std::istringstream lines(text);
     std::string line;
+    std::string enclosing;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string where = fmt::format("{}:{}", file, number);
+        if (std::smatch m; std::regex_search(line, m, definition)) enclosing = m[1];
         const auto each = [&](const std::regex& pattern, auto&& take) {
             for (auto match = std::sregex_iterator(line.begin(), line.end(), pattern); match != std::sregex_iterator();
                  ++match) {
@@ -68,7 +72,12 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
             if (!notMaking.contains(m[1])) Note(code.instantiated, m[2], where);
         });
         // A header declares what a source file calls.
-        if (!isHeader) each(call, [&](const std::smatch& m) { Note(code.called, m[1], where); });
+        if (!isHeader) {
+            each(call, [&](const std::smatch& m) {
+                Note(code.called, m[1], where);
+                code.callers[m[1]].emplace_back(where, enclosing);
+            });
+        }
     }
 }
 
@@ -351,10 +360,28 @@ std::vector<Reached> SortReach(const CodeNames& code) {
             if (reach.Names(name)) {
                 each.how = How::Content;
                 each.where = "called by content";
-            } else if (const auto where = byCode(code.called, name)) {
-                each = {each.kind, name, How::Code, *where};
             }
             commands.push_back(each);
+        }
+    }
+    // Code calls a command when a function that is no command calls it, or a command that is itself met.
+    const auto commandMet = [&](const std::string& name) -> std::optional<bool> {
+        for (const Reached& each : commands) {
+            if (each.name == name) return each.how != How::Missing;
+        }
+        return std::nullopt;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (Reached& each : commands) {
+            const auto calls = code.callers.find(each.name);
+            if (each.how != How::Missing || calls == code.callers.end()) continue;
+            for (const auto& [where, caller] : calls->second) {
+                if (caller == each.name || !commandMet(caller).value_or(true)) continue;
+                each = {each.kind, each.name, How::Code, where};
+                grew = true;
+                break;
+            }
         }
     }
 
