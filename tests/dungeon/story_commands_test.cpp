@@ -4,6 +4,7 @@
 
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/popup/popup_ui.h"
+#include "battle_ui/run_popups/ui_panel_popup_game_over.h"
 #include "dungeon/dungeon_piece_test.h"
 #include "dungeon/story/event_area.h"
 #include "dungeon/story/event_story_trigger.h"
@@ -255,6 +256,31 @@ TEST_F(StoryCommands, FadesCoverTheScreenAndSomeLeadToAScene) {
         }
         EXPECT_EQ(CommonDefine::curState, each.state.value_or(GameSate::Battle));
     }
+}
+
+TEST_F(StoryCommands, TheScriptedWayToTownIsAnEndingThatOnlyTheFirstEndingWins) {
+    const auto gameOverShown = [] {
+        const Ref<UIPanelPopupGameOver> popup = PopupUI::Instance()->GetHiddenPanel<UIPanelPopupGameOver>();
+        return popup && popup->IsOpen();
+    };
+    // Taken first, the way out holds off a death in its fade.
+    Play("ClearStageTown");
+    Step(8);
+    hud()->ShowGameOver();
+    EXPECT_FALSE(gameOverShown());
+    ASSERT_TRUE(StepUntil([] { return scene::Active().name() == "Town"; }, 5.0f));
+
+    // After a death it leaves the game-over screen standing and the account as it was.
+    Enter();
+    InGameManager::Instance()->isGameOver = true;
+    hud()->ShowGameOver();
+    const StoryTutoEvent step = UserData::User().curTutoEvent;
+    Play("ClearStageTown");
+    StepSeconds(2.0f);
+    EXPECT_TRUE(gameOverShown());
+    EXPECT_EQ(scene::Active().name(), "Arena");
+    EXPECT_EQ(UserData::User().curTutoEvent, step);
+    EXPECT_EQ(Cover(), 0.0f);
 }
 
 }  // namespace

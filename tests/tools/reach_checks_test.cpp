@@ -24,6 +24,8 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
          "    Pool()->GetActiveEffect(Fx_Pool::EffectType::Fx_Glow, at);\n"
          "    OpenPopup<UIPanelPopupHint>()->SetData();\n"
          "    switch (kind) { case Kind::Fx_Unmade: break; }\n"
+         "    case Kind::Fx_Handled: return Kind::Fx_Answer;\n"
+         "    if (kind == Kind::Fx_Compared) return;\n"
          "    GetComponent<Looked>();\n"
          "    Ring(\"objects/bell\");\n"
          "}\n"},
@@ -32,10 +34,14 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
     EXPECT_EQ(code.added.at("Sparkle"), "a.cpp:2");
     EXPECT_EQ(code.enumerators.at("Fx_Glow"), "a.cpp:3");
     EXPECT_FALSE(code.enumerators.contains("Fx_Unmade")) << "a case label makes nothing";
+    EXPECT_FALSE(code.enumerators.contains("Fx_Handled"));
+    EXPECT_FALSE(code.enumerators.contains("Fx_Compared")) << "a comparison makes nothing";
+    EXPECT_EQ(code.enumerators.at("Fx_Answer"), "a.cpp:6") << "what a case returns is made";
     EXPECT_EQ(code.instantiated.at("UIPanelPopupHint"), "a.cpp:4");
     EXPECT_FALSE(code.instantiated.contains("Looked")) << "finding a component makes none";
     EXPECT_TRUE(code.literals.contains("objects/bell"));
     EXPECT_TRUE(code.called.contains("Ring"));
+    EXPECT_EQ(code.callers.at("Ring").front().second, "Go") << "a call knows the function that makes it";
     EXPECT_FALSE(code.called.contains("Go")) << "a definition is no call";
     EXPECT_FALSE(code.called.contains("Declared")) << "a header only declares";
 }
@@ -59,7 +65,11 @@ TEST_F(ReachChecks, SortsByHowAPlayerMeetsEach) {
         {"component", "ArrowDispenser", How::NeverPlaced, "nothing in the game uses"},
         {"popup", "UIPanelPopupGameOver", How::Code, "ui_game_manager_popups.cpp"},
         {"effect", "Fx_HitFlash", How::Code, "trigger_trap_arrow.cpp"},
+        {"effect", "Fx_HitViolet", How::Code, "area_effects.cpp"},
+        {"effect", "Fx_SplashEarth", How::NeverPlaced, "no passive chooses"},
         {"story command", "StoryChapter_2_4", How::Content, ""},
+        // Only another command that nothing calls calls it.
+        {"story command", "FadeInResult", How::Awaiting, ""},
     };
     for (const auto& [kind, name, how, where] : cases) {
         const check::Reached& each = Find(all, kind, name);

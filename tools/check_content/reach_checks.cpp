@@ -36,11 +36,15 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
     static const std::regex enumerator(R"(::(\w+))");
     static const std::regex instantiated(R"((\w+)<(\w+)>\()");
     static const std::regex call(R"((?:^|[^:\w])(\w+)\()");
+    // A definition begins at the line's start with its return type: `void Class::Name(...) {`.
+    static const std::regex definition(R"(^(?:[\w:<>,\*&]+\s+)+(?:\w+::)*(\w+)\([^;]*$)");
     const bool isHeader = file.ends_with(".h");
     std::istringstream lines(text);
     std::string line;
+    std::string enclosing;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string where = fmt::format("{}:{}", file, number);
+        if (std::smatch m; std::regex_search(line, m, definition)) enclosing = m[1];
         const auto each = [&](const std::regex& pattern, auto&& take) {
             for (auto match = std::sregex_iterator(line.begin(), line.end(), pattern); match != std::sregex_iterator();
                  ++match) {
@@ -49,9 +53,13 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
         };
         each(literal, [&](const std::smatch& m) { code.literals.insert(m[1]); });
         each(added, [&](const std::smatch& m) { Note(code.added, m[1].matched ? m[1] : m[2], where); });
-        // A `case` label handles a kind that something else makes; it makes none.
-        if (line.find("case ") == std::string::npos) {
-            each(enumerator, [&](const std::smatch& m) { Note(code.enumerators, m[1], where); });
+        // A `case` label or a comparison tests for a kind that something else makes; it makes none, though the
+        // statement after it may.
+        static const std::regex testedFor(R"(\bcase\s+[\w:]+\s*:(?!:)|[=!]=\s*[\w:]+)");
+        const std::string unlabelled = std::regex_replace(line, testedFor, "");
+        for (auto match = std::sregex_iterator(unlabelled.begin(), unlabelled.end(), enumerator);
+             match != std::sregex_iterator(); ++match) {
+            Note(code.enumerators, (*match)[1], where);
         }
         each(instantiated, [&](const std::smatch& m) {
             static const std::set<std::string> notMaking{"Add",
@@ -65,7 +73,12 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
             if (!notMaking.contains(m[1])) Note(code.instantiated, m[2], where);
         });
         // A header declares what a source file calls.
-        if (!isHeader) each(call, [&](const std::smatch& m) { Note(code.called, m[1], where); });
+        if (!isHeader) {
+            each(call, [&](const std::smatch& m) {
+                Note(code.called, m[1], where);
+                code.callers[m[1]].emplace_back(where, enclosing);
+            });
+        }
     }
 }
 
@@ -309,6 +322,9 @@ std::vector<Reached> SortReach(const CodeNames& code) {
     }
     for (Reached& effect : effects) {
         if (effect.how == How::Content && effect.where.empty()) effect.where = "named by content";
+        const std::string_view never = Fx_Pool::NeverShown(*ParseEnum<Fx_Pool::EffectType>(effect.name));
+        if (effect.how == How::Missing && !never.empty())
+            effect = {effect.kind, effect.name, How::NeverPlaced, std::string(never)};
     }
 
     // A base is met where a type that inherits it is; the marks come last, for what nothing else explains.
@@ -350,10 +366,28 @@ std::vector<Reached> SortReach(const CodeNames& code) {
             if (reach.Names(name)) {
                 each.how = How::Content;
                 each.where = "called by content";
-            } else if (const auto where = byCode(code.called, name)) {
-                each = {each.kind, name, How::Code, *where};
             }
             commands.push_back(each);
+        }
+    }
+    // Code calls a command when a function that is no command calls it, or a command that is itself met.
+    const auto commandMet = [&](const std::string& name) -> std::optional<bool> {
+        for (const Reached& each : commands) {
+            if (each.name == name) return each.how != How::Missing;
+        }
+        return std::nullopt;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (Reached& each : commands) {
+            const auto calls = code.callers.find(each.name);
+            if (each.how != How::Missing || calls == code.callers.end()) continue;
+            for (const auto& [where, caller] : calls->second) {
+                if (caller == each.name || !commandMet(caller).value_or(true)) continue;
+                each = {each.kind, each.name, How::Code, where};
+                grew = true;
+                break;
+            }
         }
     }
 

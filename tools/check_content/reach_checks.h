@@ -17,6 +17,8 @@ struct CodeNames {
     std::map<std::string, std::string> enumerators;   // `Kind::Name`, outside a `case` label
     std::map<std::string, std::string> instantiated;  // `Open<T>(`, `GetPanel<T>(` and their like
     std::map<std::string, std::string> called;        // `Name(` in a source file, not its definition
+    // Each such call, with the function whose body makes it ("" outside any).
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> callers;
 };
 
 /// Reads every `.cpp` and `.h` below the folder; `dev_components`, which the game does not link, is left out.

@@ -183,6 +183,7 @@ void AddRecordValues(Language& language) {
     add("SkinAisha", &AccountData::SkinAisha);
     add("SceneState", &AccountData::SceneState);
     add("curTutoEvent", &AccountData::curTutoEvent);
+    add("QuestID", &AccountData::QuestID);
     add("Str", [](AccountData& account) -> int& { return account.aproStat.Str; });
     add("Dex", [](AccountData& account) -> int& { return account.aproStat.Dex; });
     add("Con", [](AccountData& account) -> int& { return account.aproStat.Con; });

@@ -44,6 +44,7 @@ void UIPanelPopupRuneBuff::Describe(Schema<UIPanelPopupRuneBuff>& schema) {
     schema.Inherit<BasePopup>();
     schema.Required("listRuneBuff", &UIPanelPopupRuneBuff::listRuneBuff);
     schema.Command("TestMode", &UIPanelPopupRuneBuff::TestMode);
+    schema.NeverPlaced("a shop of companion buffs for the curse gauge that nothing in the game opens");
 }
 
 void UIPanelPopupRuneBuff::SetData() {

@@ -179,6 +179,7 @@ void EventStoryTrigger::StoryChapter_1_5(float) {
 }
 
 void EventStoryTrigger::StoryChapter_1_6(float) {
+    if (!UIGameManager::Instance()->TakeExit()) return;
     UIGameManager::Instance()->FadeIn(Bind(this, [] {
         CommonDefine::ChageState(CommonDefine::GameSate::Town);
         scene::Load("Town");
@@ -190,6 +191,8 @@ void EventStoryTrigger::StoryFirstBoss() {
 }
 
 void EventStoryTrigger::LeaveFor(std::string sceneName) {
+    // Leaving the scene ends the run here, as a death or a victory would; only the first of them is taken.
+    if (!UIGameManager::Instance()->TakeExit()) return;
     AproInActive();
     UIGameManager::Instance()->FadeIn(Bind(this, [sceneName] { scene::Load(sceneName); }));
 }

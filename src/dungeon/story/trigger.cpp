@@ -171,6 +171,9 @@ void Trigger::FadeInResult() {
 }
 
 void Trigger::ClearStageTown() {
+    // The way out is one of the run's endings: after a death it leaves the game-over screen standing, and once taken
+    // no death in the fade can open one.
+    if (!UIGameManager::Instance()->TakeExit()) return;
     AishaInActive();
     AproInActive();
     SoundManager::Instance()->GameState(CommonDefine::GameSate::Town);

@@ -48,6 +48,12 @@ void Enqueue(std::deque<Ref<T>>& idle, Ref<T> instance, Ref<T> original) {
 
 Fx_Pool::FxEffct::FxEffct(EffectType kind) : Name(AddressOf(EnumName(kind))), eFx_Name(kind) {}
 
+std::string_view Fx_Pool::NeverShown(EffectType type) {
+    // The field effect flashes each splash kind in its colour, but the shield passives choose only the other four.
+    if (type == EffectType::Fx_SplashEarth) return "an earth splash that the field effect knows and no passive chooses";
+    return {};
+}
+
 void Fx_Pool::Describe(Schema<Fx_Pool>& schema) {
     schema.Optional("effectType", &Fx_Pool::effectType);
     schema.Required("Fx_DarkParalysis", &Fx_Pool::Fx_DarkParalysis);

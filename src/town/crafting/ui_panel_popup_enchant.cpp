@@ -9,6 +9,7 @@ void UIPanelPopupEnchant::Describe(Schema<UIPanelPopupEnchant>& schema) {
     schema.Required("btnTapEnchant", &UIPanelPopupEnchant::btnTapEnchant);
     schema.Required("btnTapMake", &UIPanelPopupEnchant::btnTapMake);
     schema.Required("TrGrid", &UIPanelPopupEnchant::TrGrid);
+    schema.NeverPlaced("the stat-up and crafting panel, which nothing in the game opens");
 }
 
 void UIPanelPopupEnchant::Start() {
