@@ -177,13 +177,17 @@ void Monster::SubtractHP(float value) {
 }
 
 void Monster::HitBox(Ref<Transform> pos, float HitRadius, float damage) {
+    HitBox(pos->position(), pos, HitRadius, damage);
+}
+
+void Monster::HitBox(const Vector3& centre, Ref<Transform> source, float HitRadius, float damage) {
     if (HP <= 0.0f) return;
     std::array<Ref<Collider>, 2> found;
-    const int count = physics::OverlapSphere(pos->position(), HitRadius, found, TargetMask);
+    const int count = physics::OverlapSphere(centre, HitRadius, found, TargetMask);
     for (const Ref<Collider>& collider : std::span(found).first(count)) {
         if (collider->CompareTag(CommonDefine::TagApro)) {
             RollDebuffs();
-            Apro->OnHit(pos, damage);
+            Apro->OnHit(source, damage);
         } else {
             m_aisha->OnHit(collider->transform());
         }

@@ -57,6 +57,8 @@ public:
     void SubtractHP(float value);
     /// The monster's own melee blow, at up to two heroes around `pos`.
     void HitBox(Ref<Transform> pos, float HitRadius, float damage);
+    /// A blow from `source`, which the fighter recoils from, landing on what lies within `HitRadius` of `centre`.
+    void HitBox(const Vector3& centre, Ref<Transform> source, float HitRadius, float damage);
     /// Poison and bleeding ticks. They never kill.
     void DebuffCheck();
     void Heal();

@@ -176,6 +176,28 @@ TEST_F(MonsterTest, TheFesteringGhoulChasesAtThePaceOfItsLastWalk) {
     EXPECT_LT(glm::distance(start, ghoul->_position()), 1.05f);
 }
 
+// A blow begun from as far as a monster decides to strike lands on a fighter who stands still, also when another blow
+// has thrown him aside during its wind-up: the monster walks up to within the reach of the blow it chose, and keeps
+// its aim on him until just before the strike.
+TEST_F(MonsterTest, AMonsterStrikesFromWithinTheReachOfItsBlow) {
+    for (const MonsterType type : {Zombie, ZombieCommoner, GhoulDefault, GhoulScavenge, SkeltonSward, DemonGrunt}) {
+        for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+            SCOPED_TRACE(fmt::format("{} seed {}", EnumName(type), seed));
+            RestartPeaceful(seed);
+            const Ref<CommonFSM> monster = Summon(type, {0.0f, 0.0f, 3.9f});
+            monster->ChageFSM(ATTACK);
+            ASSERT_TRUE(Endure([&] { return monster->m_Animator->GetBool("bAttack"); }, 4.0f));
+            const float variant = monster->m_Animator->GetFloat("Attacks");
+            EndureFor(0.3f);
+            Warp({0.6f, 0.0f, 0.0f});
+            bool isHurt = false;
+            ASSERT_TRUE(StepUntil([&] { return (isHurt = Mend() || isHurt), monster->CurState != ATTACK; }, 8.0f));
+            EXPECT_TRUE(isHurt) << "variant " << variant << ", struck from "
+                                << glm::distance(monster->_position(), apro()->_position());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Monsters, EveryMonster, testing::ValuesIn(kKinds),
                          [](const auto& test) { return std::string(EnumName(test.param.type)); });
 

@@ -1,6 +1,8 @@
 #include "dungeon/objects/simple_objects.h"
 
+#include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/ui_game_manager.h"
+#include "battle_ui/popup/ui_helpers.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/device/sound_manager.h"
 #include "heroes/apro/apro_player.h"
@@ -15,6 +17,10 @@ constexpr float kDigSeconds = 3.0f;
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kStoneShake = 0.1f;
 constexpr float kWallShake = 0.25f;
+constexpr std::string_view kStoneSound = "GroundRock";
+constexpr float kHintRange = 7.0f;         // metres from where to stand
+constexpr float kFirstHintSeconds = 6.0f;  // spent near the stone, out of a scripted moment
+constexpr float kHintRepeatSeconds = 12.0f;
 
 Vector3 Direction(ObjectStoneMove::EDIRMOVE way) {
     using enum ObjectStoneMove::EDIRMOVE;
@@ -29,6 +35,31 @@ void ObjectStoneMove::Describe(Schema<ObjectStoneMove>& schema) {
     schema.Optional("eMoveDir", &ObjectStoneMove::eMoveDir);
     schema.Required("objStoneMove", &ObjectStoneMove::objStoneMove);
     schema.Required("boxCol", &ObjectStoneMove::boxCol);
+    schema.Optional("objMark", &ObjectStoneMove::objMark);
+    schema.Optional("objFxSlide", &ObjectStoneMove::objFxSlide);
+    schema.Optional("hintKey", &ObjectStoneMove::hintKey);
+}
+
+void ObjectStoneMove::Start() {
+    if (!hintKey.empty()) StartRoutine(IHint());
+}
+
+Routine ObjectStoneMove::IHint() {
+    const Vector3 spot = math::Flat(transform()->TransformPoint(boxCol->center()));
+    float waited = 0.0f;
+    float due = kFirstHintSeconds;
+    while (boxCol->enabled()) {
+        co_await Wait::NextFrame();
+        const Ref<AproPlayer> apro = InGameManager::Instance()->m_Player;
+        if (!apro || apro->curState() == AproPlayer::PlayerState::Story) continue;
+        if (glm::distance(math::Flat(apro->_position()), spot) > kHintRange) continue;
+        waited += Clock::deltaTime();
+        if (waited < due || !boxCol->enabled()) continue;
+        if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+            feed->ShowMessageAisha(Localized(hintKey));
+        }
+        due = waited + kHintRepeatSeconds;
+    }
 }
 
 void ObjectStoneMove::ActiveEvent() {
@@ -41,6 +72,10 @@ void ObjectStoneMove::ActiveEvent() {
 
 void ObjectStoneMove::Slide() {
     boxCol->enabled(false);
+    if (objMark) objMark->SetActive(false);
+    // A slide of two metres is easily missed beside the kick: it grinds and raises dust.
+    SoundManager::Instance()->PlaySound(kStoneSound);
+    if (objFxSlide) objFxSlide->SetActive(true);
     InGameManager::Instance()->CameraShake(kShakeSeconds, kStoneShake);
     const Ref<Transform> stone = objStoneMove->transform();
     tween::LocalMove(stone, stone->localPosition() + Direction(eMoveDir) * kSlideDistance, kSlideSeconds);

@@ -16,11 +16,17 @@ public:
     void ActiveEvent() override;
 
 private:
+    void Start() override;
     void Slide();
+    /// A player who has not found the kick after some time near the stone hears how from the companion.
+    Routine IHint();
 
     EDIRMOVE eMoveDir = EDIRMOVE::eFORWARD;  // along the axes of the stone's parent
     Ref<SceneObject> objStoneMove;
     Ref<BoxCollider> boxCol;
+    Ref<SceneObject> objMark;     // shows where to stand until the stone is pushed
+    Ref<SceneObject> objFxSlide;  // dust raised by the slide
+    std::string hintKey;          // the companion's hint; none when empty
 };
 
 /// A spot from which the fighter jumps to `trTarget`.

@@ -166,8 +166,13 @@ void WalkingMonster::FlinchAtRandom() {
 }
 
 void WalkingMonster::TurnToApro(float degreesPerSecond) {
-    const Quaternion facing = math::LookRotation(math::Flat(_trApro->position() - _position()));
-    _rotation(math::RotateTowards(_rotation(), facing, degreesPerSecond * Clock::deltaTime()));
+    TurnTo(_trApro->position(), degreesPerSecond);
+}
+
+void WalkingMonster::TurnTo(const Vector3& point, float degreesPerSecond) {
+    const Vector3 way = math::Flat(point - _position());
+    if (math::SqrLength(way) < 1e-6f) return;
+    _rotation(math::RotateTowards(_rotation(), math::LookRotation(way), degreesPerSecond * Clock::deltaTime()));
 }
 
 Vector3 WalkingMonster::AwayFromApro(float distance) const {

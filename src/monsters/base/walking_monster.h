@@ -41,6 +41,7 @@ public:
 
     void FaceApro() { LookAT(_trApro); }
     void TurnToApro(float degreesPerSecond);
+    void TurnTo(const Vector3& point, float degreesPerSecond);
     /// The point `distance` further from the fighter, on the level.
     Vector3 AwayFromApro(float distance) const;
     Vector3 Ahead(float distance) const { return _position() + transform()->forward() * distance; }

@@ -77,7 +77,11 @@ private:
     bool RollFreezing();
     void Recoil();
     void SlideUnlessFirm(float distance);
-    void HitAround(float radius) { HitBox(transform(), radius, fAttackPower); }
+    /// A ball about the body at the height of its blows, not about its feet: one at the floor would pass under a
+    /// fighter who stands a little away.
+    void HitAround(float radius) {
+        HitBox(_position() + math::kUp * trHitSphere->localPosition().y, transform(), radius, fAttackPower);
+    }
     void KnockDownNear(const Vector3& point, float squaredReach);
 
     Ref<SceneObject> objPowerDraw;

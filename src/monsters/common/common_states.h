@@ -3,6 +3,10 @@
 #include "monsters/base/shared_states.h"
 #include "monsters/common/common_fsm.h"
 
+namespace monsters {
+struct CommonAttack;
+}
+
 template <COMMON_STATE Id>
 class CommonState : public MonsterState<CommonFSM> {
 public:
@@ -62,11 +66,17 @@ private:
     void Leave() override;
     void ChooseAttack();
     void Chase();
+    /// Whether the target stands where the chosen blow reaches.
+    bool IsInReach() const;
+    void CloseIn();
+    void StartWindUp();
 
     float AttackDelayTime = 0.0f;
     float m_AniAttackType = 0.0f;
-    bool m_IsAttack = false;  // the blow has been struck
-    bool IsTracking = false;  // a festering ghoul has caught up
+    const monsters::CommonAttack* m_attack = nullptr;  // the chosen one, if its type has a table of them
+    bool m_IsAttack = false;                           // the blow has been struck
+    bool IsTracking = false;                           // a festering ghoul has caught up
+    bool IsClosingIn = false;  // walking up to within the chosen blow's reach before the wind-up
 };
 
 /// The butcher's flurry, the glutton's charge and the champion's whirl.

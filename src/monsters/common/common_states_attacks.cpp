@@ -9,6 +9,12 @@ namespace {
 struct Marker {
     Aim shape = Aim::Max;  // none
     Vector3 size;
+
+    /// How far ahead of the monster's centre the marker reaches, which is what its blow reaches; none for no marker.
+    std::optional<float> Reach() const {
+        if (shape == Aim::Max) return {};
+        return shape == Aim::AimHalfCircleCustom ? size.x : size.y;
+    }
 };
 
 constexpr Marker Line(float width, float length) {
@@ -25,14 +31,24 @@ constexpr Marker HalfCircle(float radius) {
     return {Aim::AimHalfCircleCustom, Vector3(radius)};
 }
 
+}  // namespace
+
+namespace monsters {
+
 /// The attacks of a type stand together, in the order of their variants.
-struct Attack {
+struct CommonAttack {
     MonsterType type;
     int variants;  // how many share this row
     Marker marker;
     float windUp;
     std::optional<float> step;  // none keeps the last attack's
 };
+
+}  // namespace monsters
+
+namespace {
+
+using Attack = CommonAttack;
 
 constexpr Attack kAttacks[] = {
     {Zombie, 3, Line(1.0f, 2.0f), 0.5f, 1.0f},
@@ -68,6 +84,8 @@ constexpr float kDefaultWindUp = 1.0f;
 constexpr float kRecoverySeconds = 1.0f;
 constexpr float kBruteRecoverySeconds = 2.0f;
 constexpr float kFireWallVariant = 2.0f;
+constexpr float kAimHeldSeconds = 0.3f;
+constexpr float kAimDegreesPerSecond = 240.0f;
 
 constexpr float kChaseSeconds = 3.0f;
 constexpr float kCaughtUpDistance = 2.0f;
@@ -108,6 +126,48 @@ void Common_ATTACK::Enter() {
         return;
     }
     ChooseAttack();
+    IsClosingIn = !IsInReach();
+    if (IsClosingIn) {
+        AttackDelayTime = kChaseSeconds;
+        return;
+    }
+    StartWindUp();
+}
+
+bool Common_ATTACK::IsInReach() const {
+    const std::optional<float> reach = m_attack ? m_attack->marker.Reach() : std::nullopt;
+    // Shooters aim from afar; a blow that shows no marker reaches as far as the monster chose to strike from.
+    if (!reach || m_Owner.eMonType == SkeltonArcher || m_Owner.eMonType == SkeltonMagic) return true;
+    return glm::distance(math::Flat(m_Owner.getAgroTarget()), math::Flat(m_Owner._position())) <= *reach;
+}
+
+void Common_ATTACK::CloseIn() {
+    if (After(AttackDelayTime)) return Go(State::IDLE);
+    m_Owner.WalkTo(m_Owner.getAgroTarget(), agent().speed(), CommonFSM::kRunGait);
+    m_Owner.ShowWalk(true);
+    if (!IsInReach()) return;
+    m_Owner.Halt();
+    m_Owner.LookAT(m_Owner.getAgroTarget());
+    IsClosingIn = false;
+    AttackDelayTime = m_attack->windUp;
+    RestartTimer();
+    StartWindUp();
+}
+
+void Common_ATTACK::StartWindUp() {
+    if (m_attack) {
+        const Marker& marker = m_attack->marker;
+        const MonsterType type = m_Owner.eMonType;
+        if (marker.shape != Aim::Max) {
+            m_Owner.ShowAim(marker.shape, marker.size, type == GhoulGroteseque ? m_Owner.trFirePos : nullptr);
+        }
+        if (type == SkeltonMagic && m_AniAttackType == kFireWallVariant) {
+            m_Owner.vPrevAimPos = m_Owner._trApro->position();
+            ShowAimCircle(m_Owner.vPrevAimPos);
+        } else if (type == SkeltonMagic) {
+            Show(Effect::Fx_AuraMagic, m_Owner._position());
+        }
+    }
     m_Owner.WindUp(m_AniAttackType);
 }
 
@@ -117,27 +177,25 @@ void Common_ATTACK::ChooseAttack() {
     for (const Attack& row : kAttacks) {
         if (row.type == type) variants.insert(variants.end(), row.variants, &row);
     }
+    m_attack = nullptr;
     if (variants.empty()) return;
     m_AniAttackType = DrawVariant(static_cast<int>(variants.size()));
-    const Attack& attack = *variants[static_cast<size_t>(m_AniAttackType)];
-    AttackDelayTime = attack.windUp;
-    m_Owner.fAtkMove = attack.step.value_or(m_Owner.fAtkMove);
-    if (attack.marker.shape != Aim::Max) {
-        m_Owner.ShowAim(attack.marker.shape, attack.marker.size, type == GhoulGroteseque ? m_Owner.trFirePos : nullptr);
-    }
-
-    if (type != SkeltonMagic) return;
-    if (m_AniAttackType == kFireWallVariant) {
-        m_Owner.vPrevAimPos = m_Owner._trApro->position();
-        ShowAimCircle(m_Owner.vPrevAimPos);
-    } else {
-        Show(Effect::Fx_AuraMagic, m_Owner._position());
-    }
+    m_attack = variants[static_cast<size_t>(m_AniAttackType)];
+    AttackDelayTime = m_attack->windUp;
+    m_Owner.fAtkMove = m_attack->step.value_or(m_Owner.fAtkMove);
 }
 
 void Common_ATTACK::Play() {
     if (m_Owner.eMonType == GhoulFestering && !IsTracking) return After(AttackDelayTime) ? Go(State::IDLE) : Chase();
-    if (!After(AttackDelayTime)) return;
+    if (IsClosingIn) return CloseIn();
+    if (!After(AttackDelayTime)) {
+        // It follows its mark through the wind-up, or a fighter whom another blow has thrown aside would stand clear
+        // of a strike aimed where he was; in its last moments the aim holds, so that a late step aside still evades.
+        if (!m_IsAttack && !After(AttackDelayTime - kAimHeldSeconds)) {
+            m_Owner.TurnTo(m_Owner.getAgroTarget(), kAimDegreesPerSecond);
+        }
+        return;
+    }
     if (m_IsAttack) return Go(State::IDLE);
     m_Owner.Strike(m_AniAttackType);
     m_IsAttack = true;
@@ -161,6 +219,7 @@ void Common_ATTACK::Chase() {
 
 void Common_ATTACK::Leave() {
     IsTracking = false;
+    IsClosingIn = false;
     m_Owner.EndAttack();
     m_Owner.HideCharges();
 }

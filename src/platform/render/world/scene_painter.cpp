@@ -87,8 +87,10 @@ void ScenePainter::DrawSilhouettes(const View& view, const std::vector<const Mes
     for (const MeshRenderer* renderer : renderers) {
         const Color& colour = renderer->throughWalls();
         if (renderer->surface().dissolve > 0.0f) continue;  // fading away: no ghost of it
+        // Added light, strongest where the body turns away from the eye: a glowing outline with a faint fill, which
+        // reads as a figure behind the wall and not as a coloured stain on it, in the same single pass.
         Draw(view, *renderer,
-             {.blend = Blend::Alpha,
+             {.blend = Blend::Additive,
               .tint = Color::White().WithAlpha(colour.a),
               .overlay = colour.WithAlpha(1.0f),
               .rim = 1.0f});
