@@ -1,7 +1,7 @@
 #include "playtest/run.h"
 
 #include <array>
-#include <cstring>
+#include <bit>
 
 #include "platform/engine.h"
 #include "platform/render/frame.h"
@@ -154,8 +154,8 @@ namespace {
 /// The bits of each float, so that a difference in the last one shows.
 template <class T>
 std::string Bits(const T& value) {
-    std::array<uint32_t, sizeof value / sizeof(float)> words{};
-    std::memcpy(words.data(), &value, sizeof value);
+    std::array<uint32_t, T::length()> words{};
+    for (int i = 0; i < T::length(); ++i) words[i] = std::bit_cast<uint32_t>(value[i]);
     return fmt::format("{:08x}", fmt::join(words, ","));
 }
 

@@ -116,12 +116,10 @@ float Atan2(float y, float x) {
     const double ay = std::abs(static_cast<double>(y));
     const double ax = std::abs(static_cast<double>(x));
     double angle = 0.0;
-    if (ay == 0.0) {
+    if (ay == 0.0 || (std::isinf(ax) && !std::isinf(ay))) {
         angle = std::signbit(x) ? kPiDouble : 0.0;
     } else if (ax == 0.0 || std::isinf(ay)) {
         angle = std::isinf(ax) ? (std::signbit(x) ? 3.0 : 1.0) * kPiDouble / 4 : kPiDouble / 2;
-    } else if (std::isinf(ax)) {
-        angle = std::signbit(x) ? kPiDouble : 0.0;
     } else {
         angle = Atan(ay / ax);
         if (std::signbit(x)) angle = kPiDouble - angle;
