@@ -1,7 +1,7 @@
 #include "playtest/run.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 
 #include "platform/engine.h"
 #include "platform/render/frame.h"
@@ -155,7 +155,10 @@ namespace {
 template <class T>
 std::string Bits(const T& value) {
     std::array<uint32_t, T::length()> words{};
-    for (int i = 0; i < T::length(); ++i) words[i] = std::bit_cast<uint32_t>(value[i]);
+    for (int i = 0; i < T::length(); ++i) {
+        const float component = value[i];
+        std::memcpy(&words[i], &component, sizeof component);
+    }
     return fmt::format("{:08x}", fmt::join(words, ","));
 }
 
