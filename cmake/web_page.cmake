@@ -83,6 +83,19 @@ add_custom_command(OUTPUT ${page}/playtest.html
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html ${page}/playtest.html
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html)
 add_custom_target(playtest_page DEPENDS playtest ${page}/test_content.data ${page}/scripts.data ${page}/playtest.html)
+
+# The benchmark's page: benchmark.html?case=NAME measures one of the desktop benchmark's scenes, staged by the same code,
+# built and linked as the game is, on the content that the game's page loads.
+add_executable(benchmark EXCLUDE_FROM_ALL tools/benchmark/scenes.cpp tools/benchmark/main_browser.cpp)
+target_precompile_headers(benchmark REUSE_FROM platform)
+target_link_libraries(benchmark PRIVATE playtest_library)
+set_target_properties(benchmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS ${store_script}
+    CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
+target_link_options(benchmark PRIVATE ${game_link_options})
+add_custom_command(OUTPUT ${page}/benchmark.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/benchmark/benchmark.html ${page}/benchmark.html
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/benchmark/benchmark.html)
+add_custom_target(benchmark_page DEPENDS benchmark ${page}/test_content.data ${page}/benchmark.html)
 # Last, since the worker lists every file of the page with a digest of them all.
 add_custom_command(TARGET gravelight POST_BUILD
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/web_offline ${page} ${GRAVELIGHT_HOST_CONTENT}

@@ -28,11 +28,11 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
-# The browser build, into build-web/page. It packs the content that the release build bakes, and builds its
-# third-party libraries once, into a cache outside the clone.
+# The browser build, into build-web/page, with its page that plays scripts, which the tests use. It packs the content
+# that the release build bakes, and builds its third-party libraries once, into a cache outside the clone.
 build_web() {
     # The desktop's playtest tells which content the first scenes need.
     build release content playtest
     scripts/web_libraries >/dev/null
-    build web
+    build web all playtest_page
 }

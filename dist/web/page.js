@@ -143,42 +143,91 @@
     }
 
     // One game at a time on one site: a second tab would save over the first one's progress. It is told, and starts
-    // by itself once the other is closed.
+    // by itself once the other is closed. A page that the browser keeps aside to come back to (its back and forward
+    // cache) lets go while it is away; back again, it plays on if no other tab has started meanwhile, and otherwise
+    // reloads, to wait its turn.
     const kElsewhere = 'Gravelight is open in another tab or window. Play there, or close it and this page starts.';
+    let started = false;
+    function Begin() {
+        started = true;
+        Start();
+    }
     if (navigator.locks) {
+        let release = null;
+        const Hold = () => new Promise((resolve) => {
+            release = resolve;
+        });
         navigator.locks.request(kLock, {ifAvailable: true}, (lock) => {
             if (lock) {
-                Start();
-                return new Promise(() => {});  // held for as long as the page lives
+                Begin();
+                return Hold();
             }
             Say(kElsewhere);
             return navigator.locks.request(kLock, () => {
-                Start();
-                return new Promise(() => {});
+                Begin();
+                return Hold();
+            });
+        });
+        addEventListener('pagehide', (event) => {
+            if (event.persisted && release) release();
+            release = null;
+        });
+        addEventListener('pageshow', (event) => {
+            if (!event.persisted || !started) return;
+            navigator.locks.request(kLock, {ifAvailable: true}, (lock) => {
+                if (!lock) return location.reload();
+                return Hold();
+            });
+        });
+    } else if (window.BroadcastChannel) {
+        // Where the page has no locks (plain http from another machine), the tabs ask each other over a channel: a
+        // tab that asks is answered by the one that plays, and of two that ask at once the one with the smaller
+        // number goes ahead, so that no two start together.
+        const channel = new BroadcastChannel(kLock);
+        const me = Math.random();
+        let state = 'asking';
+        let answered = false;
+        channel.onmessage = (event) => {
+            const message = event.data || {};
+            if (message.kind === 'who') {
+                if (state === 'playing' || (state === 'asking' && me < message.from)) {
+                    channel.postMessage({kind: 'here', from: me});
+                } else if (state === 'asking') {
+                    answered = true;
+                }
+            } else if (message.kind === 'here' && state === 'asking') {
+                answered = true;
+            }
+        };
+        // Calls `then` with whether another tab plays or goes ahead.
+        const Ask = (then) => {
+            state = 'asking';
+            answered = false;
+            channel.postMessage({kind: 'who', from: me});
+            setTimeout(() => then(answered), 300);
+        };
+        const Queue = () => Ask((elsewhere) => {
+            if (elsewhere) {
+                state = 'waiting';
+                Say(kElsewhere);
+                setTimeout(Queue, 1000);
+                return;
+            }
+            state = 'playing';
+            channel.postMessage({kind: 'here', from: me});
+            Begin();
+        });
+        Queue();
+        // Away in the browser's cache, the page answers nobody.
+        addEventListener('pageshow', (event) => {
+            if (!event.persisted || !started) return;
+            Ask((elsewhere) => {
+                if (elsewhere) return location.reload();
+                state = 'playing';
+                channel.postMessage({kind: 'here', from: me});
             });
         });
     } else {
-        // Where the page has no locks (plain http from another machine), the tabs ask each other over a channel.
-        const channel = new BroadcastChannel(kLock);
-        let playing = false;
-        let answered = false;
-        channel.onmessage = (event) => {
-            if (event.data === 'who' && playing) channel.postMessage('here');
-            if (event.data === 'here') answered = true;
-        };
-        const Ask = () => {
-            answered = false;
-            channel.postMessage('who');
-            setTimeout(() => {
-                if (answered) {
-                    Say(kElsewhere);
-                    setTimeout(Ask, 1000);
-                } else {
-                    playing = true;
-                    Start();
-                }
-            }, 300);
-        };
-        Ask();
+        Begin();
     }
 })();

@@ -1,26 +1,22 @@
+#include <fstream>
+
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/profile/user_data.h"
 #include "platform/render/frame.h"
 #include "playtest/arena.h"
+#include "scenes.h"
 #include "support.h"
 
 namespace {
 
-constexpr int kFloorsPerRun = 5;
 constexpr int kManyFloors = 30;
-constexpr int kArrivalFrames = 120;
-
-/// Until the heroes are handed to the new floor's manager.
-void LoadNextFloor() {
-    scene::Load("Dungeon_Normal");
-    do {
-        BenchmarkGame::Step(1);
-    } while (!InGameManager::Instance()->m_Player);
-}
 
 void BeginRun() {
-    arena::LoadWaves(0, 1);
-    BenchmarkGame::Step(kArrivalFrames);
+    scenes::BeginWaveRun();
+}
+
+void LoadNextFloor() {
+    scenes::LoadNextFloor();
 }
 
 void NextFloor(benchmark::State& state) {
@@ -36,14 +32,32 @@ void ManyFloors(benchmark::State& state) {
     int floors = 0;
     for ([[maybe_unused]] auto round : state) {
         LoadNextFloor();
-        game.Step(kArrivalFrames);
+        game.Step(scenes::kArrivalFrames);
         // Drawn too, so that what the driver holds for each floor counts.
         render::Capture(540, 960);
-        if (++floors == kFloorsPerRun) state.counters["MB after 5"] = ResidentMegabytes();
+        if (++floors == scenes::kFloorsPerRun) state.counters["MB after 5"] = ResidentMegabytes();
     }
     state.counters["MB after 30"] = ResidentMegabytes();
 }
 BENCHMARK(ManyFloors)->Name("waves/memory over 30 floors")->Iterations(kManyFloors);
+
+/// The most that the process has held, as the system counts it.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0.0;
+}
+
+void DrawnFloors(benchmark::State& state) {
+    const BenchmarkGame game;
+    for ([[maybe_unused]] auto round : state) scenes::DrawFloors();
+    // Of the whole process: read alone (--benchmark_filter), the row tells the most that a run of five floors holds.
+    state.counters["peak resident MB"] = PeakResidentMegabytes();
+    if (Log::HasErrors()) state.SkipWithError(Log::TakeErrors().front().c_str());
+}
+BENCHMARK(DrawnFloors)->Name("waves/five floors drawn at 540x960")->UseRealTime()->Iterations(1);
 
 void StandingFrame(benchmark::State& state) {
     const BenchmarkGame game;
@@ -71,7 +85,7 @@ void DrawTown(benchmark::State& state) {
     UserData::AddEquiptem(UserData::s_DefaultWeapon);
     UserData::GetInvenEquipItem(UserData::s_DefaultWeapon)->Enchant = 1;
     scene::Load("Town");
-    BenchmarkGame::Step(kArrivalFrames);
+    BenchmarkGame::Step(scenes::kArrivalFrames);
     MeasureDrawing(state);
 }
 BENCHMARK(DrawTown)->Name("drawing/the town at 540x960")->UseRealTime()->Iterations(300);

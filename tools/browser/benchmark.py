@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""The browser build beside the desktop build, in one run on this machine: launch to the first title frame and to the
-tap prompt, and the page's peak memory over a play of the opening, the town and a wave run of five floors and its
-boss, with the desktop's figures for the same from `benchmark`.
+"""The browser build beside the desktop build, in one run on this machine, through the same scenes: a step of the
+heaviest fight, a drawn frame of a fight and of a wave floor at 540x960, launch to the first title frame and to the
+tap prompt, and the peak memory over a wave run of five floors, each frame drawn. Prints both with their ratio.
 
-    tools/browser/benchmark.py BUILD_FOLDER PAGE_FOLDER [--launches N]
+    tools/browser/benchmark.py [BUILD_FOLDER [PAGE_FOLDER]] [--launches N] [--no-build]
+
+By default the folders are build and build-web/page, and the desktop's benchmark and the browser's benchmark page are
+built first. The browser is Debian's Chromium drawing with SwiftShader; the desktop draws with Mesa in software.
 """
 
 import argparse
@@ -16,36 +19,75 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "browser"))
-import play  # noqa: E402
 from driver_test import serve  # noqa: E402
 from phone import Phone  # noqa: E402
 
-DESKTOP_ROWS = "fight/|world/|launch/to"
+FIGHT = "fight/both heroes, a boss and 11 monsters"
+DRAW_FIGHT = "drawing/a floor with 14 figures and 1500 sparks at 540x960/settings:0"
+DRAW_WAVES = "drawing/a wave floor with the heroes and the HUD at 540x960"
+FLOORS = "waves/five floors drawn at 540x960"
+LAUNCH_FRAME = "launch/to the first title frame"
+LAUNCH_PROMPT = "launch/to the tap prompt"
 
 
-def desktop(build):
-    """The desktop's rows, by name, in milliseconds (the mean of their repetitions)."""
+def desktop_rows(build, pattern):
+    """The rows of the desktop's benchmark whose names match, by name without their run's options, with their
+    counters and their mean wall time in ms."""
     with tempfile.TemporaryDirectory() as work:
         answer = os.path.join(work, "rows.json")
-        subprocess.run([os.path.join(build, "bin", "benchmark"), f"--benchmark_filter={DESKTOP_ROWS}",
+        subprocess.run([os.path.join(build, "bin", "benchmark"), f"--benchmark_filter={pattern}",
                         f"--benchmark_out={answer}", "--benchmark_out_format=json"], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                       stdout=subprocess.DEVNULL)
         with open(answer) as file:
             answer = json.load(file)
     rows = {}
     for row in answer["benchmarks"]:
+        if row.get("error_occurred"):
+            raise RuntimeError(f"{row['name']}: {row.get('error_message')}")
         scale = {"ms": 1.0, "us": 1e-3, "ns": 1e-6, "s": 1e3}[row["time_unit"]]
-        # "world/draw it at 540x960/iterations:300/real_time": the name without the options of its run.
-        name = "/".join(part for part in row["name"].split("/") if ":" not in part and not part.endswith("_time"))
-        rows[name] = row["real_time"] * scale
+        name = "/".join(part for part in row["name"].split("/")
+                        if not part.startswith(("iterations:", "real_time", "manual_time")))
+        rows[name] = dict(row, ms=row["real_time"] * scale)
     return rows
 
 
+def desktop(build):
+    rows = desktop_rows(build, f"^({FIGHT}|{DRAW_FIGHT}|{DRAW_WAVES}|launch/to)")
+    # Alone in its process, since its figure is the most that the process has held.
+    rows.update(desktop_rows(build, f"^{FLOORS}"))
+    return {
+        "step": rows[FIGHT]["ms"],
+        "step median": rows[FIGHT]["median ms"],
+        "fight drawn": rows[DRAW_FIGHT]["ms"],
+        "fight floor": rows[DRAW_FIGHT]["floor ms"],
+        "waves drawn": rows[DRAW_WAVES]["ms"],
+        "waves floor": rows[DRAW_WAVES]["floor ms"],
+        "launch frame": rows[LAUNCH_FRAME]["ms"],
+        "launch prompt": rows[LAUNCH_PROMPT]["ms"],
+        "memory": rows[FLOORS]["peak resident MB"],
+    }
+
+
+def measure_case(url, case, timeout=900):
+    """One case of benchmark.html in a fresh browser: its figures, and the browser's peak memory in MB."""
+    with Phone() as phone:
+        phone.call("Page.navigate", url=f"{url}benchmark.html?case={case}")
+        phone.wait_for("document.title.startsWith('{') || document.title.startsWith('failed')", timeout,
+                       f"the case {case}")
+        outcome = phone.evaluate("document.title")
+        if outcome.startswith("failed"):
+            raise RuntimeError(f"benchmark.html?case={case} {outcome}")
+        errors = [line for line in phone.console if line.startswith("error")] + phone.exceptions
+        if errors:
+            raise RuntimeError(f"benchmark.html?case={case}: {errors[0]}")
+        return json.loads(outcome), {kind: peak / 2**20 for kind, peak in phone.peak_memory().items()}
+
+
 def launch(url, launches, prompt="TouchToStart"):
-    """Seconds from opening the page in a fresh browser to the first title frame and to the tap prompt."""
+    """Milliseconds from opening the game's page in a fresh browser to the first title frame and to the tap prompt."""
     frames, prompts = [], []
     for _ in range(launches):
         with Phone() as phone:
@@ -58,40 +100,71 @@ def launch(url, launches, prompt="TouchToStart"):
     return statistics.median(frames) * 1000, statistics.median(prompts) * 1000
 
 
-def memory(url):
-    """The page's peak memory over the whole play of the browser test, in MB."""
-    with tempfile.TemporaryDirectory() as shots, Phone() as phone:
-        player = play.Player(phone, url, shots, 2.0)
-        with open(os.path.join(ROOT, "tests", "browser", "game.play"), encoding="utf-8") as script:
-            for line in script:
-                words = play.split(line)
-                if words:
-                    player.run(words[0], words[1:])
-        return {kind: peak / 2**20 for kind, peak in phone.peak_memory().items()}
+def browser(page, launches):
+    with serve(page) as url:
+        fight, _ = measure_case(url, "fight")
+        drawn_fight, _ = measure_case(url, "draw-fight")
+        drawn_waves, _ = measure_case(url, "draw-waves")
+        floors, peaks = measure_case(url, "floors")
+        frame, prompt = launch(url, launches)
+    return {
+        "step": fight["ms"],
+        "step median": fight["median ms"],
+        "fight drawn": drawn_fight["ms"],
+        "fight floor": drawn_fight["floor ms"],
+        "waves drawn": drawn_waves["ms"],
+        "waves floor": drawn_waves["floor ms"],
+        "launch frame": frame,
+        "launch prompt": prompt,
+        "memory": peaks.get("page", 0) + peaks.get("gpu", 0),
+        "memory page": peaks.get("page", 0),
+        "memory gpu": peaks.get("gpu", 0),
+        "memory heap": floors["heap MB"],
+    }
+
+
+ROWS = [
+    ("a step of the heaviest fight (both heroes, a boss and 11 monsters), mean", "step", "ms"),
+    ("the same, median", "step median", "ms"),
+    ("a floor with 14 figures and 1500 sparks drawn at 540x960", "fight drawn", "ms"),
+    ("  one full-screen textured pass beside it", "fight floor", "ms"),
+    ("a wave floor with the heroes and the HUD drawn at 540x960", "waves drawn", "ms"),
+    ("  one full-screen textured pass beside it", "waves floor", "ms"),
+    ("launch to the first title frame", "launch frame", "ms"),
+    ("launch to the tap prompt", "launch prompt", "ms"),
+    ("peak memory over five wave floors, each frame drawn", "memory", "MB"),
+    ("  of it the page's process", "memory page", "MB"),
+    ("  of it the process that draws", "memory gpu", "MB"),
+    ("  the game's own memory (WebAssembly) at the end", "memory heap", "MB"),
+]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build")
-    parser.add_argument("page")
+    parser.add_argument("build", nargs="?", default=os.path.join(ROOT, "build"))
+    parser.add_argument("page", nargs="?", default=os.path.join(ROOT, "build-web", "page"))
     parser.add_argument("--launches", type=int, default=3)
+    parser.add_argument("--no-build", action="store_true", help="measure what is built")
     options = parser.parse_args()
 
-    rows = desktop(options.build)
-    print(f"{'what':58} {'desktop':>12} {'browser':>12}   (load average {os.getloadavg()[0]:.0f})")
-    for name, figure in rows.items():
-        if not name.startswith("launch/"):
-            print(f"{name:58} {figure:9.3f} ms {'':>12}")
-    if not os.path.exists(os.path.join(options.page, "index.html")):
-        print(f"There is no browser build in {options.page}.")
+    if not options.no_build:
+        for preset, target in (("release", "benchmark"), ("web", "benchmark_page")):
+            subprocess.run(["cmake", "--build", "--preset", preset, "--target", target], cwd=ROOT, check=True,
+                           stdout=subprocess.DEVNULL)
+    if not os.path.exists(os.path.join(options.page, "benchmark.html")):
+        print(f"There is no browser benchmark in {options.page}: cmake --build --preset web --target benchmark_page")
         return 1
-    with serve(options.page) as url:
-        frame, prompt = launch(url, options.launches)
-        print(f"{'launch/to the first title frame':58} {rows.get('launch/to the first title frame', 0):9.0f} ms "
-              f"{frame:9.0f} ms")
-        print(f"{'launch/to the tap prompt':58} {rows.get('launch/to the tap prompt', 0):9.0f} ms {prompt:9.0f} ms")
-        for kind, megabytes in memory(url).items():
-            print(f"{'peak memory, ' + kind:58} {'':>12} {megabytes:9.0f} MB")
+    load = os.getloadavg()[0]
+    mine = desktop(options.build)
+    theirs = browser(options.page, options.launches)
+    print(f"{'what':66} {'desktop':>10} {'browser':>10} {'ratio':>6}   (load average {load:.0f} to "
+          f"{os.getloadavg()[0]:.0f})")
+    for label, key, unit in ROWS:
+        ours = mine.get(key)
+        figure = theirs[key]
+        ratio = f"{figure / ours:6.2f}" if ours else ""
+        ours = f"{ours:7.3f} {unit}" if ours is not None else ""
+        print(f"{label:66} {ours:>10} {figure:7.3f} {unit} {ratio}")
     return 0
 
 

@@ -37,9 +37,11 @@ def find_browser():
 class Phone:
     """One tab of a fresh browser with an empty profile. Close it, or use it in a `with`."""
 
-    def __init__(self, timeout=30.0):
+    def __init__(self, timeout=30.0, flags=()):
+        """`flags` are the browser's, beside its usual ones."""
         self._profile = tempfile.mkdtemp(prefix="phone-")
-        flags = [f"--user-data-dir={self._profile}"] + BROWSER_FLAGS
+        self._owner = True
+        flags = [f"--user-data-dir={self._profile}"] + list(flags) + BROWSER_FLAGS
         if os.geteuid() == 0:
             flags.insert(0, "--no-sandbox")  # the browser refuses to run its sandbox as root
         self._log = open(os.path.join(self._profile, "browser.log"), "wb")
@@ -51,15 +53,32 @@ class Phone:
         self.exceptions = []  # uncaught errors of the page
         try:
             self._connect(timeout)
-            self.call("Page.enable")
-            self.call("Runtime.enable")
-            self.call("Log.enable")
-            self.call("Emulation.setDeviceMetricsOverride", **PHONE)
-            self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-            self.call("Emulation.setUserAgentOverride", userAgent=USER_AGENT, platform="Linux armv8l")
+            self._emulate()
         except BaseException:
             self.close()
             raise
+
+    def _emulate(self):
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        self.call("Log.enable")
+        self.call("Emulation.setDeviceMetricsOverride", **PHONE)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.call("Emulation.setUserAgentOverride", userAgent=USER_AGENT, platform="Linux armv8l")
+
+    def new_tab(self, timeout=30.0):
+        """Another tab of the same browser, the same phone as this one: its site's storage, locks and channels are
+        shared with this tab's. Closing it closes only the tab."""
+        request = urllib.request.Request(f"http://127.0.0.1:{self._port}/json/new?about:blank", method="PUT")
+        with urllib.request.urlopen(request, timeout=timeout) as answer:
+            target = json.load(answer)
+        tab = object.__new__(Phone)
+        tab.__dict__.update(_profile=self._profile, _owner=False, _process=self._process, _port=self._port,
+                            _target=target["id"], _next_id=0, console=[], exceptions=[], _log=None)
+        tab._socket = websocket.create_connection(target["webSocketDebuggerUrl"], timeout=timeout,
+                                                  suppress_origin=True)
+        tab._emulate()
+        return tab
 
     def __enter__(self):
         return self
@@ -77,7 +96,7 @@ class Phone:
                 raise BrowserError(f"the browser did not start within {timeout:.0f} s: {self._browser_log()}")
             time.sleep(0.1)
         with open(port_file) as file:
-            port = file.read().split()[0]
+            port = self._port = file.read().split()[0]
         targets = None
         while not targets:
             with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=timeout) as answer:
@@ -100,6 +119,14 @@ class Phone:
             except OSError:
                 pass
             self._socket = None
+        if not self._owner:
+            if self._process.poll() is None:
+                try:
+                    with urllib.request.urlopen(f"http://127.0.0.1:{self._port}/json/close/{self._target}", timeout=10):
+                        pass
+                except OSError:
+                    pass  # the browser has closed it already
+            return
         if self._process.poll() is None:
             os.killpg(self._process.pid, 15)
             try:

@@ -646,13 +646,13 @@ void AutoPlayer::WalkTo(const Vector3& goal) {
 
 void AutoPlayer::Pull(const Vector3& direction) {
     const float cameraYaw = m_dungeon->GameCamera->transform()->eulerAngles().y / math::kRadToDeg;
-    const float heading = std::atan2(direction.x, direction.z) - cameraYaw;
+    const float heading = math::Atan2(direction.x, direction.z) - cameraYaw;
     if (!std::exchange(m_holdsStick, true)) {
         // The stick's base goes to where the finger lands.
         input::Press(kStickCentre);
         m_run.Step();
     }
-    input::Move(kStickCentre + Vector2(std::sin(heading), std::cos(heading)) * kPullPixels);
+    input::Move(kStickCentre + Vector2(math::Sin(heading), math::Cos(heading)) * kPullPixels);
     m_run.Step();
 }
 

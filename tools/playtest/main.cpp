@@ -30,9 +30,18 @@ int main(int argc, char** argv) {
         app.add_flag("--verbose", verbose, "Print the game's whole log");
         app.add_option("--list-content", contentList,
                        "Write the names of the content files that the play needed into this file, one a line");
+        std::vector<int64_t> trace;
+        app.add_option("--trace", trace,
+                       "Print the state hash after each frame from the first to the last given (counted from 1)")
+            ->expected(2);
+        app.add_flag("--trace-objects", options.traceObjects, "With --trace, print every object's place as well");
         app.footer(playtest::Language().Summary());
         CLI11_PARSE(app, argc, argv);
 
+        if (trace.size() == 2) {
+            options.traceFrom = trace[0];
+            options.traceTo = trace[1];
+        }
         // Keeps what the script prints in step with the log.
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
         Log::PrintFrom(verbose ? Log::Level::Debug : Log::Level::Warning);

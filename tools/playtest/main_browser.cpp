@@ -7,6 +7,9 @@
 // clang-format off
 EM_JS(char*, PageScript, (), { return allocateUTF8(Module.script || "title.play"); });
 EM_JS(double, PageSeed, (), { return typeof Module.seed == 'number' ? Module.seed : 1; });
+EM_JS(double, PageTraceFrom, (), { return Module.traceFrom || 0; });
+EM_JS(double, PageTraceTo, (), { return Module.traceTo || -1; });
+EM_JS(int, PageTraceObjects, (), { return Module.traceObjects ? 1 : 0; });
 EM_JS(void, TellPage, (const char* outcome), { document.title = UTF8ToString(outcome); });
 // clang-format on
 
@@ -18,6 +21,9 @@ int main() {
     options.game.contentFolder = "/content";
     options.game.overlays = {"/test_content"};
     options.game.systemLanguage = "en";
+    options.traceFrom = static_cast<int64_t>(PageTraceFrom());
+    options.traceTo = static_cast<int64_t>(PageTraceTo());
+    options.traceObjects = PageTraceObjects() != 0;
     Log::PrintFrom(Log::Level::Warning);
     std::string outcome;
     try {

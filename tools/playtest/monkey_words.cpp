@@ -65,7 +65,7 @@ private:
             case Gesture::Flick: {
                 const Vector2 from = AnyPoint();
                 const float angle = Uniform(0.0f, 2.0f * math::kPi);
-                const Vector2 to = glm::clamp(from + kFlickPixels * Vector2(std::cos(angle), std::sin(angle)),
+                const Vector2 to = glm::clamp(from + kFlickPixels * Vector2(math::Cos(angle), math::Sin(angle)),
                                               Vector2(0), kScreen - 1.0f);
                 return Drag(m_run, from, to, Uniform(0.03f, 0.12f));
             }

@@ -1,5 +1,8 @@
 #include "playtest/run.h"
 
+#include <array>
+#include <cstring>
+
 #include "platform/engine.h"
 #include "platform/render/frame.h"
 #include "playtest/screen.h"
@@ -89,11 +92,17 @@ void Run::Step(int frames) {
             const std::vector<float> frame = m_ears->Render(kFramesHeardPerStep);
             m_heard.insert(m_heard.end(), frame.begin(), frame.end());
         }
+        if (m_frames >= m_options.traceFrom && m_frames <= m_options.traceTo) Trace();
         FailOnLoggedError();
         if (m_loop && frame_loop::QuitRequested()) throw Failure("the window was closed");
         if (m_afterEachStep) m_afterEachStep();
         for (const auto& watch : m_watches) watch(*this);
     }
+}
+
+void Run::Trace() const {
+    fmt::print("frame {} state {:016x} random {:016x}\n", m_frames, StateHash(), Random().state());
+    if (m_options.traceObjects) fmt::print("{}", StateDump());
 }
 
 void Run::Wait(float seconds) {
@@ -138,6 +147,34 @@ uint64_t StateHash() {
     hasher.AddBytesOf(Random().state());
     for (const Ref<SceneObject>& root : scene::Roots()) hasher.AddTree(*root->transform());
     return hasher.hash();
+}
+
+namespace {
+
+/// The bits of each float, so that a difference in the last one shows.
+template <class T>
+std::string Bits(const T& value) {
+    std::array<uint32_t, T::length()> words{};
+    for (int i = 0; i < T::length(); ++i) {
+        const float component = value[i];
+        std::memcpy(&words[i], &component, sizeof component);
+    }
+    return fmt::format("{:08x}", fmt::join(words, ","));
+}
+
+void Dump(const Transform& transform, const std::string& parent, std::string& out) {
+    const std::string path = parent.empty() ? transform.name() : fmt::format("{}/{}", parent, transform.name());
+    out += fmt::format("  {} {} p{} r{} s{}\n", path, transform.object()->activeSelf() ? 1 : 0,
+                       Bits(transform.localPosition()), Bits(transform.localRotation()), Bits(transform.localScale()));
+    for (const Transform* child : transform.children()) Dump(*child, path, out);
+}
+
+}  // namespace
+
+std::string StateDump() {
+    std::string out = fmt::format("  clock {:a}\n", Clock::preciseTime());
+    for (const Ref<SceneObject>& root : scene::Roots()) Dump(*root->transform(), "", out);
+    return out;
 }
 
 Result Play(const Options& options) {

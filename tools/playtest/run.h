@@ -20,6 +20,11 @@ struct Options {
     int shotWidth = 540;
     bool window = false;
     bool legible = false;  // look for badly set text at every tap and shot
+    /// Frames, counted from 1, after each of which the state hash is printed; with `traceObjects`, every object's
+    /// place too, as exact bits, so that two builds' traces show the first value in which they part.
+    int64_t traceFrom = 0;
+    int64_t traceTo = -1;
+    bool traceObjects = false;
 };
 
 /// What the automatic player has done over the whole script, by the chapter of the run.
@@ -78,6 +83,8 @@ public:
     const std::vector<float>& heard() const { return m_heard; }
 
 private:
+    void Trace() const;
+
     Options m_options;
     TemporaryFolder m_temporaryData;
     std::optional<Game> m_game;
@@ -96,6 +103,8 @@ private:
 
 /// Of every object's name, state and place, the clock and the random generator.
 uint64_t StateHash();
+/// What the hash is made of, one object a line, with its path and the bits of its floats.
+std::string StateDump();
 
 struct Result {
     std::string failure;  // empty when the script passed

@@ -61,7 +61,7 @@ void UIArrowUpDown::Describe(Schema<UIArrowUpDown>& schema) {
 void UIArrowUpDown::Update() {
     if (Clock::deltaTime() == 0.0f) return;
     runningTime += Clock::deltaTime() * speed;
-    yPos = std::sin(runningTime) * length;
+    yPos = math::Sin(runningTime) * length;
     transform()->Translate(math::kUp * yPos);
 }
 

@@ -164,5 +164,5 @@ void Trap_Moover::StartBattle() {
 
 void Trap_Moover::Update() {
     TrapDispenser::Update();
-    if (IsBattleStart) _position(pos + math::kRight * delta * std::sin(Clock::time() * speed));
+    if (IsBattleStart) _position(pos + math::kRight * delta * math::Sin(Clock::time() * speed));
 }

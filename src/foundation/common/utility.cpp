@@ -44,17 +44,17 @@ int Utility::RandomSeed() {
 
 Vector3 Utility::GetVectorFromAngle(float angle) {
     const float radians = -angle * math::kDegToRad;
-    return {std::cos(radians), 0.0f, std::sin(radians)};
+    return {math::Cos(radians), 0.0f, math::Sin(radians)};
 }
 
 float Utility::GetVectorFromAngleFloat(const Vector3& dir) {
     const Vector3 unit = math::Normalized(dir);
-    return math::Repeat(std::atan2(unit.y, unit.x) * math::kRadToDeg, 360.0f);
+    return math::Repeat(math::Atan2(unit.y, unit.x) * math::kRadToDeg, 360.0f);
 }
 
 Vector3 Utility::DirFromAngle(Ref<Transform> transform, float angle) {
     const float radians = (transform->eulerAngles().y + angle) * math::kDegToRad;
-    return {std::sin(radians), 0.0f, std::cos(radians)};
+    return {math::Sin(radians), 0.0f, math::Cos(radians)};
 }
 
 Vector3 Utility::AngleToDirection(const Vector3& v) {
@@ -76,7 +76,7 @@ std::vector<Vector3> Utility::GetRandomPosition(int count, const Vector3& startP
 }
 
 double Utility::mathfPow(double x, double n) {
-    return n < 1.0 ? 1.0 : std::pow(x, std::floor(n));
+    return n < 1.0 ? 1.0 : math::Pow(x, std::floor(n));
 }
 
 float Utility::mathfPow2(float value) {

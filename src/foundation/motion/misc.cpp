@@ -68,7 +68,7 @@ float Misc::easeInOutBounce(float start, float end, float value) {
 
 float Misc::spring(float start, float end, float value) {
     const float c = math::Clamp01(value);
-    const float swing = std::sin(c * math::kPi * (0.2f + 2.5f * c * c * c)) * std::pow(1.0f - c, 2.2f);
+    const float swing = math::Sin(c * math::kPi * (0.2f + 2.5f * c * c * c)) * math::Pow(1.0f - c, 2.2f);
     return start + (end - start) * (swing + c) * (1.0f + 1.2f * (1.0f - c));
 }
 
@@ -84,11 +84,11 @@ float Misc::clerp(float start, float end, float value) {
 
 float Misc::punch(float amplitude, float value) {
     if (value == 0.0f || value == 1.0f) return 0.0f;
-    return amplitude * std::exp2(-kPunchHalvings * value) * std::sin(value * 2.0f * math::kPi / kPunchPeriod);
+    return amplitude * math::Exp2(-kPunchHalvings * value) * math::Sin(value * 2.0f * math::kPi / kPunchPeriod);
 }
 
 float Misc::Shake(float t, float freq, bool loop) {
-    return std::sin(t * freq) * (loop ? 1.0f : std::exp2(-t));
+    return math::Sin(t * freq) * (loop ? 1.0f : math::Exp2(-t));
 }
 
 float Misc::getAngle(float angle) {

@@ -133,7 +133,7 @@ void Misc::Invincible::Update(float deltaTime) {
     if (m_alpha >= kCycle) m_alpha -= kCycle;
     IsPlay = m_timer > 0.0f;
 
-    const float wave = IsPlay ? std::sin(m_alpha * m_delay) : 1.0f;
+    const float wave = IsPlay ? math::Sin(m_alpha * m_delay) : 1.0f;
     if (m_type == Type::Material) {
         Fade(std::abs(wave));
     } else {

@@ -25,7 +25,7 @@ void Sway::Start() {
 void Sway::Update() {
     m_phase = math::Repeat(m_phase + Clock::realDeltaTime() / m_seconds, 1.0f);
     const float angle = m_phase * 2.0f * math::kPi;
-    rectTransform()->anchoredPosition(m_home + m_move * std::sin(angle));
+    rectTransform()->anchoredPosition(m_home + m_move * math::Sin(angle));
     if (m_spin) transform()->localEulerAngles({0.0f, 0.0f, -angle * math::kRadToDeg});
-    m_graphic->color(m_color.WithAlpha(m_color.a * (1.0f - m_dim * (1.0f - std::cos(angle)) * 0.5f)));
+    m_graphic->color(m_color.WithAlpha(m_color.a * (1.0f - m_dim * (1.0f - math::Cos(angle)) * 0.5f)));
 }

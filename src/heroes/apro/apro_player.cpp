@@ -252,7 +252,7 @@ bool AproPlayer::HasLostAisha() {
     if (!m_Aisha || IsGameOver() || MonsterManager::Instance()->IsBattle) return false;
     if (InGameManager::Instance()->curHandState != CommonDefine::HandState::Handloose) return false;
     limIk->positionWeight(0.0f);
-    return Distance(m_Aisha->transform()->position()) > std::exp2(fAishaDistance) &&
+    return Distance(m_Aisha->transform()->position()) > math::Exp2(fAishaDistance) &&
            m_Aisha->Curstate != AishaFSM::StateType::eCHASE;
 }
 

@@ -57,7 +57,7 @@ bool AproPlayer::HasLiveTarget() const {
 
 bool AproPlayer::IsAhead(const Vector3& point, float halfCone) const {
     const Vector3 direction = math::Normalized(point - _position());
-    return glm::dot(transform()->forward(), direction) > std::cos(halfCone * math::kDegToRad);
+    return glm::dot(transform()->forward(), direction) > math::Cos(halfCone * math::kDegToRad);
 }
 
 std::vector<Ref<Monster>> AproPlayer::MonstersWithin(const Vector3& centre, float radius, int* found) {

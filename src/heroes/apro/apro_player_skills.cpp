@@ -329,7 +329,7 @@ Routine AproPlayer::IYasuoAttack() {
 
     const Vector3 prey = listAirBorn.back()->_position();
     const float angle = Utility::RandValue(0.0f, 360.0f) * math::kDegToRad;
-    const Vector3 hover = prey + kHoverOffset + Vector3(std::cos(angle), 0.0f, std::sin(angle)) * kHoverRadius;
+    const Vector3 hover = prey + kHoverOffset + Vector3(math::Cos(angle), 0.0f, math::Sin(angle)) * kHoverRadius;
     for (float elapsed = 0.0f; elapsed < kHoverSeconds; elapsed += Clock::deltaTime()) {
         _position(hover);
         Face(prey);

@@ -12,7 +12,7 @@ struct StickPull {
 
     Vector3 KnobOffset(float radius) const { return direction * std::min(distance, radius); }
     /// Euler angles: the yaw is clockwise from up the screen.
-    Vector3 Heading() const { return {0.0f, std::atan2(direction.x, direction.y) * math::kRadToDeg, 0.0f}; }
+    Vector3 Heading() const { return {0.0f, math::Atan2(direction.x, direction.y) * math::kRadToDeg, 0.0f}; }
 
     Vector3 direction;
     float distance;

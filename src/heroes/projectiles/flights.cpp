@@ -91,7 +91,7 @@ void Arrow_Parabola::Update() {
     const float share = (x - m_StartPosition.x) / (goal.x - m_StartPosition.x);
     const Vector3 next(x, math::Lerp(m_StartPosition.y, goal.y, share) + 4.0f * m_HeightArc * share * (1.0f - share),
                        at.z);
-    transform()->eulerAngles({0.0f, 0.0f, std::atan2(next.y - at.y, next.x - at.x) * math::kRadToDeg});
+    transform()->eulerAngles({0.0f, 0.0f, math::Atan2(next.y - at.y, next.x - at.x) * math::kRadToDeg});
     transform()->position(next);
     if (math::Approximately(next, goal)) Log::Debug("도착");
 }
@@ -111,10 +111,10 @@ Routine Arrow_Howitzer::SimulateProjectile(Vector3 targetPosition, Ref<Transform
 
     constexpr float kRadians = firingAngle * math::kDegToRad;
     const float distance = glm::distance(body->position(), targetPosition);
-    const float speed = std::sqrt(distance * gravity / std::sin(2.0f * kRadians));
-    const float across = speed * std::cos(kRadians);
+    const float speed = std::sqrt(distance * gravity / math::Sin(2.0f * kRadians));
+    const float across = speed * math::Cos(kRadians);
     for (float elapsed = 0.0f; elapsed * across < distance; elapsed += Clock::deltaTime()) {
-        body->Translate(Vector3(0.0f, speed * std::sin(kRadians) - gravity * elapsed, across) * Clock::deltaTime());
+        body->Translate(Vector3(0.0f, speed * math::Sin(kRadians) - gravity * elapsed, across) * Clock::deltaTime());
         co_await Wait::NextFrame();
     }
     fx::Flash(fx::Kind::Fx_GroundCrack, *body, 0.0f);

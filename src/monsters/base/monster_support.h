@@ -33,7 +33,7 @@ inline float DrawVariant(int count) {
 /// A point at that distance, somewhere on the half circle to the north.
 inline Vector3 PointAround(const Vector3& centre, float distance) {
     const float angle = Utility::RandValue(0.0f, 180.0f) * math::kDegToRad;
-    return centre + Vector3(std::cos(angle), 0.0f, std::sin(angle)) * distance;
+    return centre + Vector3(math::Cos(angle), 0.0f, math::Sin(angle)) * distance;
 }
 
 inline void ShowScaled(Effect effect, const Vector3& position, float scale) {

@@ -303,7 +303,7 @@ void WalkingMonster::SpitPoison(float mostPitch) {
 bool WalkingMonster::IsInCone(const Vector3& point, float halfAngle, float squaredReach) const {
     const Vector3 offset = point - _position();
     return math::SqrLength(offset) < squaredReach &&
-           glm::dot(transform()->forward(), math::Normalized(offset)) > std::cos(halfAngle * math::kDegToRad);
+           glm::dot(transform()->forward(), math::Normalized(offset)) > math::Cos(halfAngle * math::kDegToRad);
 }
 
 float WalkingMonster::AttackReach() const {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <vorbis/vorbisfile.h>
 
 #include "platform/audio/audio_decoder.h"
@@ -48,3 +50,31 @@ std::vector<float> AudioDecoder::Read(int64_t count) {
 void AudioDecoder::Rewind() {
     ov_pcm_seek(&m_stream->file, 0);
 }
+
+namespace audio {
+
+// Without a sound file library, the few fields of a WAV file of 32-bit float samples, written out by hand.
+void WriteWave(const std::filesystem::path& path, const Sound& sound) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    const auto put = [&out](auto value) { out.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    constexpr uint16_t kFloatFormat = 3;
+    const auto channels = static_cast<uint16_t>(sound.channels);
+    const auto bytes = static_cast<uint32_t>(sound.samples.size() * sizeof(float));
+    out.write("RIFF", 4);
+    put(uint32_t{36} + bytes);
+    out.write("WAVEfmt ", 8);
+    put(uint32_t{16});
+    put(kFloatFormat);
+    put(channels);
+    put(static_cast<uint32_t>(sound.rate));
+    put(static_cast<uint32_t>(sound.rate * channels * sizeof(float)));
+    put(static_cast<uint16_t>(channels * sizeof(float)));
+    put(uint16_t{32});
+    out.write("data", 4);
+    put(bytes);
+    out.write(reinterpret_cast<const char*>(sound.samples.data()), bytes);
+    if (!out) throw std::runtime_error(fmt::format("cannot write {}", path.string()));
+}
+
+}  // namespace audio

@@ -20,14 +20,14 @@ float BounceOut(float t) {
 float EaseIn(Family family, float t) {
     constexpr float kOvershoot = 1.70158f;  // swings back by a tenth
     switch (family) {
-        case Family::Sine: return 1.0f - std::cos(t * math::kPi / 2.0f);
+        case Family::Sine: return 1.0f - math::Cos(t * math::kPi / 2.0f);
         case Family::Quad: return t * t;
         case Family::Cubic: return t * t * t;
         case Family::Quart: return t * t * t * t;
         case Family::Quint: return t * t * t * t * t;
-        case Family::Expo: return std::exp2(10.0f * (t - 1.0f));
+        case Family::Expo: return math::Exp2(10.0f * (t - 1.0f));
         case Family::Circ: return 1.0f - std::sqrt(1.0f - t * t);
-        case Family::Elastic: return std::exp2(10.0f * (t - 1.0f)) * std::cos((t - 1.0f) * 2.0f * math::kPi / 0.3f);
+        case Family::Elastic: return math::Exp2(10.0f * (t - 1.0f)) * math::Cos((t - 1.0f) * 2.0f * math::kPi / 0.3f);
         case Family::Back: return t * t * ((kOvershoot + 1.0f) * t - kOvershoot);
         case Family::Bounce: return 1.0f - BounceOut(1.0f - t);
     }

@@ -73,11 +73,26 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     const float cosine = glm::dot(a, b) / (lengthA * lengthB);
     if (sine < kTiny && cosine > 0.0f) return Lerp(a, b, t);
     const Vector3 axis = sine < kTiny ? AnyPerpendicular(a / lengthA) : normal / sine;
-    return glm::angleAxis(std::atan2(sine, cosine) * t, axis) * (a / lengthA) * Lerp(lengthA, lengthB, t);
+    return RadiansAboutAxis(Atan2(sine, cosine) * t, axis) * (a / lengthA) * Lerp(lengthA, lengthB, t);
 }
 
+namespace {
+
+/// Along the great circle from a to b, which may be the longer way round.
+Quaternion Mix(const Quaternion& a, const Quaternion& b, float t) {
+    const float cosine = glm::dot(a, b);
+    if (cosine > 1.0f - std::numeric_limits<float>::epsilon()) {
+        return a * (1.0f - t) + b * t;
+    }
+    const float angle = Acos(cosine);
+    return (Sin((1.0f - t) * angle) * a + Sin(t * angle) * b) / Sin(angle);
+}
+
+}  // namespace
+
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+    // The shorter way round.
+    return glm::normalize(Mix(a, glm::dot(a, b) < 0.0f ? -b : b, Clamp01(t)));
 }
 
 float MoveTowards(float from, float to, float maxStep) {
@@ -118,12 +133,12 @@ float DeltaAngle(float from, float to) {
 
 float Angle(const Vector3& a, const Vector3& b) {
     if (SqrLength(a) * SqrLength(b) == 0.0f) return 0.0f;
-    return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRadToDeg;
+    return Atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRadToDeg;
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
     const Quaternion between = glm::conjugate(a) * b;
-    return 2.0f * std::atan2(glm::length(Vector3(between.x, between.y, between.z)), std::abs(between.w)) * kRadToDeg;
+    return 2.0f * Atan2(glm::length(Vector3(between.x, between.y, between.z)), std::abs(between.w)) * kRadToDeg;
 }
 
 float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
@@ -132,19 +147,20 @@ float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
 
 Quaternion Euler(const Vector3& degrees) {
     const Vector3 radians = degrees * kDegToRad;
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    return RadiansAboutAxis(radians.y, kUp) * RadiansAboutAxis(radians.x, kRight) *
+           RadiansAboutAxis(radians.z, kForward);
 }
 
 Vector3 EulerAngles(const Quaternion& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vector3& forward = axes[2];
-    const float level = std::hypot(forward.x, forward.z);
-    Vector3 radians(std::atan2(-forward.y, level), 0.0f, 0.0f);
+    const float level = Hypot(forward.x, forward.z);
+    Vector3 radians(Atan2(-forward.y, level), 0.0f, 0.0f);
     if (level > 1e-3f) {
-        radians.y = std::atan2(forward.x, forward.z);
-        radians.z = std::atan2(axes[0].y, axes[1].y);
+        radians.y = Atan2(forward.x, forward.z);
+        radians.z = Atan2(axes[0].y, axes[1].y);
     } else {
-        radians.y = std::atan2(-axes[0].z, axes[0].x);  // straight up or down, where yaw and roll are one turn
+        radians.y = Atan2(-axes[0].z, axes[0].x);  // straight up or down, where yaw and roll are one turn
     }
     // Rounding must not turn an angle of 0 into 359.99997.
     const auto wrap = [](float angle) { return std::abs(angle) < 1e-6f ? 0.0f : Repeat(angle * kRadToDeg, 360.0f); };
@@ -153,7 +169,12 @@ Vector3 EulerAngles(const Quaternion& rotation) {
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     const Vector3 unit = Normalized(axis);
-    return unit == kZero ? kIdentity : glm::angleAxis(degrees * kDegToRad, unit);
+    return unit == kZero ? kIdentity : RadiansAboutAxis(degrees * kDegToRad, unit);
+}
+
+Quaternion RadiansAboutAxis(float radians, const Vector3& unitAxis) {
+    const float half = radians * 0.5f;
+    return {Cos(half), unitAxis * Sin(half)};
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
@@ -168,7 +189,7 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     const Vector3 a = Normalized(from);
     const Vector3 b = Normalized(to);
     const float cosine = glm::dot(a, b);
-    if (cosine < -1.0f + 1e-6f) return glm::angleAxis(kPi, AnyPerpendicular(a));
+    if (cosine < -1.0f + 1e-6f) return RadiansAboutAxis(kPi, AnyPerpendicular(a));
     return glm::normalize(Quaternion(1.0f + cosine, glm::cross(a, b)));
 }
 

@@ -83,6 +83,22 @@ inline constexpr Vector3 kForward{0, 0, 1};
 inline constexpr Vector3 kBack{0, 0, -1};
 inline constexpr Quaternion kIdentity{1, 0, 0, 0};
 
+// The functions that the C library's mathematics would give, in bits that are the same on every platform: each C
+// library rounds its own last bit, and one seed must give one game everywhere. Computed in double precision with
+// nothing but the arithmetic that IEEE 754 rounds exactly, each is within a unit in the last place of the float.
+// Radians; the simulation uses these, drawing and sound may use the C library's.
+float Sin(float radians);
+float Cos(float radians);
+float Tan(float radians);
+float Atan2(float y, float x);
+float Acos(float cosine);
+float Exp2(float x);
+/// Of a negative base, only whole powers are real numbers.
+float Pow(float base, float power);
+double Pow(double base, double power);
+float Cbrt(float x);
+float Hypot(float x, float y);
+
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -138,6 +154,8 @@ inline Quaternion Euler(float x, float y, float z) {
 /// Each in [0, 360).
 Vector3 EulerAngles(const Quaternion& rotation);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
+/// About an axis of length 1.
+Quaternion RadiansAboutAxis(float radians, const Vector3& unitAxis);
 /// The identity for a zero direction.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
 Quaternion FromToRotation(const Vector3& from, const Vector3& to);

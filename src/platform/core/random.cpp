@@ -28,19 +28,19 @@ float RandomStream::Range(float min, float max) {
 
 Vector2 RandomStream::InsideUnitCircle() {
     const float angle = Range(0.0f, 2.0f * math::kPi);
-    return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+    return Vector2(math::Cos(angle), math::Sin(angle)) * std::sqrt(Value());
 }
 
 Vector3 RandomStream::InsideUnitSphere() {
     const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
+    return direction * math::Cbrt(Value());
 }
 
 Vector3 RandomStream::OnUnitSphere() {
     const float y = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2.0f * math::kPi);
     const float ring = std::sqrt(1.0f - y * y);
-    return {ring * std::cos(angle), y, ring * std::sin(angle)};
+    return {ring * math::Cos(angle), y, ring * math::Sin(angle)};
 }
 
 RandomStream& Random() {

@@ -42,7 +42,7 @@ ArrowPlacement PlaceArrow(const Vector3& screenPoint, const Vector3& centre, con
     Vector2 way = Vector2(screenPoint - centre) * (screenPoint.z < 0.0f ? -1.0f : 1.0f);
     if (way == Vector2()) way.y = -1.0f;  // straight behind the camera
     const float overshoot = std::max(std::abs(way.x) / bounds.x, std::abs(way.y) / bounds.y);
-    return {centre + Vector3(way / overshoot, 0.0f), std::atan2(way.y, way.x) - math::kPi / 2.0f};
+    return {centre + Vector3(way / overshoot, 0.0f), math::Atan2(way.y, way.x) - math::kPi / 2.0f};
 }
 
 }  // namespace indicator

@@ -70,7 +70,7 @@ std::vector<Vector3> CornersOf(const NavSource& source) {
             std::vector<Vector2> outline;
             for (int side = 0; side < kRoundSides; ++side) {
                 const float angle = 2.0f * math::kPi * side / kRoundSides;
-                outline.emplace_back(std::sin(angle) * half.x, std::cos(angle) * half.z);
+                outline.emplace_back(math::Sin(angle) * half.x, math::Cos(angle) * half.z);
             }
             return Prism(outline, -half.y, half.y);
         }

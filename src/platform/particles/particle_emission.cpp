@@ -7,7 +7,7 @@ constexpr float kJumpDistance =
     12.0f;  // an emitter that moves further in one frame was put elsewhere, and leaves no trace
 
 Vector3 Level(float degrees) {
-    return {std::sin(degrees * math::kDegToRad), 0.0f, std::cos(degrees * math::kDegToRad)};
+    return {math::Sin(degrees * math::kDegToRad), 0.0f, math::Cos(degrees * math::kDegToRad)};
 }
 
 }  // namespace
@@ -81,14 +81,14 @@ std::pair<Vector3, Vector3> ParticleSystem::DrawPlaceAndHeading(std::optional<fl
         case EmitterShape::Hemisphere: {
             Vector3 heading = m_random.OnUnitSphere();
             if (shape == EmitterShape::Hemisphere) heading.y = std::abs(heading.y);
-            return {heading * radius * (edge ? 1.0f : std::cbrt(m_random.Value())), direction.value_or(heading)};
+            return {heading * radius * (edge ? 1.0f : math::Cbrt(m_random.Value())), direction.value_or(heading)};
         }
         case EmitterShape::Cone: {
             const Vector3 outwards = Level(along * 360.0f);
             const float out = edge ? 1.0f : std::sqrt(m_random.Value());
             const float tilt = angle * out * math::kDegToRad;
             const Quaternion aim = direction ? math::FromToRotation(math::kUp, *direction) : math::kIdentity;
-            return {aim * outwards * radius * out, aim * (math::kUp * std::cos(tilt) + outwards * std::sin(tilt))};
+            return {aim * outwards * radius * out, aim * (math::kUp * math::Cos(tilt) + outwards * math::Sin(tilt))};
         }
         case EmitterShape::Circle: {
             const Vector3 outwards = Level((along - 0.5f) * arc);

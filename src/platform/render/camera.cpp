@@ -76,7 +76,7 @@ float Camera::aspect() const {
 
 float Camera::HalfHeightAt(float depth) const {
     if (m_orthographic) return m_orthographicSize;
-    return (std::abs(depth) < kLeastDepth ? kLeastDepth : depth) * std::tan(m_fieldOfView * 0.5f * math::kDegToRad);
+    return (std::abs(depth) < kLeastDepth ? kLeastDepth : depth) * math::Tan(m_fieldOfView * 0.5f * math::kDegToRad);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
