@@ -13,6 +13,11 @@
 namespace sprite_raster {
 namespace {
 
+// The step from one byte to the next, wrapped into -128..127 as the decoder adds it back modulo 256.
+int WrappedStep(uint8_t to, uint8_t from) {
+    return ((to - from + 128) & 0xFF) - 128;
+}
+
 constexpr int kLargestPicture = 2048;
 
 Picture Halved(const Picture& picture) {
@@ -112,9 +117,9 @@ std::string Encode(const Picture& picture) {
             bytes.push_back(static_cast<char>(kRecent | slot));
         } else {
             recent[slot] = pixel;
-            const int red = static_cast<int8_t>(pixel[0] - last[0]);
-            const int green = static_cast<int8_t>(pixel[1] - last[1]);
-            const int blue = static_cast<int8_t>(pixel[2] - last[2]);
+            const int red = WrappedStep(pixel[0], last[0]);
+            const int green = WrappedStep(pixel[1], last[1]);
+            const int blue = WrappedStep(pixel[2], last[2]);
             const int redBeside = red - green;
             const int blueBeside = blue - green;
             if (pixel[3] != last[3]) {

@@ -245,8 +245,8 @@ Texel Sample(SpriteShape shape, Vector2 p) {
     return {};
 }
 
-std::array<Outline, kColumns * kRows>& Outlines() {
-    static std::array<Outline, kColumns * kRows> outlines;
+std::array<Outline, static_cast<std::size_t>(kColumns* kRows)>& Outlines() {
+    static std::array<Outline, static_cast<std::size_t>(kColumns * kRows)> outlines;
     return outlines;
 }
 
