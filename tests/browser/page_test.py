@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""The browser build's page when it cannot start, and while the rest of its content is still coming: every failed start
+names what failed and offers a reload, never a blank canvas or a bar that stops.
+
+    page_test.py PAGE_FOLDER
+Skipped (exit 77) while there is no browser build.
+"""
+
+import contextlib
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import sys
+import tempfile
+import threading
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "browser"))
+from phone import Phone  # noqa: E402
+
+PAGE = sys.argv.pop(1) if __name__ == "__main__" and len(sys.argv) > 1 else None
+SKIPPED = 77
+FAILED = "document.body.dataset.state === 'failed'"
+SAID = "document.getElementById('status').textContent"
+RELOAD = "!document.getElementById('action').hidden && document.getElementById('action').textContent === 'Reload'"
+# Answers every canvas's question for WebGL 2 with none, as a browser without it does.
+NO_WEBGL2 = ("HTMLCanvasElement.prototype.getContext = (original => function (kind, ...rest) {"
+             " return kind === 'webgl2' ? null : original.call(this, kind, ...rest); })"
+             "(HTMLCanvasElement.prototype.getContext);")
+
+
+def packed_file(site, name):
+    """Where a content file lies in first.data: (start, end)."""
+    with open(os.path.join(site, "first.js"), encoding="utf-8") as script:
+        listing = json.loads(re.search(r"loadPackage\((\{.*\})\);", script.read()).group(1))
+    found = next(f for f in listing["files"] if f["filename"] == f"/content/{name}")
+    return found["start"], found["end"]
+
+
+def remove(name):
+    return lambda site: os.remove(os.path.join(site, name))
+
+
+def write(name, change):
+    def damage(site):
+        with open(os.path.join(site, name), "rb") as file:
+            data = bytearray(file.read())
+        with open(os.path.join(site, name), "wb") as file:
+            file.write(change(site, data))
+    return damage
+
+
+def blank_project(site, data):
+    start, end = packed_file(site, "project.json")
+    data[start:end] = b"\0" * (end - start)
+    return data
+
+
+@contextlib.contextmanager
+def serve(folder, held=None):
+    """The folder on this machine's own address. The file named `held` sends its first half and then waits until the
+    server closes, as a download does that is still under way."""
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *_):
+            pass
+
+        def do_GET(self):
+            if not held or not self.path.split("?")[0].endswith(held):
+                return super().do_GET()
+            with open(os.path.join(folder, held), "rb") as file:
+                data = file.read()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            with contextlib.suppress(OSError):
+                self.wfile.write(data[:len(data) // 2])
+                self.wfile.flush()
+                closing.wait()
+
+    class Server(http.server.ThreadingHTTPServer):
+        daemon_threads = True
+
+        def handle_error(self, request, address):
+            if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+                super().handle_error(request, address)
+
+    closing = threading.Event()
+    server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        closing.set()
+        server.shutdown()
+        server.server_close()
+
+
+class PageTest(unittest.TestCase):
+    def site(self):
+        site = tempfile.mkdtemp(prefix="page-")
+        self.addCleanup(shutil.rmtree, site)
+        shutil.copytree(PAGE, site, dirs_exist_ok=True)
+        return site
+
+    def test_a_failed_start_says_what_failed_and_offers_a_reload(self):
+        cases = [
+            ("a missing package", remove("first.data"), None, "first.data"),
+            ("a missing script", remove("gravelight.js"), None, "gravelight.js could not be loaded"),
+            ("a package cut short", write("first.data", lambda _, data: data[:len(data) // 2]), None, "fonts/"),
+            ("a damaged file in the package", write("first.data", blank_project), None, "project.json"),
+            ("missing compiled code", remove("gravelight.wasm"), None, "gravelight.wasm could not be loaded"),
+            ("damaged compiled code", write("gravelight.wasm", lambda *_: b"not compiled code"), None,
+             "gravelight.wasm could not be loaded"),
+            ("no WebGL 2", lambda _: None, NO_WEBGL2, "WebGL 2"),
+        ]
+        for what, damage, script, named in cases:
+            with self.subTest(what):
+                site = self.site()
+                damage(site)
+                with serve(site) as url, Phone() as phone:
+                    if script:
+                        phone.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+                    phone.open(url + "index.html")
+                    phone.wait_for(FAILED, 180, "the page to fail")
+                    said = phone.evaluate(SAID)
+                    self.assertIn("The game could not start.", said)
+                    self.assertIn(named, said)
+                    self.assertTrue(phone.evaluate(RELOAD))
+                    self.assertFalse(phone.evaluate("document.getElementById('cover').classList.contains('gone')"))
+
+    def test_a_scene_that_waits_for_the_rest_of_the_content_says_so(self):
+        site = self.site()
+        with serve(site, held="later.data") as url, Phone() as phone:
+            phone.open(url + "index.html")
+            phone.wait_for("window.gravelight && gravelight.scene() === 'Title'", 180, "the title")
+            line = "document.getElementById('later')"
+            self.assertTrue(phone.evaluate(f"{line}.hidden"), "nothing waits yet")
+            # As the game tells the page when a scene's file has not come.
+            phone.evaluate("Module.gameWaiting(true), true")
+            phone.wait_for(f"/… [1-9][0-9]?%$/.test({line}.textContent)", 30, "the share that has come")
+            self.assertFalse(phone.evaluate(f"{line}.hidden"))
+            self.assertIn("Loading the rest of the game", phone.evaluate(f"{line}.textContent"))
+            phone.evaluate("Module.gameWaiting(false), true")
+            self.assertTrue(phone.evaluate(f"{line}.hidden"))
+            self.assertEqual(phone.exceptions, [])
+
+
+if __name__ == "__main__":
+    if not PAGE or not all(os.path.exists(os.path.join(PAGE, name))
+                           for name in ("index.html", "gravelight.js", "gravelight.wasm")):
+        print(f"There is no whole browser build in {PAGE}: ./run --web makes it.")
+        sys.exit(SKIPPED)
+    unittest.main()
