@@ -6,20 +6,18 @@ names what failed and offers a reload, never a blank canvas or a bar that stops.
 Skipped (exit 77) while there is no browser build.
 """
 
-import contextlib
-import functools
-import http.server
 import json
 import os
 import re
 import shutil
 import sys
 import tempfile
-import threading
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "browser"))
+sys.path.insert(0, HERE)
+from driver_test import serve  # noqa: E402
 from phone import Phone  # noqa: E402
 
 PAGE = sys.argv.pop(1) if __name__ == "__main__" and len(sys.argv) > 1 else None
@@ -58,46 +56,6 @@ def blank_project(site, data):
     start, end = packed_file(site, "project.json")
     data[start:end] = b"\0" * (end - start)
     return data
-
-
-@contextlib.contextmanager
-def serve(folder, held=None):
-    """The folder on this machine's own address. The file named `held` sends its first half and then waits until the
-    server closes, as a download does that is still under way."""
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *_):
-            pass
-
-        def do_GET(self):
-            if not held or not self.path.split("?")[0].endswith(held):
-                return super().do_GET()
-            with open(os.path.join(folder, held), "rb") as file:
-                data = file.read()
-            self.send_response(200)
-            self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            with contextlib.suppress(OSError):
-                self.wfile.write(data[:len(data) // 2])
-                self.wfile.flush()
-                closing.wait()
-
-    class Server(http.server.ThreadingHTTPServer):
-        daemon_threads = True
-
-        def handle_error(self, request, address):
-            if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
-                super().handle_error(request, address)
-
-    closing = threading.Event()
-    server = Server(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
-    finally:
-        closing.set()
-        server.shutdown()
-        server.server_close()
 
 
 class PageTest(unittest.TestCase):

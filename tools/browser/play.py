@@ -48,8 +48,9 @@ class Failure(Exception):
 
 
 class Player:
-    def __init__(self, phone, base, shots, slowness):
+    def __init__(self, phone, base, shots, slowness, steps=None):
         self.phone = phone
+        self.steps = steps or {}  # further steps that the caller offers, by their first word
         self.base = base.rstrip("/") + "/"
         self.shots = shots
         self.slowness = slowness
@@ -205,7 +206,9 @@ class Player:
         self.stroke(self.to_page(*start), self.to_page(*end), 0.5)
 
     def run(self, verb, words):
-        if verb == "open":
+        if verb in self.steps:
+            self.steps[verb](words)
+        elif verb == "open":
             self.phone.open(self.base + words[0])
         elif verb == "until":
             words, seconds = self.within(words)
@@ -266,14 +269,15 @@ def split(line):
     return line.split()
 
 
-def play(script, base, shots, slowness=1.0):
-    """Returns 0 when every line passes, 1 after a failure."""
+def play(script, base, shots, slowness=1.0, steps=None):
+    """Returns 0 when every line passes, 1 after a failure. `steps` maps further words of the script to functions of
+    the words after them, such as a server's."""
     with open(script, encoding="utf-8") as file:
         lines = file.read().splitlines()
     os.makedirs(shots, exist_ok=True)
     began = time.monotonic()
     with Phone() as phone:
-        player = Player(phone, base, shots, slowness)
+        player = Player(phone, base, shots, slowness, steps)
         for number, line in enumerate(lines, 1):
             words = split(line)
             if not words:
