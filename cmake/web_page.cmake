@@ -43,6 +43,7 @@ add_custom_command(
     OUTPUT ${stages}/opening.txt
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/web_stages ${GRAVELIGHT_HOST_CONTENT}/.. ${stages} > ${stages}.txt
     DEPENDS ${GRAVELIGHT_HOST_CONTENT}/.ledger.json ${PROJECT_SOURCE_DIR}/scripts/web_stages
+            ${PROJECT_SOURCE_DIR}/tests/playthroughs/first_minutes.play
     COMMENT "Dividing the content into stages")
 package(first ${stages}/first /content ${stages}/opening.txt)
 package(later ${stages}/later /content ${stages}/opening.txt)
