@@ -191,19 +191,21 @@ class Player:
 
     def fight_round(self):
         """Walks towards the nearest monster, as far as a drag does in half a second, and lets go, which attacks; with
-        none in view, walks each time in the next of four ways."""
+        none in view, walks on for longer, mostly up the screen, where a run leads on."""
         fighter = next(iter(self.tagged("Apro")), None)
         monsters = self.tagged("Monster")
+        seconds = 0.5
         if fighter and monsters:
             nearest = min(monsters, key=lambda m: (m["x"] - fighter["x"]) ** 2 + (m["y"] - fighter["y"]) ** 2)
             way = (nearest["x"] - fighter["x"], nearest["y"] - fighter["y"])
         else:
-            way = [(0, 1), (1, 0), (0, -1), (-1, 0)][self.rounds % 4]
+            way = [(0, 1), (0, 1), (1, 1), (0, 1), (0, 1), (-1, 1)][self.rounds % 6]
             self.rounds += 1
+            seconds = 1.5
         length = max(1.0, (way[0] ** 2 + way[1] ** 2) ** 0.5)
         start = (540, 700)
         end = (start[0] + 200 * way[0] / length, start[1] + 200 * way[1] / length)
-        self.stroke(self.to_page(*start), self.to_page(*end), 0.5)
+        self.stroke(self.to_page(*start), self.to_page(*end), seconds)
 
     def run(self, verb, words):
         if verb in self.steps:
