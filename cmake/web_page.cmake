@@ -20,7 +20,7 @@ target_link_options(gravelight PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sTOTAL_STACK=8388608 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=[ccall]
     # The probe's exports lie in a library that nothing else calls into: named here, the linker keeps them.
-    -sEXPORTED_FUNCTIONS=[_main,_gravelight_probe_scene,_gravelight_probe_find,_gravelight_probe_tagged]
+    -sEXPORTED_FUNCTIONS=[_main,_gravelight_probe_scene,_gravelight_probe_find,_gravelight_probe_tagged,_gravelight_probe_frame]
     --pre-js ${store_script} --post-js ${hook_script})
 
 # package(NAME FOLDER MOUNT DEPENDENCY...): the folder's files as NAME.data, mounted at MOUNT by NAME.js. The pictures'
@@ -45,6 +45,7 @@ add_custom_command(
     OUTPUT ${stages}/opening.txt
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/web_stages ${GRAVELIGHT_HOST_CONTENT}/.. ${stages} > ${stages}.txt
     DEPENDS ${GRAVELIGHT_HOST_CONTENT}/.ledger.json ${PROJECT_SOURCE_DIR}/scripts/web_stages
+            ${PROJECT_SOURCE_DIR}/tests/playthroughs/first_minutes.play
     COMMENT "Dividing the content into stages")
 package(first ${stages}/first /content ${stages}/opening.txt)
 package(later ${stages}/later /content ${stages}/opening.txt)

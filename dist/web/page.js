@@ -6,6 +6,7 @@
     const kScripts = ['first.js', 'gravelight.js'];
     // The rest of the content, fetched while the game plays: a scene that needs it waits for it.
     const kLater = 'later.js';
+    const kLaterData = 'later.data';
     // The game draws at most this many pixels across its picture, however dense the screen: a phone's three pixels to
     // a point would cost nine times the drawing for little to see.
     const kWidestPicture = 1080;
@@ -15,8 +16,10 @@
     const filled = document.getElementById('filled');
     const status = document.getElementById('status');
     const action = document.getElementById('action');
+    const laterLine = document.getElementById('later');
     const query = new URLSearchParams(location.search);
     let failed = false;
+    let started = false;
 
     function Say(text) {
         status.textContent = text;
@@ -28,12 +31,15 @@
         action.onclick = onClick;
     }
 
+    // What failed, under a line that says whether the game had started.
     function Fail(text) {
         if (failed) return;
         failed = true;
+        laterLine.hidden = true;
         cover.classList.remove('gone');
         cover.classList.add('failed');
-        Say(`${text}\n\nReload the page to try again.`);
+        document.body.dataset.state = 'failed';
+        Say(`${started ? 'The game stopped.' : 'The game could not start.'}\n${text}\n\nReload the page to try again.`);
         Offer('Reload', () => location.reload());
     }
 
@@ -90,8 +96,18 @@
     addEventListener('resize', CapPixelRatio, {capture: true});
 
     const Reason = (error, fallback) => (error && error.message) || String(error || fallback);
-    addEventListener('error', (event) => Fail(`The game could not start: ${Reason(event.error, event.message)}`));
-    addEventListener('unhandledrejection', (event) => Fail(`The game could not start: ${Reason(event.reason)}`));
+    addEventListener('error', (event) => Fail(Reason(event.error, event.message)));
+    addEventListener('unhandledrejection', (event) => Fail(Reason(event.reason)));
+
+    // How much of the rest of the content has come, while a scene waits for it.
+    let waiting = false;
+    function ShowLater() {
+        const downloads = Module.dataFileDownloads || {};
+        const later = Object.keys(downloads).find((url) => url.endsWith(kLaterData));
+        const share = later && downloads[later].total > 0 ? downloads[later].loaded / downloads[later].total : 0;
+        laterLine.textContent = `Loading the rest of the game… ${Math.floor(100 * share)}%`;
+        laterLine.hidden = !waiting || failed;
+    }
 
     window.Module = {
         canvas,
@@ -99,24 +115,28 @@
         seed: query.has('seed') ? Number(query.get('seed')) : undefined,
         setStatus(text) {
             if (failed) return;
+            if (started) return ShowLater();
             const parts = /\((\d+)\/(\d+)\)/.exec(text || '');
             if (parts && Number(parts[2]) > 0) {
                 const share = Number(parts[1]) / Number(parts[2]);
                 filled.style.width = `${(100 * share).toFixed(1)}%`;
-                Say(`Loading… ${Math.floor(100 * share)}%`);
+                Say(share < 1 ? `Loading… ${Math.floor(100 * share)}%` : 'Starting…');
             }
         },
         printErr(text) {
             console.error(text);
         },
         onAbort(what) {
-            Fail(`The game stopped: ${what}`);
+            const text = Reason(what).replace(/\s*Build with -s ASSERTIONS=1 for more info\.?/g, '');
+            // Before the game runs, an abort comes of its compiled code, which could not be fetched or compiled.
+            Fail(started || !/wasm|WebAssembly/i.test(text) ? text : `gravelight.wasm could not be loaded: ${text}`);
         },
         // From the game itself.
         gameFailed(message) {
             Fail(message);
         },
         gameStarted() {
+            started = true;
             filled.style.width = '100%';
             cover.classList.add('gone');
             document.body.dataset.state = 'playing';
@@ -124,6 +144,12 @@
             later.src = kLater;
             later.onerror = () => Fail(`${kLater} could not be loaded.`);
             document.body.appendChild(later);
+        },
+        // A scene waits for the rest of the content, or has stopped waiting.
+        gameWaiting(now) {
+            waiting = now;
+            document.body.dataset.waiting = now ? 'yes' : 'no';
+            ShowLater();
         },
     };
 
@@ -136,8 +162,20 @@
         document.body.appendChild(script);
     }
 
+    // The game draws with WebGL 2 alone: a browser without it is told so before anything is downloaded.
+    function HasWebGl2() {
+        const context = document.createElement('canvas').getContext('webgl2');
+        const lose = context && context.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
+        return !!context;
+    }
+
     function Start() {
         action.hidden = true;
+        if (!HasWebGl2()) {
+            Fail('This browser cannot draw it: it offers no WebGL 2, or it is switched off.');
+            return;
+        }
         Say('Loading…');
         Load(0);
     }

@@ -14,6 +14,7 @@
 // clang-format off
 EM_JS(void, TellPageOfFailure, (const char* message), { Module.gameFailed(UTF8ToString(message)); });
 EM_JS(void, TellPageOfFirstFrame, (), { Module.gameStarted(); });
+EM_JS(void, TellPageOfWaiting, (int waiting), { Module.gameWaiting(!!waiting); });
 EM_JS(char*, PageLanguage, (), { return allocateUTF8(Module.language || 'en'); });
 EM_JS(double, PageSeed, (), {
     return typeof Module.seed == 'number' ? Module.seed : Math.floor(Math.random() * 4294967296);
@@ -22,17 +23,33 @@ EM_JS(double, PageSeed, (), {
 
 namespace {
 
+// The first scene's own pictures and fonts are read as it is first drawn: a start is whole once it has drawn so often.
+constexpr int64_t kDrawsOfAWholeStart = 2;
+constexpr size_t kErrorsShown = 3;
+
 /// The game's state between the browser's calls.
 struct Session {
     std::optional<Game> game;
     std::optional<RealTimeLoop> loop;
     Operation<Scene> firstScene;
     bool started = false;
+    bool waiting = false;  // for content that has not arrived
 };
 
+/// What went wrong, for the player: the first few distinct errors that were logged, else the fallback.
 std::string FailureText(std::string_view fallback) {
-    std::vector<std::string> errors = Log::TakeErrors();
+    std::vector<std::string> errors;
+    size_t more = 0;
+    for (std::string& error : Log::TakeErrors()) {
+        if (std::ranges::find(errors, error) != errors.end()) continue;
+        if (errors.size() == kErrorsShown) {
+            ++more;
+            continue;
+        }
+        errors.push_back(std::move(error));
+    }
     if (errors.empty()) return std::string(fallback);
+    if (more > 0) errors.push_back(fmt::format("… and {} more", more));
     return fmt::format("{}", fmt::join(errors, "\n"));
 }
 
@@ -50,9 +67,15 @@ void Frame(void* argument) {
         if (session.firstScene.status() == OperationStatus::Failed) {
             return Stop(session, FailureText(session.firstScene.error()));
         }
-        if (!session.started && session.firstScene.Succeeded()) {
+        if (!session.started && session.firstScene.Succeeded() && session.loop->drawnFrames() >= kDrawsOfAWholeStart) {
+            // A damaged file of the first scene is logged and passed over; a player would see a broken title.
+            if (Log::HasErrors()) return Stop(session, FailureText(""));
             session.started = true;
             TellPageOfFirstFrame();
+        }
+        if (const bool waiting = scene::IsWaitingForContent(); session.started && waiting != session.waiting) {
+            session.waiting = waiting;
+            TellPageOfWaiting(waiting);
         }
     } catch (const std::exception& error) {
         Stop(session, error.what());

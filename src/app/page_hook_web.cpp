@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include "app/page_probe.h"
+#include "platform/core/clock.h"
 
 namespace {
 std::string g_answer;  // lives until the next call; the page copies it at once
@@ -19,6 +20,10 @@ EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_scene() {
 EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_find(const char* name) {
     g_answer = page_probe::Find(name);
     return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double gravelight_probe_frame() {
+    return static_cast<double>(Clock::frame());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_tagged(const char* tag) {

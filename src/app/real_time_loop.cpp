@@ -53,6 +53,9 @@ void RealTimeLoop::StepOne(const FramePacer::Turn& turn) {
         if (turn.draw) m_window.Draw();
     });
     const FramePacer::Time now = std::chrono::steady_clock::now();
-    if (turn.draw) m_drawn.push_back(now);
+    if (turn.draw) {
+        m_drawn.push_back(now);
+        ++m_drawnFrames;
+    }
     while (!m_drawn.empty() && now - m_drawn.front() >= std::chrono::seconds(1)) m_drawn.pop_front();
 }

@@ -40,6 +40,8 @@ public:
 
     /// Frames drawn in the last second of real time: 60 when the drawing keeps up, fewer when the pacer skips draws.
     int drawnPerSecond() const { return static_cast<int>(m_drawn.size()); }
+    /// Frames drawn since the start.
+    int64_t drawnFrames() const { return m_drawnFrames; }
 
 private:
     void StepOne(const FramePacer::Turn& turn);
@@ -48,4 +50,5 @@ private:
     std::unique_ptr<AudioDevice> m_speakers;
     FramePacer m_pacer;
     std::deque<FramePacer::Time> m_drawn;  // when each of the last second's draws ended
+    int64_t m_drawnFrames = 0;
 };

@@ -46,14 +46,18 @@ TEST_F(Tutorials, ADragClosesTheDragLessonsAndATapDoesNot) {
     EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::Evade);
 }
 
-TEST_F(Tutorials, TheComboLessonTakesItsTwoTapsOnlyAfterTheBadgeHasShaken) {
+TEST_F(Tutorials, TheComboLessonTakesADoubleTapOnlyAfterTheBadgeHasShaken) {
     SpawnDummy();
     const Ref<BasePopup> lesson = Open<UIPanelPopupTuto10Combo>(0.0f);
     Touch(kMiddle);
     StepSeconds(2.6f);
+    // The lesson holds the game still, yet two taps a second apart are no double tap.
+    Touch(kMiddle);
+    StepSeconds(1.0f);
     Touch(kMiddle);
     StepSeconds(1.0f);
     EXPECT_TRUE(lesson->_activeSelf());
+    Touch(kMiddle);
     Touch(kMiddle);
     EXPECT_FALSE(lesson->_activeSelf());
     EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::ActiveSkill);

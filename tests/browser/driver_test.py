@@ -38,12 +38,33 @@ def make_site(folder):
 
 
 @contextlib.contextmanager
-def serve(folder):
+def serve(folder, held=None, release=None):
+    """The folder on this machine's own address. The file named `held` sends its first half and then waits for the
+    event `release`, or for the server to close, as a download does that is still under way."""
+    release = release or threading.Event()
+
     class Quiet(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *_):
             pass
 
+        def do_GET(self):
+            if not held or not self.path.split("?")[0].endswith("/" + held):
+                return super().do_GET()
+            with open(os.path.join(folder, held), "rb") as file:
+                data = file.read()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            with contextlib.suppress(OSError):
+                self.wfile.write(data[:len(data) // 2])
+                self.wfile.flush()
+                release.wait()
+                self.wfile.write(data[len(data) // 2:])
+
     class Server(http.server.ThreadingHTTPServer):
+        daemon_threads = True
+
         def handle_error(self, request, address):
             if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
                 super().handle_error(request, address)  # a browser that closes amid a download is no fault
@@ -55,6 +76,7 @@ def serve(folder):
     try:
         yield f"http://127.0.0.1:{server.server_address[1]}/"
     finally:
+        release.set()
         server.shutdown()
         server.server_close()
 

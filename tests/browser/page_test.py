@@ -1,130 +1,116 @@
 #!/usr/bin/python3
-"""The page's own work in a phone's browser: one game at a time on one site, with the browser's locks and without
-them, and the sound, which the browser holds until the first touch.
+"""The browser build's page when it cannot start, and while the rest of its content is still coming: every failed start
+names what failed and offers a reload, never a blank canvas or a bar that stops.
 
-    page_test.py BAKED_CONTENT_FOLDER PAGE_FOLDER
-
-The tabs play a stand-in for the game behind the page's real files; the sound is heard on the browser build's page,
-and its case is skipped while there is none.
+    page_test.py PAGE_FOLDER
+Skipped (exit 77) while there is no browser build.
 """
 
+import json
 import os
+import re
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..")
-sys.path.insert(0, os.path.join(ROOT, "tools", "browser"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "browser"))
 sys.path.insert(0, HERE)
-CONTENT, PAGE = (sys.argv.pop(1), sys.argv.pop(1)) if len(sys.argv) > 2 else (None, None)
-import driver_test  # noqa: E402
 from driver_test import serve  # noqa: E402
 from phone import Phone  # noqa: E402
 
-if CONTENT:
-    driver_test.CONTENT = CONTENT
-PAGE = PAGE or os.path.join(ROOT, "build-web", "page")
-
-# In the place of the game: it starts at once, and counts its starts in the site's storage, which the tabs share.
-STAND_IN_GAME = """
-localStorage.starts = Number(localStorage.starts || 0) + 1;
-Module.gameStarted();
-"""
-WITHOUT_LOCKS = "delete Navigator.prototype.locks;"
-PLAYING = "document.body.dataset.state === 'playing'"
-TOLD = "document.getElementById('status').textContent.includes('open in another tab')"
+PAGE = sys.argv.pop(1) if __name__ == "__main__" and len(sys.argv) > 1 else None
+SKIPPED = 77
+FAILED = "document.body.dataset.state === 'failed'"
+SAID = "document.getElementById('status').textContent"
+RELOAD = "!document.getElementById('action').hidden && document.getElementById('action').textContent === 'Reload'"
+# Answers every canvas's question for WebGL 2 with none, as a browser without it does.
+NO_WEBGL2 = ("HTMLCanvasElement.prototype.getContext = (original => function (kind, ...rest) {"
+             " return kind === 'webgl2' ? null : original.call(this, kind, ...rest); })"
+             "(HTMLCanvasElement.prototype.getContext);")
 
 
-def make_page(folder):
-    """The page's own files, with the stand-in for the game and its content."""
-    for name in os.listdir(os.path.join(ROOT, "dist", "web")):
-        shutil.copy(os.path.join(ROOT, "dist", "web", name), folder)
-    for name, text in (("first.js", ""), ("later.js", ""), ("gravelight.js", STAND_IN_GAME)):
-        with open(os.path.join(folder, name), "w") as script:
-            script.write(text)
-    driver_test.web_offline.make_offline(folder, driver_test.CONTENT)
+def packed_file(site, name):
+    """Where a content file lies in first.data: (start, end)."""
+    with open(os.path.join(site, "first.js"), encoding="utf-8") as script:
+        listing = json.loads(re.search(r"loadPackage\((\{.*\})\);", script.read()).group(1))
+    found = next(f for f in listing["files"] if f["filename"] == f"/content/{name}")
+    return found["start"], found["end"]
 
 
-class OneGameAtATime(unittest.TestCase):
-    def setUp(self):
-        self.site = tempfile.mkdtemp(prefix="site-")
-        self.addCleanup(shutil.rmtree, self.site)
-        make_page(self.site)
-
-    def test_two_tabs(self):
-        for way, before in (("the browser's locks", ""), ("a channel between the tabs", WITHOUT_LOCKS)):
-            with self.subTest(way), serve(self.site) as url, Phone() as first:
-                second = first.new_tab()
-                tabs = [first, second]
-                try:
-                    for tab in tabs:
-                        if before:
-                            tab.call("Page.addScriptToEvaluateOnNewDocument", source=before)
-                    # Both at once, as a phone that restores two tabs does: neither waits for the other to load.
-                    for tab in tabs:
-                        tab.call("Page.navigate", url=url)
-                    for tab in tabs:
-                        tab.wait_for("document.readyState === 'complete'", 30, "the page")
-                    if before:
-                        self.assertFalse(first.evaluate("'locks' in navigator"))
-                    first.wait_for(f"{PLAYING} || {TOLD}", 30, "the first tab to play or to be told")
-                    second.wait_for(f"{PLAYING} || {TOLD}", 30, "the second tab to play or to be told")
-                    time.sleep(2)  # time enough for a second start, if one were coming
-                    playing = [tab.evaluate(PLAYING) for tab in tabs]
-                    self.assertEqual(sorted(playing), [False, True])
-                    self.assertEqual(first.evaluate("localStorage.starts"), "1")
-                    player, waiter = (first, second) if playing[0] else (second, first)
-                    self.assertTrue(waiter.evaluate(TOLD))
-
-                    # The one that plays is left for another page, and kept in the browser's cache to come
-                    # back to: the other starts by itself.
-                    player.call("Page.navigate", url="about:blank")
-                    waiter.wait_for(PLAYING, 30, "the waiting tab to start")
-                    self.assertEqual(waiter.evaluate("localStorage.starts"), "2")
-                    # Back again, the first one finds the game taken, and waits its turn.
-                    player.evaluate("history.back()")
-                    player.wait_for(f"location.href === '{url}' && document.readyState === 'complete' && {TOLD}", 30,
-                                    "the tab that came back to be told")
-                    time.sleep(2)
-                    self.assertFalse(player.evaluate(PLAYING))
-                    self.assertTrue(waiter.evaluate(PLAYING))
-                    self.assertEqual(waiter.evaluate("localStorage.starts"), "2")
-                    for tab in tabs:
-                        self.assertEqual(tab.exceptions, [])
-                finally:
-                    second.close()
+def remove(name):
+    return lambda site: os.remove(os.path.join(site, name))
 
 
-@unittest.skipUnless(os.path.exists(os.path.join(PAGE, "gravelight.wasm")), "there is no browser build")
-class SoundAtTheFirstTouch(unittest.TestCase):
-    def test_the_first_touch_starts_the_sound(self):
-        # As on a phone: no sound before the page has been touched.
-        with serve(PAGE) as url, Phone(flags=["--autoplay-policy=document-user-activation-required"]) as phone:
-            phone.open(url)
-            phone.wait_for("!!window.gravelight && gravelight.scene() === 'Title'", 300, "the title")
-            # The game's mixer is made at its start, before any touch, and waits.
-            context = "AL.currentCtx.audioCtx"
-            self.assertEqual(phone.evaluate(f"{context}.state"), "suspended")
-            self.assertEqual(phone.evaluate("document.body.dataset.sound"), "suspended")
-            heard = phone.evaluate(f"{context}.currentTime")
-            time.sleep(0.5)
-            self.assertEqual(phone.evaluate(f"{context}.currentTime"), heard)
+def write(name, change):
+    def damage(site):
+        with open(os.path.join(site, name), "rb") as file:
+            data = bytearray(file.read())
+        with open(os.path.join(site, name), "wb") as file:
+            file.write(change(site, data))
+    return damage
 
-            # A tap where the title shows nothing to tap.
-            phone.touch("touchStart", 195, 100)
-            phone.touch("touchEnd")
-            phone.wait_for(f"{context}.state === 'running'", 10, "the sound to start")
-            self.assertEqual(phone.evaluate("document.body.dataset.sound"), "running")
-            # It plays: the mixer's clock runs, and the title's music is among its voices.
-            heard = phone.evaluate(f"{context}.currentTime")
-            phone.wait_for(f"{context}.currentTime > {heard} + 0.5", 10, "the sound's clock to run")
-            playing = phone.evaluate(f"Object.values(AL.currentCtx.sources).filter(s => s.state === 0x1012).length")
-            self.assertGreater(playing, 0)
+
+def blank_project(site, data):
+    start, end = packed_file(site, "project.json")
+    data[start:end] = b"\0" * (end - start)
+    return data
+
+
+class PageTest(unittest.TestCase):
+    def site(self):
+        site = tempfile.mkdtemp(prefix="page-")
+        self.addCleanup(shutil.rmtree, site)
+        shutil.copytree(PAGE, site, dirs_exist_ok=True)
+        return site
+
+    def test_a_failed_start_says_what_failed_and_offers_a_reload(self):
+        cases = [
+            ("a missing package", remove("first.data"), None, "first.data"),
+            ("a missing script", remove("gravelight.js"), None, "gravelight.js could not be loaded"),
+            ("a package cut short", write("first.data", lambda _, data: data[:len(data) // 2]), None, "fonts/"),
+            ("a damaged file in the package", write("first.data", blank_project), None, "project.json"),
+            ("missing compiled code", remove("gravelight.wasm"), None, "gravelight.wasm could not be loaded"),
+            ("damaged compiled code", write("gravelight.wasm", lambda *_: b"not compiled code"), None,
+             "gravelight.wasm could not be loaded"),
+            ("no WebGL 2", lambda _: None, NO_WEBGL2, "WebGL 2"),
+        ]
+        for what, damage, script, named in cases:
+            with self.subTest(what):
+                site = self.site()
+                damage(site)
+                with serve(site) as url, Phone() as phone:
+                    if script:
+                        phone.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+                    phone.open(url + "index.html")
+                    phone.wait_for(FAILED, 180, "the page to fail")
+                    said = phone.evaluate(SAID)
+                    self.assertIn("The game could not start.", said)
+                    self.assertIn(named, said)
+                    self.assertTrue(phone.evaluate(RELOAD))
+                    self.assertFalse(phone.evaluate("document.getElementById('cover').classList.contains('gone')"))
+
+    def test_a_scene_that_waits_for_the_rest_of_the_content_says_so(self):
+        site = self.site()
+        with serve(site, held="later.data") as url, Phone() as phone:
+            phone.open(url + "index.html")
+            phone.wait_for("window.gravelight && gravelight.scene() === 'Title'", 180, "the title")
+            line = "document.getElementById('later')"
+            self.assertTrue(phone.evaluate(f"{line}.hidden"), "nothing waits yet")
+            # As the game tells the page when a scene's file has not come.
+            phone.evaluate("Module.gameWaiting(true), true")
+            phone.wait_for(f"/… [1-9][0-9]?%$/.test({line}.textContent)", 30, "the share that has come")
+            self.assertFalse(phone.evaluate(f"{line}.hidden"))
+            self.assertIn("Loading the rest of the game", phone.evaluate(f"{line}.textContent"))
+            phone.evaluate("Module.gameWaiting(false), true")
+            self.assertTrue(phone.evaluate(f"{line}.hidden"))
             self.assertEqual(phone.exceptions, [])
 
 
 if __name__ == "__main__":
+    if not PAGE or not all(os.path.exists(os.path.join(PAGE, name))
+                           for name in ("index.html", "gravelight.js", "gravelight.wasm")):
+        print(f"There is no whole browser build in {PAGE}: ./run --web makes it.")
+        sys.exit(SKIPPED)
     unittest.main()

@@ -154,21 +154,34 @@ class Phone:
 
     def call(self, method, timeout=60.0, **params):
         """Sends one command and waits for its answer; events that come meanwhile are noted."""
-        self._next_id += 1
-        mine = self._next_id
-        self._socket.send(json.dumps({"id": mine, "method": method, "params": params}))
+        return self.calls([(method, params)], timeout)[0]
+
+    def calls(self, commands, timeout=60.0):
+        """Sends the (method, params) commands at once and then waits for all their answers, so that the browser takes
+        them in together: one after another, each would wait for the page's next frame."""
+        waiting = {}
+        for method, params in commands:
+            self._next_id += 1
+            waiting[self._next_id] = method
+            self._socket.send(json.dumps({"id": self._next_id, "method": method, "params": params}))
+        first = self._next_id - len(commands) + 1
+        answers = {}
         deadline = time.monotonic() + timeout
-        while True:
+        while len(answers) < len(commands):
             self._socket.settimeout(max(0.1, deadline - time.monotonic()))
             try:
                 message = json.loads(self._socket.recv())
             except websocket.WebSocketTimeoutException:
-                raise BrowserError(f"{method} had no answer within {timeout:.0f} s") from None
-            if message.get("id") == mine:
+                late = [waiting[mine] for mine in waiting if mine not in answers]
+                raise BrowserError(f"{', '.join(late)} had no answer within {timeout:.0f} s") from None
+            mine = message.get("id")
+            if mine in waiting:
                 if "error" in message:
-                    raise BrowserError(f"{method}: {message['error'].get('message')}")
-                return message.get("result", {})
-            self._note(message)
+                    raise BrowserError(f"{waiting[mine]}: {message['error'].get('message')}")
+                answers[mine] = message.get("result", {})
+            else:
+                self._note(message)
+        return [answers[first + i] for i in range(len(commands))]
 
     def evaluate(self, expression, timeout=60.0):
         """The value of a JavaScript expression in the page; a promise is awaited."""
@@ -198,10 +211,19 @@ class Phone:
                 raise BrowserError(f"waited {timeout:g} s for {what}; it stayed {value!r}")
             time.sleep(0.05)
 
+    @staticmethod
+    def _touch_command(kind, x=0.0, y=0.0):
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
+        return ("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
     def touch(self, kind, x=0.0, y=0.0):
         """"touchStart", "touchMove" or "touchEnd" of one finger, in CSS pixels of the viewport."""
-        points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
-        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+        self.calls([self._touch_command(kind, x, y)])
+
+    def touches(self, events):
+        """Touches, each (kind, x, y) or ("touchEnd",), that reach the page together, between two of its frames: as a
+        finger's quick tap, double tap or flick reaches a page that draws slowly."""
+        self.calls([self._touch_command(*event) for event in events])
 
     def stroke(self, start, end, seconds, steps_per_second=60):
         """A finger put down at one point, moved to the other over so long, and lifted."""

@@ -6,14 +6,19 @@ A script is a list of lines, much as a playthrough of the desktop game:
     until scene Title within 60  # every wait has a time limit, 10 s unless it says
     until tappable TouchToStart
     tap TouchToStart             # the middle of the named object; or "tap X Y"
-    drag 540 500 540 640 0.3     # from, to, seconds
+    tap twice TapArea            # a double tap, its two taps a frame apart
+    drag 540 500 540 640 0.3     # from, to, seconds of the game's clock
+    flick 540 500 740 500        # down, across and up between two of the page's frames
     press 540 500 / move 540 640 0.3 / release
-    wait 1.5
+    wait 1.5                     # seconds of the game's clock
     until js EXPRESSION          # any JavaScript that comes true
     tap first of A B C until scene Town within 120   # taps whichever is tappable first, again and again
     fight until shown UIPanelPopupStageResult within 300  # walks towards the nearest monster and lets go, again and again
     expect scene Town / expect js EXPRESSION
     shot title.png
+A page that draws slowly takes in touches only between its frames, and the game times a gesture by its own frames:
+so the touches of a tap, a double tap or a flick reach the page together, and a drag or a move lasts so many of the
+game's seconds, whatever the page's pace.
 Points are those of the game's screen: pixels from the bottom left of a picture 1080 wide and 1920 high, which the
 page letterboxes into its canvas. A failure names the line and the scene, writes failure.png, and exits 1; so does an
 error that the page logs.
@@ -31,9 +36,10 @@ from phone import BrowserError, Phone  # noqa: E402
 SCREEN_WIDTH = 1080
 SCREEN_HEIGHT = 1920
 DEFAULT_WAIT = 10.0
+FRAMES_PER_SECOND = 60
 
 # What the page offers the script: `window.gravelight.scene()`, `.find(name)` with {shown, tappable, why, x, y} or
-# null, and `.text(name)`.
+# null, `.tagged(tag)`, and `.frame()`, the frames that the game has stepped.
 HOOK = "window.gravelight"
 
 
@@ -42,8 +48,9 @@ class Failure(Exception):
 
 
 class Player:
-    def __init__(self, phone, base, shots, slowness):
+    def __init__(self, phone, base, shots, slowness, steps=None):
         self.phone = phone
+        self.steps = steps or {}  # further steps that the caller offers, by their first word
         self.base = base.rstrip("/") + "/"
         self.shots = shots
         self.slowness = slowness
@@ -118,9 +125,44 @@ class Player:
             return lambda: (self.phone.evaluate(rest) is True, "it is false")
         raise Failure(f"cannot wait until {kind}")
 
-    def tap_at(self, at):
-        self.phone.touch("touchStart", *at)
-        time.sleep(0.05)
+    def tap_at(self, at, times=1):
+        self.phone.touches([("touchStart", *at), ("touchEnd",)] * times)
+
+    def frame(self):
+        """The frames that the game has stepped, or None on a page without the game."""
+        return self.phone.evaluate(f"(() => {{ const g = {HOOK}; return g && g.frame ? g.frame() : null; }})()")
+
+    def glide(self, start, end, seconds):
+        """Moves the pressed finger from one point to the other in so many seconds of the game's clock: each move waits
+        for the page's next frame, however many of the game's frames that steps."""
+        frames = max(1, round(seconds * FRAMES_PER_SECOND))
+        first = self.frame()
+        began = time.monotonic()
+        share = 0.0
+        while share < 1.0:
+            now = self.frame()
+            # A page without the game is timed by the wall clock.
+            passed = (now - first) if first is not None and now is not None else \
+                (time.monotonic() - began) * FRAMES_PER_SECOND
+            share = min(1.0, max(passed / frames, 1.0 / frames))
+            self.phone.touch("touchMove", start[0] + (end[0] - start[0]) * share,
+                             start[1] + (end[1] - start[1]) * share)
+            if first is None:
+                time.sleep(1.0 / FRAMES_PER_SECOND)
+
+    def wait(self, seconds):
+        """Lets so many seconds of the game's clock pass: a slow page steps them more slowly than the wall clock."""
+        first = self.frame()
+        if first is None:
+            time.sleep(seconds)
+            return
+        frames = round(seconds * FRAMES_PER_SECOND)
+        self.until(lambda: ((self.frame() or 0) - first >= frames, "the game stands still"),
+                   DEFAULT_WAIT * self.slowness + seconds * 10, f"{seconds:g} s of the game")
+
+    def stroke(self, start, end, seconds):
+        self.phone.touch("touchStart", *start)
+        self.glide(start, end, seconds)
         self.phone.touch("touchEnd")
 
     def keep_doing(self, step, words, what):
@@ -149,23 +191,26 @@ class Player:
 
     def fight_round(self):
         """Walks towards the nearest monster, as far as a drag does in half a second, and lets go, which attacks; with
-        none in view, walks each time in the next of four ways."""
+        none in view, walks on for longer, mostly up the screen, where a run leads on."""
         fighter = next(iter(self.tagged("Apro")), None)
         monsters = self.tagged("Monster")
+        seconds = 0.5
         if fighter and monsters:
             nearest = min(monsters, key=lambda m: (m["x"] - fighter["x"]) ** 2 + (m["y"] - fighter["y"]) ** 2)
             way = (nearest["x"] - fighter["x"], nearest["y"] - fighter["y"])
         else:
-            way = [(0, 1), (1, 0), (0, -1), (-1, 0)][self.rounds % 4]
+            way = [(0, 1), (0, 1), (1, 1), (0, 1), (0, 1), (-1, 1)][self.rounds % 6]
             self.rounds += 1
+            seconds = 1.5
         length = max(1.0, (way[0] ** 2 + way[1] ** 2) ** 0.5)
         start = (540, 700)
         end = (start[0] + 200 * way[0] / length, start[1] + 200 * way[1] / length)
-        self.phone.stroke(self.to_page(*start), self.to_page(*end), 0.5)
-        time.sleep(0.3)
+        self.stroke(self.to_page(*start), self.to_page(*end), seconds)
 
     def run(self, verb, words):
-        if verb == "open":
+        if verb in self.steps:
+            self.steps[verb](words)
+        elif verb == "open":
             self.phone.open(self.base + words[0])
         elif verb == "until":
             words, seconds = self.within(words)
@@ -179,30 +224,33 @@ class Player:
         elif verb == "tap" and words[:2] == ["first", "of"]:
             names = words[2:words.index("until")] if "until" in words else []
             self.keep_doing(lambda: self.tap_first(names), words, "tapped " + " or ".join(names))
+        elif verb == "tap" and words[:1] == ["twice"]:
+            self.tap_at(self.point(words[1:]), times=2)
         elif verb == "tap":
             self.tap_at(self.point(words))
         elif verb == "fight":
             self.keep_doing(self.fight_round, words, "fought")
         elif verb == "drag":
             x1, y1, x2, y2, seconds = map(float, words)
-            self.phone.stroke(self.to_page(x1, y1), self.to_page(x2, y2), seconds)
+            self.stroke(self.to_page(x1, y1), self.to_page(x2, y2), seconds)
+        elif verb == "flick":
+            x1, y1, x2, y2 = map(float, words)
+            start, end = self.to_page(x1, y1), self.to_page(x2, y2)
+            middle = ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2)
+            self.phone.touches([("touchStart", *start), ("touchMove", *middle), ("touchMove", *end), ("touchEnd",)])
         elif verb == "press":
             self.finger = self.point(words)
             self.phone.touch("touchStart", *self.finger)
         elif verb == "move":
             x, y, seconds = map(float, words)
-            start, end = self.finger, self.to_page(x, y)
-            steps = max(1, round(seconds * 60))
-            for step in range(1, steps + 1):
-                t = step / steps
-                self.phone.touch("touchMove", start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t)
-                time.sleep(seconds / steps)
+            end = self.to_page(x, y)
+            self.glide(self.finger, end, seconds)
             self.finger = end
         elif verb == "release":
             self.phone.touch("touchEnd")
             self.finger = None
         elif verb == "wait":
-            time.sleep(float(words[0]))
+            self.wait(float(words[0]))
         elif verb == "shot":
             self.phone.screenshot(os.path.join(self.shots, words[0]))
         else:
@@ -223,14 +271,15 @@ def split(line):
     return line.split()
 
 
-def play(script, base, shots, slowness=1.0):
-    """Returns 0 when every line passes, 1 after a failure."""
+def play(script, base, shots, slowness=1.0, steps=None):
+    """Returns 0 when every line passes, 1 after a failure. `steps` maps further words of the script to functions of
+    the words after them, such as a server's."""
     with open(script, encoding="utf-8") as file:
         lines = file.read().splitlines()
     os.makedirs(shots, exist_ok=True)
     began = time.monotonic()
     with Phone() as phone:
-        player = Player(phone, base, shots, slowness)
+        player = Player(phone, base, shots, slowness, steps)
         for number, line in enumerate(lines, 1):
             words = split(line)
             if not words:

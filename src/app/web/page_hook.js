@@ -8,6 +8,10 @@ window.gravelight = {
   find(name) {
     return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_find", "string", ["string"], [name])) : null;
   },
+  // Frames stepped since the start: the game's own clock, by which a script times its gestures.
+  frame() {
+    return Module.calledRun ? Module.ccall("gravelight_probe_frame", "number", [], []) : 0;
+  },
   tagged(tag) {
     return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_tagged", "string", ["string"], [tag])) : [];
   },

@@ -82,8 +82,10 @@ void DoubleTapTutorial::Start() {
 }
 
 void DoubleTapTutorial::DoubbleClick() {
-    if (Clock::time() >= timerForDoubleClick) {
-        timerForDoubleClick = Clock::time() + DoubleClickDelayTime;
+    // Real time, as the fight's double tap counts it: the lesson holds the game still, and in game time any two taps,
+    // however far apart, would make a pair.
+    if (Clock::realTime() >= timerForDoubleClick) {
+        timerForDoubleClick = Clock::realTime() + DoubleClickDelayTime;
         // The first tap of the two shows that it was seen.
         if (const Ref<LessonNudge> nudge = object()->GetComponent<LessonNudge>()) nudge->Nudge();
         return;

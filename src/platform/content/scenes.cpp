@@ -134,6 +134,10 @@ bool IsLoadPending() {
     return !Global<Pending>().loads.empty();
 }
 
+bool IsWaitingForContent() {
+    return !std::ranges::all_of(Global<Pending>().loads, HasArrived);
+}
+
 void InstallSceneLoading() {
     frame_loop::AddSystem(Phase::SceneLoad, &CarryOutPending);
 }

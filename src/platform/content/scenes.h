@@ -31,6 +31,9 @@ Operation<bool> Unload(Scene scene);
 /// The scene that new top objects join.
 Scene Active();
 bool IsLoadPending();
+/// Whether a load is held back because its scene's file has not arrived yet, as on a page that fetches the content in
+/// stages: the player is shown that the rest is still coming.
+bool IsWaitingForContent();
 
 /// Adds the step that carries out the loads to the frame.
 void InstallSceneLoading();

@@ -20,6 +20,7 @@ TEST_F(StagedScenes, ASceneWaitsForItsFileUntilAllOfTheContentHasCome) {
     content::Mount(stage.path());
 
     const Operation<Scene> first = scene::Load("First");
+    EXPECT_FALSE(scene::IsWaitingForContent()) << "its file is there";
     Step();
     ASSERT_TRUE(first.Succeeded());
 
@@ -27,10 +28,12 @@ TEST_F(StagedScenes, ASceneWaitsForItsFileUntilAllOfTheContentHasCome) {
     Step(5);
     EXPECT_FALSE(later.IsDone());
     EXPECT_TRUE(scene::IsLoadPending());
+    EXPECT_TRUE(scene::IsWaitingForContent());
     EXPECT_EQ(scene::Active().name(), "First");
     Write(stage.path() / "scenes/Later.json", "children: [{name: Late}]");
     Step();
     ASSERT_TRUE(later.Succeeded());
+    EXPECT_FALSE(scene::IsWaitingForContent());
     EXPECT_EQ(scene::Active().name(), "Later");
 
     // Once all has come, a scene that is not there is a fault at once, as on a disk.
