@@ -185,9 +185,9 @@
     // cache) lets go while it is away; back again, it plays on if no other tab has started meanwhile, and otherwise
     // reloads, to wait its turn.
     const kElsewhere = 'Gravelight is open in another tab or window. Play there, or close it and this page starts.';
-    let started = false;
+    let begun = false;
     function Begin() {
-        started = true;
+        begun = true;
         Start();
     }
     if (navigator.locks) {
@@ -211,7 +211,7 @@
             release = null;
         });
         addEventListener('pageshow', (event) => {
-            if (!event.persisted || !started) return;
+            if (!event.persisted || !begun) return;
             navigator.locks.request(kLock, {ifAvailable: true}, (lock) => {
                 if (!lock) return location.reload();
                 return Hold();
@@ -258,7 +258,7 @@
         Queue();
         // Away in the browser's cache, the page answers nobody.
         addEventListener('pageshow', (event) => {
-            if (!event.persisted || !started) return;
+            if (!event.persisted || !begun) return;
             Ask((elsewhere) => {
                 if (elsewhere) return location.reload();
                 state = 'playing';
