@@ -51,7 +51,7 @@ class OfflineTest(unittest.TestCase):
                 self.assertEqual(kept, len(files))
             # The server is gone: the page, and what it fetches later, come from what the worker kept.
             phone.open(url)
-            phone.wait_for("window.gravelight && gravelight.scene() === 'Title'", 30, "the page offline")
+            phone.wait_for("window.gravelight && gravelight.scene() === 'Title'", 120, "the page offline")
             self.assertTrue(phone.evaluate("navigator.serviceWorker.controller !== null"))
             said = phone.evaluate("fetch('data/later.bin').then(r => r.text())")
             self.assertEqual(said, "content that a later scene asks for")

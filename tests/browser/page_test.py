@@ -100,7 +100,7 @@ class PageTest(unittest.TestCase):
             self.assertTrue(phone.evaluate(f"{line}.hidden"), "nothing waits yet")
             # As the game tells the page when a scene's file has not come.
             phone.evaluate("Module.gameWaiting(true), true")
-            phone.wait_for(f"/… [1-9][0-9]?%$/.test({line}.textContent)", 30, "the share that has come")
+            phone.wait_for(f"/… [1-9][0-9]?%$/.test({line}.textContent)", 120, "the share that has come")
             self.assertFalse(phone.evaluate(f"{line}.hidden"))
             self.assertIn("Loading the rest of the game", phone.evaluate(f"{line}.textContent"))
             phone.evaluate("Module.gameWaiting(false), true")

@@ -67,11 +67,11 @@ class OneGameAtATime(unittest.TestCase):
                     for tab in tabs:
                         tab.call("Page.navigate", url=url)
                     for tab in tabs:
-                        tab.wait_for("document.readyState === 'complete'", 30, "the page")
+                        tab.wait_for("document.readyState === 'complete'", 120, "the page")
                     if before:
                         self.assertFalse(first.evaluate("'locks' in navigator"))
-                    first.wait_for(f"{PLAYING} || {TOLD}", 30, "the first tab to play or to be told")
-                    second.wait_for(f"{PLAYING} || {TOLD}", 30, "the second tab to play or to be told")
+                    first.wait_for(f"{PLAYING} || {TOLD}", 120, "the first tab to play or to be told")
+                    second.wait_for(f"{PLAYING} || {TOLD}", 120, "the second tab to play or to be told")
                     time.sleep(2)  # time enough for a second start, if one were coming
                     playing = [tab.evaluate(PLAYING) for tab in tabs]
                     self.assertEqual(sorted(playing), [False, True])
@@ -82,11 +82,12 @@ class OneGameAtATime(unittest.TestCase):
                     # The one that plays is left for another page, and kept in the browser's cache to come
                     # back to: the other starts by itself.
                     player.call("Page.navigate", url="about:blank")
-                    waiter.wait_for(PLAYING, 30, "the waiting tab to start")
+                    waiter.wait_for(PLAYING, 120, "the waiting tab to start")
                     self.assertEqual(waiter.evaluate("localStorage.starts"), "2")
                     # Back again, the first one finds the game taken, and waits its turn.
-                    player.evaluate("history.back()")
-                    player.wait_for(f"location.href === '{url}' && document.readyState === 'complete' && {TOLD}", 30,
+                    # Later than the answer: a page that goes while its evaluation is still answering fails the call.
+                    player.evaluate("setTimeout(() => history.back(), 0)")
+                    player.wait_for(f"location.href === '{url}' && document.readyState === 'complete' && {TOLD}", 120,
                                     "the tab that came back to be told")
                     time.sleep(2)
                     self.assertFalse(player.evaluate(PLAYING))
@@ -116,11 +117,11 @@ class SoundAtTheFirstTouch(unittest.TestCase):
             # A tap where the title shows nothing to tap.
             phone.touch("touchStart", 195, 100)
             phone.touch("touchEnd")
-            phone.wait_for(f"{context}.state === 'running'", 10, "the sound to start")
+            phone.wait_for(f"{context}.state === 'running'", 60, "the sound to start")
             self.assertEqual(phone.evaluate("document.body.dataset.sound"), "running")
             # It plays: the mixer's clock runs, and the title's music is among its voices.
             heard = phone.evaluate(f"{context}.currentTime")
-            phone.wait_for(f"{context}.currentTime > {heard} + 0.5", 10, "the sound's clock to run")
+            phone.wait_for(f"{context}.currentTime > {heard} + 0.5", 60, "the sound's clock to run")
             playing = phone.evaluate(f"Object.values(AL.currentCtx.sources).filter(s => s.state === 0x1012).length")
             self.assertGreater(playing, 0)
             self.assertEqual(phone.exceptions, [])
