@@ -180,10 +180,12 @@ TEST_F(FxPoolTest, CastsAndTheSmashFollowUpWithTheirElement) {
 
 TEST_F(FxPoolTest, TheStormShotCarriesItsArrowTheWholeWay) {
     EnterCalm();
+    // With no special skill the shot itself strikes for nothing, so what the monster takes is the arrow's.
+    UserData::AishaSpecialDamage(0.0f);
+    const Ref<Monster> inTheWay = SpawnDummy({0.0f, 0.0f, 4.0f});
     const Ref<SceneObject> shot = pool()->GetActiveEffect(Kind::Fx_ArrowStormShot, {0.0f, 1.0f, -6.0f});
     const Ref<Transform> arrow = shot->transform()->Find("Arrow");
-    StepSeconds(0.5f);
-    EXPECT_GT(arrow->position().z, 2.0f);
-    StepSeconds(1.0f);
+    StepSeconds(1.5f);
     EXPECT_NEAR(arrow->position().z, 8.0f, 0.5f);
+    EXPECT_LT(inTheWay->HP, inTheWay->MaxHP());
 }
