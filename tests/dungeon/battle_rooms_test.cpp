@@ -55,6 +55,7 @@ children:
 
 TEST_F(BattleRoomTest, EachKindShutsOnTheCompanionAndOpensForGoodAfterItsBattle) {
     const std::pair<const char*, size_t> kinds[] = {
+        {"BattleArea: {objBlock: ./Barrier/Block, GenCount: 2}", 2},
         {"BattleAreaAisha: {m_trMonGen: ./Spawns, battleWall: ./Barrier/Wall}", 3},
         {"BattleAreaBound: {m_trMonGen: ./Spawns, battleWalls: [./Barrier/Wall]}", 3},
         {"BattleAreaOrcTracking: {m_trMonGen: ./Spawns, battleWall: ./Barrier/Wall, nextWayPoint: .}", 3},

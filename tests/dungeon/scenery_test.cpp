@@ -92,6 +92,40 @@ TEST_F(Scenery, EndlessWavesFollowOneAnotherWithAnEliteInEachThird) {
     }
 }
 
+TEST_F(Scenery, EndlessWavesLowerTheirWallsToRestAndEndWhenHeWalksOut) {
+    const Ref<MonsterManager> monsters = MonsterManager::Instance();
+    monsters->InitLoadAsset({"monsters/ZombieCommoner"});
+    Build("extends: drops/pool");
+    apro()->StopUpdateRoutine();
+    const auto pit = Ready(R"(
+position: [6, 0, 6]
+components:
+  BoxCollider: {size: [4, 2, 4], isTrigger: true}
+  EventInfinityTrigger: {ItemGenPos: ., m_TrGenPos: [./Spot], objBattleWall: [./Wall]}
+children: [{name: Spot, position: [1, 0, 0]}, {name: Wall, active: false}])");
+    const auto clearWave = [&] {
+        EXPECT_TRUE(IsOn(pit, "Wall"));
+        for (const Ref<Monster>& monster : std::vector(monsters->m_ActiveMonster)) monster->OnHitNotAni(100000.0f, 0);
+        ASSERT_TRUE(StepUntil([&] { return !monsters->IsBattle; }));
+        Step(2);
+        EXPECT_FALSE(IsOn(pit, "Wall"));
+    };
+    Warp({6.0f, 0.0f, 5.0f});
+    pit->GetComponent<EventInfinityTrigger>()->Event_MonsterGen();
+    ASSERT_TRUE(StepUntil([&] { return !monsters->m_ActiveMonster.empty(); }, 5.0f));
+    clearWave();
+    ASSERT_TRUE(StepUntil([&] { return monsters->IsBattle; }, 8.0f));
+
+    ASSERT_TRUE(StepUntil([&] { return !monsters->m_ActiveMonster.empty(); }, 5.0f));
+    clearWave();
+    Warp({-4.0f, 0.0f, -4.0f});
+    StepSeconds(8.0f);
+    EXPECT_FALSE(monsters->IsBattle);
+    EXPECT_TRUE(monsters->m_ActiveMonster.empty());
+    EXPECT_FALSE(IsOn(pit, "Wall"));
+    EXPECT_EQ(CommonDefine::curState, CommonDefine::GameSate::Doungen);
+}
+
 TEST_F(Scenery, ASoulStoneBreaksAfterItsShake) {
     const auto altar = Ready("{extends: objects/soul_altar, position: [4, 0, 4]}");
     altar->GetComponent<ObjectStageKey>()->Success();

@@ -62,7 +62,7 @@ TEST_F(ReachChecks, SortsByHowAPlayerMeetsEach) {
         {"component", "BaseFxEffect", How::Base, ""},
         {"component", "TrapStat", How::Base, "TriggerTrapArrow"},
         {"component", "AdPlacard", How::Content, "services/"},
-        {"component", "ArrowDispenser", How::NeverPlaced, "nothing in the game uses"},
+        {"component", "ArrowDispenser", How::NeverPlaced, "nothing in the game places or calls"},
         {"popup", "UIPanelPopupGameOver", How::Code, "ui_game_manager_popups.cpp"},
         {"effect", "Fx_HitFlash", How::Code, "trigger_trap_arrow.cpp"},
         {"effect", "Fx_HitViolet", How::Code, "area_effects.cpp"},

@@ -2,6 +2,7 @@
 #include "foundation/profile/user_data.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
+#include "heroes/effects/fx_pool.h"
 #include "monsters/monster.h"
 #include "monsters/monster_manager.h"
 #include "platform/animation/animator.h"
@@ -62,6 +63,21 @@ Action ReadSpawn(Words& words) {
     };
 }
 
+/// As the code shows one: from the pool, where a hero stands and as he or she faces.
+Action ReadShowEffect(Words& words) {
+    const std::string name = words.Take("an effect kind");
+    const std::optional<Fx_Pool::EffectType> kind = ParseEnum<Fx_Pool::EffectType>(name);
+    if (!kind || *kind == Fx_Pool::EffectType::Max) throw Failure("'{}' is no effect kind", name);
+    const std::string hero = words.Take("apro or aisha");
+    if (hero != "apro" && hero != "aisha") throw Failure("'{}' is neither apro nor aisha", hero);
+    const float height = words.TakeNumberOr(0.0f);
+    return [kind, hero, height](Run& run) {
+        const Ref<Transform> at = hero == "apro" ? Apro()->transform() : Aisha()->transform();
+        Fx_Pool::Instance()->GetActiveEffect(*kind, at->position() + math::kUp * height, at->rotation());
+        run.Step();
+    };
+}
+
 Value Steered() {
     return {[] { return std::string(Apro()->AutoPlay() ? "AISHA" : "APRO"); },
             [](const std::string& name) {
@@ -77,6 +93,7 @@ Value Steered() {
 void AddFightWords(Language& language) {
     language.AddCommand("open-arena", [](Words&) { return [](Run& run) { arena::Open([&run] { run.Step(); }); }; });
     language.AddCommand("spawn TYPE [X Z] (metres from the fighter; 0 4)", &ReadSpawn);
+    language.AddCommand("show-effect KIND apro|aisha [HEIGHT] (metres above the hero)", &ReadShowEffect);
 
     AddPlace(language, "apro", &Apro);
     language.AddValue("apro.state", Value::Of([] { return EnumName(Apro()->curState()); }));

@@ -5,6 +5,7 @@
 #include "dungeon/objects/object_support.h"
 #include "foundation/profile/user_data.h"
 #include "monsters/monster_manager.h"
+#include "platform/physics/collider.h"
 
 namespace {
 constexpr int kEliteEvery = 3;
@@ -17,6 +18,7 @@ void EventInfinityTrigger::Describe(Schema<EventInfinityTrigger>& schema) {
     schema.Required("ItemGenPos", &EventInfinityTrigger::ItemGenPos);
     schema.Optional("objBattleWall", &EventInfinityTrigger::objBattleWall);
     schema.Required("m_TrGenPos", &EventInfinityTrigger::m_TrGenPos);
+    schema.Optional("area", &EventInfinityTrigger::area);
     schema.Command("Event_MonsterGen", &EventInfinityTrigger::Event_MonsterGen);
 }
 
@@ -40,8 +42,22 @@ MonsterGrade EventInfinityTrigger::LeaderGrade() const {
 Routine EventInfinityTrigger::INextBattle() {
     UserData::s_infinityLevel += kLevelAWave;
     objItem = ItemPoolManager::Instance()->GetActiveItem(ItemType::Item_Weapon, ItemGenPos->position());
+    // Walls that never came down again would shut him in with the waves for good.
+    objects::SetAllActive(objBattleWall, false);
     co_await Wait::Seconds(kRestSeconds);
     UIGameManager::Instance()->BtnDropItem(false, nullptr);
     if (objItem) objItem->SetActive(false);
-    Event_MonsterGen();
+    if (HoldsFighter()) {
+        Event_MonsterGen();
+    } else {
+        CommonDefine::ChageState(CommonDefine::GameSate::Doungen);
+    }
+}
+
+bool EventInfinityTrigger::HoldsFighter() const {
+    const Ref<BoxCollider> box = area ? area : GetComponent<BoxCollider>();
+    if (!box) return true;
+    const Bounds bounds = box->bounds();
+    const Vector3 at = objects::Apro()->_position();
+    return at.x >= bounds.min.x && at.x <= bounds.max.x && at.z >= bounds.min.z && at.z <= bounds.max.z;
 }

@@ -44,6 +44,9 @@ void BattleArea::OnTriggerEnter(Ref<Collider> other) {
     InGameManager::Instance()->m_Aisha->TrackingHold(false);
     objBlock->SetActive(true);
     m_points = Utility::GetRandomPosition(GenCount, transform()->position(), area->size());
+    // Left to itself the room would wait for a battle that nothing starts, and its blocker would never lift.
+    const std::vector<int> weights = GradeWeights(UserData::s_CurStageIndex);
+    for (const Vector3& point : m_points) battle_room::Spawn(point, weights);
     MonsterManager::Instance()->eventBattleEnd = Bind(this, [this] {
         battle_room::LetCompanionFollow();
         objBlock->SetActive(false);

@@ -6,7 +6,7 @@
 
 class BoxCollider;
 
-/// Shuts the heroes in until a battle ends. Something else must spawn its monsters.
+/// Shuts the heroes in with a monster at each of a few points drawn in its box, until they are dead.
 class BattleArea : public Component {
 public:
     static void Describe(Schema<BattleArea>& schema);

@@ -41,10 +41,7 @@ private:
 
 class ParticleStop : public Component {
 public:
-    static void Describe(Schema<ParticleStop>& schema) {
-        schema.Inherit<Component>();
-        schema.NeverPlaced("it only writes a line to the developer's log");
-    }
+    static void Describe(Schema<ParticleStop>& schema) { schema.Inherit<Component>(); }
     void OnParticleSystemStopped() override { Log::Debug("1"); }
 };
 

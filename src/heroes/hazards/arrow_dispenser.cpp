@@ -7,7 +7,7 @@ constexpr float kArrivedMetres = 0.1f;
 }
 
 void ArrowDispenser::Describe(Schema<ArrowDispenser>& schema) {
-    schema.NeverPlaced("an arrow turret that nothing in the game uses");
+    schema.NeverPlaced("an arrow turret that nothing in the game places or calls");
     schema.Required("arrowTemplate", &ArrowDispenser::arrowTemplate);
     schema.Required("arrowSpeed", &ArrowDispenser::arrowSpeed);
     schema.Required("shootingDistance", &ArrowDispenser::shootingDistance);

@@ -158,3 +158,34 @@ TEST_F(FxPoolTest, OnlyTheLightningLineShowsItsSpots) {
 }
 
 }  // namespace
+
+// Each of these ends by showing the effect of its element, which then strikes what stands round the hero.
+TEST_F(FxPoolTest, CastsAndTheSmashFollowUpWithTheirElement) {
+    constexpr Vector3 kHero{4.0f, 0.0f, 4.0f};
+    constexpr float kSignHeight = 4.0f;
+    for (const auto& [kind, height] : {std::pair{Kind::Fx_Buff_Fire, kSignHeight},
+                                       {Kind::Fx_Buff_Ice, kSignHeight},
+                                       {Kind::Fx_VerticalRock, 0.0f}}) {
+        SCOPED_TRACE(EnumName(kind));
+        EnterCalm();
+        const Ref<Monster> inside = SpawnDummy(kHero + Vector3(1.0f, 0.0f, 0.0f));
+        const Ref<Monster> outside = SpawnDummy({-6.0f, 0.0f, -6.0f});
+        const Ref<SceneObject> effect = pool()->GetActiveEffect(kind, kHero + math::kUp * height);
+        ASSERT_TRUE(StepUntil([&] { return !effect->activeSelf(); }));
+        StepSeconds(2.0f);
+        EXPECT_LT(inside->HP, inside->MaxHP());
+        EXPECT_EQ(outside->HP, outside->MaxHP());
+    }
+}
+
+TEST_F(FxPoolTest, TheStormShotCarriesItsArrowTheWholeWay) {
+    EnterCalm();
+    // With no special skill the shot itself strikes for nothing, so what the monster takes is the arrow's.
+    UserData::AishaSpecialDamage(0.0f);
+    const Ref<Monster> inTheWay = SpawnDummy({0.0f, 0.0f, 4.0f});
+    const Ref<SceneObject> shot = pool()->GetActiveEffect(Kind::Fx_ArrowStormShot, {0.0f, 1.0f, -6.0f});
+    const Ref<Transform> arrow = shot->transform()->Find("Arrow");
+    StepSeconds(1.5f);
+    EXPECT_NEAR(arrow->position().z, 8.0f, 0.5f);
+    EXPECT_LT(inTheWay->HP, inTheWay->MaxHP());
+}
