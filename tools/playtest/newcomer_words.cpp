@@ -166,7 +166,7 @@ struct PendingTouch {
     int64_t began = 0;
     std::optional<int64_t> ended;
     Look before;
-    std::set<std::string> ambient;          // what changed by itself
+    std::set<std::string> ambient;         // what changed by itself
     std::set<std::string> ambientComings;  // what comes and goes by itself
 };
 
@@ -181,8 +181,9 @@ public:
             if (touch.phase == TouchPhase::Began && !run.automatic()) {
                 std::set<std::string> ambient;
                 for (const Look& earlier : m_history) ambient.merge(Changes(earlier, look));
-                m_pending[touch.finger] = {touch.position, frame, std::nullopt,
-                                           m_history.empty() ? look : m_history.back(), ambient, Blinking(look)};
+                m_pending[touch.finger] = {touch.position, frame,
+                                           std::nullopt,   m_history.empty() ? look : m_history.back(),
+                                           ambient,        Blinking(look)};
             } else if (touch.phase == TouchPhase::Ended && m_pending.contains(touch.finger)) {
                 m_pending[touch.finger].ended = frame;
             }

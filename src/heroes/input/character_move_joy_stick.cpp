@@ -15,7 +15,7 @@ namespace {
 // millimetre.
 constexpr float kDeadZone = 30.0f;        // about 2 mm from where the finger landed, so a resting thumb stays put
 constexpr float kFlickDistance = 130.0f;  // about 8 mm: a short, quick swipe of the thumb
-constexpr float kFlickSeconds = 0.2f;      // real time from landing to lifting, so that a hit-stop cannot stretch it
+constexpr float kFlickSeconds = 0.2f;     // real time from landing to lifting, so that a hit-stop cannot stretch it
 constexpr std::string_view kBurstNotReady = "UI_BURST_NOT_READY";
 
 /// A drag begun on a black bar beside the picture shows its stick at the picture's edge.
