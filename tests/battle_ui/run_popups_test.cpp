@@ -41,6 +41,16 @@ TEST_F(RunPopups, ARevealThatIsCutShortPaysEachDropOnce) {
     EXPECT_EQ(UserData::GetGoodsItemCount(2), 4);
 }
 
+TEST_F(RunPopups, ADefeatWithNoSpoilsSaysThatNothingWasFound) {
+    for (const bool found : {false, true}) {
+        Enter();
+        UserData::s_dicDropItem.clear();
+        if (found) UserData::s_dicDropItem[1] = 2;
+        hud()->ShowGameOver();
+        EXPECT_EQ(Part<Text>(Panel<UIPanelPopupGameOver>(), "Warning")->text().empty(), found) << found;
+    }
+}
+
 TEST_F(RunPopups, QuittingOnEitherEndOfARunOrLeavingItKeepsAllItsDrops) {
     const std::pair<const char*, std::function<void()>> ends[] = {
         {"victory", [] { hud()->ShowBattleResult(0); }},

@@ -51,13 +51,11 @@ TEST_F(Tutorials, TheComboLessonTakesADoubleTapOnlyAfterTheBadgeHasShaken) {
     const Ref<BasePopup> lesson = Open<UIPanelPopupTuto10Combo>(0.0f);
     Touch(kMiddle);
     StepSeconds(2.6f);
-    // The lesson holds the game still, yet two taps a second apart are no double tap.
-    Touch(kMiddle);
-    StepSeconds(1.0f);
+    EXPECT_TRUE(lesson->_activeSelf()) << "a tap while the badge shook counted";
+    // The lesson holds the game still: two taps a second apart are a double tap, as a slow newcomer makes it.
     Touch(kMiddle);
     StepSeconds(1.0f);
     EXPECT_TRUE(lesson->_activeSelf());
-    Touch(kMiddle);
     Touch(kMiddle);
     EXPECT_FALSE(lesson->_activeSelf());
     EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::ActiveSkill);

@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "battle_ui/tutorials/gesture_tutorials.h"
 #include "dungeon/run/in_game_manager.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
@@ -76,7 +77,26 @@ std::set<std::string> Changes(const Look& a, const Look& b) {
     return changed;
 }
 
-/// Whether a finger put down anywhere on the screen would reach something that answers it.
+/// The keys of what shows in only one of two looks.
+std::set<std::string> Comings(const Look& a, const Look& b) {
+    std::set<std::string> changed;
+    for (const auto& [key, seen] : a) {
+        if (!b.contains(key)) changed.insert(key);
+    }
+    for (const auto& [key, seen] : b) {
+        if (!a.contains(key)) changed.insert(key);
+    }
+    return changed;
+}
+
+/// A lesson answers a tap beside what it asks for with a shake: an answer, but nothing to do.
+bool OnlyNudgesALesson(const Component& component) {
+    const auto* relay = dynamic_cast<const PointerRelay*>(&component);
+    const Ref<Transform> lesson = component.transform()->parent();
+    return relay && !relay->WantsDrag() && lesson && lesson->GetComponent<LessonNudge>();
+}
+
+/// Whether a finger put down anywhere on the screen would reach something that it can do.
 bool HasSomethingToTouch() {
     constexpr int kColumns = 9;
     constexpr int kRows = 16;
@@ -88,8 +108,9 @@ bool HasSomethingToTouch() {
             for (Ref<Transform> at = hit->transform(); at; at = at->parent()) {
                 const auto& components = at->object()->components();
                 if (std::ranges::any_of(components, [](const Component* component) {
-                        return component->isActiveAndEnabled() && (dynamic_cast<const PointerHandler*>(component) ||
-                                                                   dynamic_cast<const DragHandler*>(component));
+                        return component->isActiveAndEnabled() && !OnlyNudgesALesson(*component) &&
+                               (dynamic_cast<const PointerHandler*>(component) ||
+                                dynamic_cast<const DragHandler*>(component));
                     })) {
                     return true;
                 }
@@ -131,12 +152,22 @@ bool OnLargePanel(Ref<SceneObject> text) {
     return false;
 }
 
+/// What a text covers: the plate it is written on, as a speech bubble's, or else its own ink.
+Rect CoverOf(Ref<SceneObject> text, const Rect& ink) {
+    const Ref<Transform> plate = text->transform()->parent();
+    const Graphic* graphic = plate ? plate->object()->FindComponent<Graphic>() : nullptr;
+    if (!graphic || !graphic->enabled() || graphic->color().a < kOpaque) return ink;
+    const Rect rect = plate->object()->rectTransform()->screenRect();
+    return Area(rect) < kLargePanelShare * kScreenWidth * kScreenHeight ? rect : ink;
+}
+
 struct PendingTouch {
     Vector2 position;
     int64_t began = 0;
     std::optional<int64_t> ended;
     Look before;
-    std::set<std::string> ambient;
+    std::set<std::string> ambient;         // what changed by itself
+    std::set<std::string> ambientComings;  // what comes and goes by itself
 };
 
 /// Follows the game frame by frame once `watch newcomer` has been read.
@@ -145,22 +176,26 @@ public:
     void Frame(Run& run) {
         const int64_t frame = run.frames();
         const Look look = LookAtScreen();
-        std::set<std::string> ambient;
-        for (const Look& earlier : m_history) ambient.merge(Changes(earlier, look));
-
         for (const Touch& touch : input::touches()) {
             // The automatic player's touches are its own choice, not a new player's; what it meets is still watched.
             if (touch.phase == TouchPhase::Began && !run.automatic()) {
-                m_pending[touch.finger] = {touch.position, frame, std::nullopt,
-                                           m_history.empty() ? look : m_history.back(), ambient};
+                std::set<std::string> ambient;
+                for (const Look& earlier : m_history) ambient.merge(Changes(earlier, look));
+                m_pending[touch.finger] = {touch.position, frame,
+                                           std::nullopt,   m_history.empty() ? look : m_history.back(),
+                                           ambient,        Blinking(look)};
             } else if (touch.phase == TouchPhase::Ended && m_pending.contains(touch.finger)) {
                 m_pending[touch.finger].ended = frame;
             }
         }
         std::erase_if(m_pending, [&](const auto& entry) {
             const PendingTouch& pending = entry.second;
+            // A line that was still typing, or an arrow that bobs, answers by going away.
             std::set<std::string> changed = Changes(pending.before, look);
-            std::erase_if(changed, [&](const std::string& key) { return pending.ambient.contains(key); });
+            const std::set<std::string> comings = Comings(pending.before, look);
+            std::erase_if(changed, [&](const std::string& key) {
+                return comings.contains(key) ? pending.ambientComings.contains(key) : pending.ambient.contains(key);
+            });
             if (!changed.empty()) return true;
             if (pending.ended && frame - *pending.ended > kAnswerFrames) {
                 throw Failure("a touch at {:.0f} {:.0f} (frame {}) was answered by nothing on the screen for {} s",
@@ -181,6 +216,21 @@ public:
     }
 
 private:
+    /// What came and went again within the half second: it blinks by itself. What only came, as a bubble that has
+    /// just typed its short line, answers a touch by going away.
+    std::set<std::string> Blinking(const Look& look) const {
+        std::map<std::string, int> turns;
+        for (size_t at = 0; at < m_history.size(); ++at) {
+            const Look& next = at + 1 < m_history.size() ? m_history[at + 1] : look;
+            for (const std::string& key : Comings(m_history[at], next)) ++turns[key];
+        }
+        std::set<std::string> blinking;
+        for (const auto& [key, count] : turns) {
+            if (count >= 2) blinking.insert(key);
+        }
+        return blinking;
+    }
+
     static void LookAtTexts() {
         for (const std::string& problem : TextProblems()) {
             if (problem.find("overlaps") != std::string::npos) throw Failure("a text {}", problem);
@@ -189,7 +239,8 @@ private:
         if (!fighter) return;
         for (const auto& [object, ink] : ShownTextInk()) {
             if (OnLargePanel(object)) continue;
-            const Rect common{glm::max(ink.min, fighter->min), glm::min(ink.max, fighter->max)};
+            const Rect cover = CoverOf(object, ink);
+            const Rect common{glm::max(cover.min, fighter->min), glm::min(cover.max, fighter->max)};
             if (Area(common) > kCoveredShare * Area(*fighter)) {
                 throw Failure("the text {} lies over the fighter", object->path());
             }

@@ -4,6 +4,12 @@
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 
+namespace {
+
+constexpr std::string_view kNothingFound = "UI_RUN_NOTHING_FOUND";
+
+}  // namespace
+
 void UIPanelPopupGameOver::Describe(Schema<UIPanelPopupGameOver>& schema) {
     schema.Inherit<BasePopup>();
     schema.Required("Warring", &UIPanelPopupGameOver::Warring);
@@ -26,7 +32,8 @@ void UIPanelPopupGameOver::Start() {
 
 void UIPanelPopupGameOver::SetData() {
     Show(btnRestart, false);
-    Warring->text("");
+    // An empty well of spoils reads as something that failed to show.
+    Warring->text(UserData::s_dicDropItem.empty() ? Localized(kNothingFound) : "");
     for (const auto& [id, count] : std::exchange(UserData::s_dicDropItem, {})) {
         const Ref<UISlotResultDropItem> slot = Instantiate(slotDropItem, {.parent = gridItem});
         Show(slot, true);

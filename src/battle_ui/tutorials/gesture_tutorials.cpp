@@ -82,10 +82,10 @@ void DoubleTapTutorial::Start() {
 }
 
 void DoubleTapTutorial::DoubbleClick() {
-    // Real time, as the fight's double tap counts it: the lesson holds the game still, and in game time any two taps,
-    // however far apart, would make a pair.
-    if (Clock::realTime() >= timerForDoubleClick) {
-        timerForDoubleClick = Clock::realTime() + DoubleClickDelayTime;
+    // On the game's clock, which the lesson holds still: any second tap after the first makes the pair, so that a
+    // newcomer who reads "Tap twice" and taps twice, however slowly, is answered.
+    if (Clock::time() >= timerForDoubleClick) {
+        timerForDoubleClick = Clock::time() + DoubleClickDelayTime;
         // The first tap of the two shows that it was seen.
         if (const Ref<LessonNudge> nudge = object()->GetComponent<LessonNudge>()) nudge->Nudge();
         return;

@@ -44,7 +44,7 @@ private:
 
     virtual void UseSkill() = 0;
 
-    float timerForDoubleClick = 0.0f;  // the real time until which a second tap counts
+    float timerForDoubleClick = 0.0f;  // the game time until which a second tap counts
     float DoubleClickDelayTime = 0.25f;
     Ref<SceneObject> objBtn;
     Ref<SceneObject> ObjCombo;

@@ -52,8 +52,20 @@ void StagePortalNormal::LeaveFloor() {
     popup->eventClose = Bind(this, [] { LoadNextFloor(); });
 }
 
+void StagePortal::Describe(Schema<StagePortal>& schema) {
+    schema.Inherit<ObjectTrigger>();
+    schema.Optional("hintKey", &StagePortal::hintKey);
+}
+
+void StagePortal::Start() {
+    // Walking through the light only offers the key for a moment: a player who lingers is told to stop in it.
+    if (!hintKey.empty()) StartRoutine(object_action::HintWhileNear(GetComponent<BoxCollider>(), hintKey));
+}
+
 void StagePortal::ActiveEvent() {
     ObjectTrigger::ActiveEvent();
+    // Once: the hint falls silent, and the fade cannot be begun twice.
+    if (const Ref<BoxCollider> volume = GetComponent<BoxCollider>()) volume->enabled(false);
     const Ref<UIGameManager> hud = UIGameManager::Instance();
     hud->FadeIn(Bind(hud, &UIGameManager::ShowNextStoryStage));
 }

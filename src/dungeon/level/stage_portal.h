@@ -21,5 +21,12 @@ private:
 /// The exit of a story stage, used through the context button.
 class StagePortal : public ObjectTrigger {
 public:
+    static void Describe(Schema<StagePortal>& schema);
+
     void ActiveEvent() override;
+
+private:
+    void Start() override;
+
+    std::string hintKey;  // what the companion tells a player who lingers by the exit; nothing when empty
 };

@@ -1,12 +1,22 @@
 #include "dungeon/objects/object_trigger.h"
 
+#include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/ui_game_manager.h"
+#include "battle_ui/popup/ui_helpers.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/base/yield_instruction_cache.h"
 #include "foundation/common/utility.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/physics/collider.h"
+
+namespace {
+
+constexpr float kHintRange = 7.0f;         // metres from the volume's middle
+constexpr float kFirstHintSeconds = 6.0f;  // spent near it, out of a scripted moment
+constexpr float kHintRepeatSeconds = 12.0f;
+
+}  // namespace
 
 void ObjectTrigger::Describe(Schema<ObjectTrigger>& schema) {
     schema.Command("ActiveEvent", &ObjectTrigger::ActiveEvent);
@@ -44,4 +54,22 @@ void object_action::End() {
 Routine object_action::After(float seconds, Callback<> callback) {
     co_await YieldInstructionCache::WaitForSeconds(seconds);
     Utility::SafeInvoke(callback);
+}
+
+Routine object_action::HintWhileNear(Ref<BoxCollider> volume, std::string key) {
+    const Vector3 spot = math::Flat(volume->transform()->TransformPoint(volume->center()));
+    float waited = 0.0f;
+    float due = kFirstHintSeconds;
+    while (volume->enabled()) {
+        co_await Wait::NextFrame();
+        const Ref<AproPlayer> apro = InGameManager::Instance()->m_Player;
+        if (!apro || apro->curState() == AproPlayer::PlayerState::Story) continue;
+        if (glm::distance(math::Flat(apro->_position()), spot) > kHintRange) continue;
+        waited += Clock::deltaTime();
+        if (waited < due || !volume->enabled()) continue;
+        if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+            feed->ShowMessageAisha(Localized(key));
+        }
+        due = waited + kHintRepeatSeconds;
+    }
 }

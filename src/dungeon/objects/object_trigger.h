@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 
+class BoxCollider;
+
 /// Base of the objects that the fighter uses through the HUD's context button, which shows while he is in their volume.
 class ObjectTrigger : public Component {
 public:
@@ -26,4 +28,7 @@ void Begin(Ref<Transform> target);
 /// Ends his pose and gives the joystick back.
 void End();
 Routine After(float seconds, Callback<> callback);
+/// Has the companion say `key` to a player who stays near `volume` for a while, out of a scripted moment, and again
+/// now and then, until the volume is switched off.
+Routine HintWhileNear(Ref<BoxCollider> volume, std::string key);
 }  // namespace object_action

@@ -1,8 +1,6 @@
 #include "dungeon/objects/simple_objects.h"
 
-#include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/ui_game_manager.h"
-#include "battle_ui/popup/ui_helpers.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/device/sound_manager.h"
 #include "heroes/apro/apro_player.h"
@@ -18,9 +16,6 @@ constexpr float kShakeSeconds = 0.2f;
 constexpr float kStoneShake = 0.1f;
 constexpr float kWallShake = 0.25f;
 constexpr std::string_view kStoneSound = "GroundRock";
-constexpr float kHintRange = 7.0f;         // metres from where to stand
-constexpr float kFirstHintSeconds = 6.0f;  // spent near the stone, out of a scripted moment
-constexpr float kHintRepeatSeconds = 12.0f;
 
 Vector3 Direction(ObjectStoneMove::EDIRMOVE way) {
     using enum ObjectStoneMove::EDIRMOVE;
@@ -41,25 +36,7 @@ void ObjectStoneMove::Describe(Schema<ObjectStoneMove>& schema) {
 }
 
 void ObjectStoneMove::Start() {
-    if (!hintKey.empty()) StartRoutine(IHint());
-}
-
-Routine ObjectStoneMove::IHint() {
-    const Vector3 spot = math::Flat(transform()->TransformPoint(boxCol->center()));
-    float waited = 0.0f;
-    float due = kFirstHintSeconds;
-    while (boxCol->enabled()) {
-        co_await Wait::NextFrame();
-        const Ref<AproPlayer> apro = InGameManager::Instance()->m_Player;
-        if (!apro || apro->curState() == AproPlayer::PlayerState::Story) continue;
-        if (glm::distance(math::Flat(apro->_position()), spot) > kHintRange) continue;
-        waited += Clock::deltaTime();
-        if (waited < due || !boxCol->enabled()) continue;
-        if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
-            feed->ShowMessageAisha(Localized(hintKey));
-        }
-        due = waited + kHintRepeatSeconds;
-    }
+    if (!hintKey.empty()) StartRoutine(object_action::HintWhileNear(boxCol, hintKey));
 }
 
 void ObjectStoneMove::ActiveEvent() {

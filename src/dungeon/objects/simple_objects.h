@@ -18,8 +18,6 @@ public:
 private:
     void Start() override;
     void Slide();
-    /// A player who has not found the kick after some time near the stone hears how from the companion.
-    Routine IHint();
 
     EDIRMOVE eMoveDir = EDIRMOVE::eFORWARD;  // along the axes of the stone's parent
     Ref<SceneObject> objStoneMove;

@@ -11,12 +11,12 @@
 
 namespace {
 
-// Measured on the 1080-pixel-wide screen, which a phone spans in about 68 mm: 16 pixels to the millimetre.
+// Measured on the 1080-pixel-wide screen, which a phone 390 points wide spans in about 65 mm: 17 pixels to the
+// millimetre.
 constexpr float kDeadZone = 30.0f;        // about 2 mm from where the finger landed, so a resting thumb stays put
 constexpr float kFlickDistance = 130.0f;  // about 8 mm: a short, quick swipe of the thumb
-constexpr float kFlickSeconds = 0.2f;
-constexpr std::string_view kBurstNotReady =
-    "UI_BURST_NOT_READY";  // real time from landing to lifting, so that a hit-stop cannot stretch it
+constexpr float kFlickSeconds = 0.2f;     // real time from landing to lifting, so that a hit-stop cannot stretch it
+constexpr std::string_view kBurstNotReady = "UI_BURST_NOT_READY";
 
 /// A drag begun on a black bar beside the picture shows its stick at the picture's edge.
 Vector3 OnScreen(const Vector3& point) {
@@ -90,7 +90,10 @@ void CharacterMoveJoyStick::OnClickPointerDown() {
 void CharacterMoveJoyStick::DoubbleClick() {
     if (!m_aniPlayer || m_aniPlayer->AutoPlay()) return;
     // Real time, as a finger keeps it: a hit-stop slows the game to a tenth, which would make any two taps a pair.
-    if (Clock::realTime() < timerForDoubleClick) {
+    // From the first finger lifting to the second landing, as phones count it, so that how long the second tap rests
+    // on the glass takes nothing from the pause between the two.
+    if (timePressStarted < timerForDoubleClick) {
+        timerForDoubleClick = 0.0f;  // a third tap begins a new pair
         // Once a floor, a double tap with no burst readied says what readies one.
         if (!m_aniPlayer->IsBurstReady() && !std::exchange(m_hasToldOfBurst, true)) {
             if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {

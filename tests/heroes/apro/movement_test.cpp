@@ -61,6 +61,29 @@ TEST_F(AproMovement, TheWalkCountsFromWhereTheFingerLanded) {
     }
 }
 
+TEST_F(AproMovement, ADoubleTapCountsFromTheFirstLiftToTheSecondLanding) {
+    const auto tap = [](int heldFrames) {
+        input::Press({540, 600});
+        Step(heldFrames);
+        input::Release();
+        Step();
+    };
+    // A finger rests a tenth of a second or two on the glass for each tap.
+    const struct {
+        int heldFrames;
+        int pauseFrames;
+        bool bursts;
+    } cases[] = {{6, 14, true}, {12, 14, true}, {6, 22, false}};
+    for (const auto& [heldFrames, pauseFrames, bursts] : cases) {
+        apro()->SetBurstSkill(true);
+        tap(heldFrames);
+        Step(pauseFrames);
+        tap(heldFrames);
+        EXPECT_EQ(!apro()->isBurstSkill, bursts) << heldFrames << " frames held, " << pauseFrames << " between";
+        StepSeconds(3.0f);
+    }
+}
+
 TEST_F(AproMovement, HidingTheStickEndsItsDrag) {
     Pull({0, 100});
     Step(2);

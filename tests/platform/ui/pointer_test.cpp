@@ -105,13 +105,20 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     }
     Step(4);
     EXPECT_EQ(m_clicks, 3);
+    // A mouse click whose button goes down and up between two frames, as a window delivers a quick click.
+    input::MoveMouse(kMiddle);
+    input::SetMouseButton(0, true);
+    input::MoveMouse(kMiddle);
+    input::SetMouseButton(0, false);
+    Step(3);
+    EXPECT_EQ(m_clicks, 4);
 
     button->interactable(false);
     Stroke({kMiddle});
     button->interactable(true);
     button->object()->AddComponent<CanvasGroup>()->interactable(false);
     Stroke({kMiddle});
-    EXPECT_EQ(m_clicks, 3);
+    EXPECT_EQ(m_clicks, 4);
 }
 
 TEST_F(PointerTest, AHandlerMayDestroyItsWholeCanvas) {

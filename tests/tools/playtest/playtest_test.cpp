@@ -35,6 +35,12 @@ TEST_F(PlaytestTest, AFailureSaysWhereAndWhyAndLeavesAPicture) {
     }
 }
 
+TEST_F(PlaytestTest, TheNewcomersWatchFailsOnATouchThatNothingAnswers) {
+    EXPECT_THAT(Play("watch newcomer\ntap Disabled\nwait 1.5").failure, HasSubstr("was answered by nothing"));
+    EXPECT_TRUE(std::filesystem::remove(m_folder.path() / "try_failed.png"));
+    EXPECT_EQ(Play("watch newcomer\ntap Open\nwait 1.5").failure, "");
+}
+
 TEST_F(PlaytestTest, AMalformedLineIsRejectedBeforeTheGameStarts) {
     for (const std::string_view line :
          {"tpa Open", "wait soon", "wait 1 2", "tap 100", "print luck", "expect time = 1", "set time 3", "tap \"Open",
