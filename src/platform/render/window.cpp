@@ -69,9 +69,10 @@ void KeepLibrariesLoaded() {
 #endif
 }
 
-/// Where the driver draws in software, its swap sends the whole picture through the display's socket. The window's own
-/// surface shares its memory with the display instead.
+/// Where the driver draws in software on an X display, its swap sends the whole picture through the display's socket.
+/// The window's own surface shares its memory with the display instead.
 bool ShowsThroughSurface() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
     if (const char* choice = std::getenv("GRAVELIGHT_PRESENT")) return std::string_view(choice) != "swap";
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
@@ -88,10 +89,11 @@ struct Window::SurfacePresenter {
     // which may come at the address of the old.
     std::tuple<SDL_Surface*, void*, int, int> cleared{};
 
-    /// `box` is in the window's pixels from its bottom left.
-    bool Show(SDL_Window* window, const Rect& box, bool withDepth) {
+    bool Show(SDL_Window* window, bool withDepth) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface || surface->format->BytesPerPixel != 4) return false;
+        // Of the surface itself, which the picture must not overrun, whatever size the driver reports for drawing.
+        const Rect box = Letterbox(Vector2(surface->w, surface->h));
         const glm::ivec2 size(box.size());
         const glm::ivec2 corner(box.min);
         if (!picture || picture->width() != size.x || picture->height() != size.y) {
@@ -277,15 +279,15 @@ void Window::Draw() {
     const int swapInterval = frame_loop::pacing().verticalSync ? 1 : 0;
     if (std::exchange(m_swapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
 
+    if (m_presenter) {
+        if (m_presenter->Show(m_window, m_hasDepth)) return;
+        Log::Warning("The window's surface cannot show the picture ({}); it is swapped in instead.", SDL_GetError());
+        m_presenter.reset();
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     const Rect box = Letterbox(Vector2(width, height));
-    if (m_presenter) {
-        if (m_presenter->Show(m_window, box, m_hasDepth)) return;
-        Log::Warning("The window's surface cannot show the picture ({}); it is swapped in instead.", SDL_GetError());
-        m_presenter.reset();
-    }
     // Straight into the window's framebuffer, which is cleared whole, so that the bars beside the picture are black.
     render::DrawFrame(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth));
     SDL_GL_SwapWindow(m_window);
