@@ -30,7 +30,7 @@ FramePacer::Turn FramePacer::Next(Time now) {
     return {start, draw};
 }
 
-RealTimeLoop::RealTimeLoop() : m_window({.title = "Gravelight"}), m_speakers(AudioDevice::Open()) {}
+RealTimeLoop::RealTimeLoop() : m_speakersOpening(std::in_place), m_window({.title = "Gravelight"}) {}
 
 void RealTimeLoop::Step() {
     const FramePacer::Turn turn = m_pacer.Next(std::chrono::steady_clock::now());
@@ -58,4 +58,10 @@ void RealTimeLoop::StepOne(const FramePacer::Turn& turn) {
         ++m_drawnFrames;
     }
     while (!m_drawn.empty() && now - m_drawn.front() >= std::chrono::seconds(1)) m_drawn.pop_front();
+    if (m_speakersOpening) {
+        if (std::optional<std::unique_ptr<AudioDevice>> speakers = m_speakersOpening->Take()) {
+            m_speakers = std::move(*speakers);
+            m_speakersOpening.reset();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "platform/audio/audio_device.h"
 #include "platform/render/window.h"
@@ -46,6 +47,7 @@ public:
 private:
     void StepOne(const FramePacer::Turn& turn);
 
+    std::optional<AudioDevice::Opening> m_speakersOpening;  // from before the window opens until the first frames
     Window m_window;
     std::unique_ptr<AudioDevice> m_speakers;
     FramePacer m_pacer;

@@ -55,6 +55,30 @@ await 'slider:Volume'
 window=$(xdotool search --name '^Gravelight$')
 # Too wide for the picture, which is then half size with a bar of 230 pixels on either side.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 960
+# The share of the window's pixels that are lit, in the columns from LEFT to RIGHT (of the window's pixels).
+lit() {
+    xwd -silent -id "$window" | python3 -c '
+import struct, sys
+left, right = int(sys.argv[1]), int(sys.argv[2])
+data = sys.stdin.buffer.read()
+header = struct.unpack(">25I", data[:100])
+size, height, order, line, colours, masks = header[0], header[5], header[7], header[12], header[19], header[14:17]
+pixels = data[size + 12 * colours:]
+lit = total = 0
+for y in range(0, height, 8):
+    for x in range(left, right, 8):
+        value = int.from_bytes(pixels[y * line + 4 * x:y * line + 4 * x + 4], "big" if order else "little")
+        total += 1
+        lit += any((value & mask) * 255 // mask > 24 for mask in masks)
+print(lit * 100 // total)' "$1" "$2"
+}
+# Shown afresh at the new size, with black bars where the picture was before.
+for _ in {1..100}; do
+    (($(lit 250 750) > 50 && $(lit 0 220) + $(lit 780 1000) == 0)) && break
+    sleep 0.1
+done
+(($(lit 250 750) > 50)) || fail "the window shows little of the picture: $(lit 250 750) % lit"
+(($(lit 0 220) + $(lit 780 1000) == 0)) || fail "the bars beside the picture are not black"
 point() { xdotool mousemove --window "$window" $((230 + $1 / 2)) $((960 - $2 / 2)); }
 
 point 200 1580 && xdotool click 1

@@ -201,13 +201,32 @@ AudioDevice* AudioDevice::Current() {
     return currentDevice;
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    std::unique_ptr<State> state = State::On(alcOpenDevice(nullptr), {});
+AudioDevice::Opening::Opening()
+#ifdef __EMSCRIPTEN__
+    // The browser's build has no threads; it opens at the first `Take`.
+    : m_state(std::async(std::launch::deferred, [] { return State::On(alcOpenDevice(nullptr), {}); })) {
+#else
+    : m_state(std::async(std::launch::async, [] { return State::On(alcOpenDevice(nullptr), {}); })) {
+#endif
+}
+
+AudioDevice::Opening::~Opening() {
+    if (m_state.valid()) m_state.wait();
+}
+
+std::optional<std::unique_ptr<AudioDevice>> AudioDevice::Opening::Take() {
+    if (!m_state.valid() || m_state.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        return std::nullopt;
+    }
+    std::unique_ptr<State> state = m_state.get();
     if (!state) {
         Log::Info("There is no sound device; the game runs silent.");
-        return nullptr;
+        return std::unique_ptr<AudioDevice>();
     }
-    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
+    auto device = std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
+    // From their start: the device comes within the first frames, before anything could be heard of them.
+    audio::mixer().StartOn(*device);
+    return device;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {

@@ -65,6 +65,10 @@ VoiceId Mixer::Start(Voice voice) {
     return id;
 }
 
+void Mixer::StartOn(AudioDevice& device) const {
+    for (const Voice& voice : m_voices) device.Start(voice);
+}
+
 void Mixer::ShareOut() {
     const double newest = m_voices.back().began;
     const auto together = [newest](const Voice& voice) {

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_clip.h"
 
+class AudioDevice;
 class AudioSource;
 class ComponentRegistry;
 
@@ -60,6 +61,9 @@ public:
     /// How often the clip of this name appears in the history.
     int TimesPlayed(std::string_view name) const;
     bool IsPlaying(std::string_view name) const;
+
+    /// Starts the voices that play on a device that has just opened.
+    void StartOn(AudioDevice& device) const;
 
     // For `AudioSource`.
     VoiceId Start(Voice voice);

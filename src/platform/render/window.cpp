@@ -1,11 +1,17 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <span>
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
 #endif
 
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl.h"
@@ -63,7 +69,90 @@ void KeepLibrariesLoaded() {
 #endif
 }
 
+/// Where the driver draws in software on an X display, its swap sends the whole picture through the display's socket.
+/// The window's own surface shares its memory with the display instead.
+bool ShowsThroughSurface() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    if (const char* choice = std::getenv("GRAVELIGHT_PRESENT")) return std::string_view(choice) != "swap";
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
+
+/// Draws each frame into a picture of its own, reads it back and copies it into the window's surface.
+struct Window::SurfacePresenter {
+    std::optional<gl::RenderTarget> picture;
+    std::vector<uint32_t> pixels;  // as read back, the bottom row first
+    // The surface whose bars beside the picture were last made black. SDL makes a new one when the window is resized,
+    // which may come at the address of the old.
+    std::tuple<SDL_Surface*, void*, int, int> cleared{};
+
+    bool Show(SDL_Window* window, bool withDepth) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface || surface->format->BytesPerPixel != 4) return false;
+        // Of the surface itself, which the picture must not overrun, whatever size the driver reports for drawing.
+        const Rect box = Letterbox(Vector2(surface->w, surface->h));
+        const glm::ivec2 size(box.size());
+        const glm::ivec2 corner(box.min);
+        if (!picture || picture->width() != size.x || picture->height() != size.y) {
+            picture.emplace(size.x, size.y, withDepth);
+            pixels.assign(static_cast<size_t>(size.x) * size.y, 0);
+        }
+        render::DrawFrame(*picture);
+
+        const SDL_PixelFormat& format = *surface->format;
+        const bool sameOrder = format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
+        const bool readsInOrder = sameOrder && ReadsBlueFirst();
+        picture->Bind();
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, size.x, size.y, readsInOrder ? kBlueGreenRedAlpha : GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+
+        const bool fresh = std::exchange(cleared, {surface, surface->pixels, surface->w, surface->h}) !=
+                           std::tuple(surface, surface->pixels, surface->w, surface->h);
+        if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        const int top = surface->h - corner.y - size.y;
+        for (int row = 0; row < size.y; ++row) {
+            const uint32_t* from = pixels.data() + static_cast<size_t>(size.y - 1 - row) * size.x;
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                   static_cast<size_t>(top + row) * surface->pitch) +
+                       corner.x;
+            if (readsInOrder && format.Amask == 0) {
+                std::memcpy(to, from, static_cast<size_t>(size.x) * sizeof(uint32_t));
+            } else if (readsInOrder) {
+                for (int x = 0; x < size.x; ++x) to[x] = from[x] | format.Amask;
+            } else {
+                Convert(format, std::span(from, size.x), to);
+            }
+        }
+        const SDL_Rect shown{corner.x, top, size.x, size.y};
+        return (fresh ? SDL_UpdateWindowSurface(window) : SDL_UpdateWindowSurfaceRects(window, &shown, 1)) == 0;
+    }
+
+    static constexpr GLenum kBlueGreenRedAlpha = 0x80E1;  // of the extension below
+
+    static bool ReadsBlueFirst() {
+        static const bool offered = [] {
+            const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+            return extensions && std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
+        }();
+        return offered;
+    }
+
+    /// From red, green, blue and alpha in memory to the surface's order, opaque: the world leaves its glow in the
+    /// alpha.
+    static void Convert(const SDL_PixelFormat& format, std::span<const uint32_t> from, uint32_t* to) {
+        const int red = std::countr_zero(format.Rmask);
+        const int green = std::countr_zero(format.Gmask);
+        const int blue = std::countr_zero(format.Bmask);
+        for (const uint32_t pixel : from) {
+            *to++ = ((pixel & 0xffu) << red) | (((pixel >> 8) & 0xffu) << green) | (((pixel >> 16) & 0xffu) << blue) |
+                    format.Amask;
+        }
+    }
+};
 
 Window::Window(const Options& options) {
     if (IsOpen()) throw std::logic_error("a window is open already");
@@ -90,6 +179,8 @@ void Window::Open(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // The window's surface then lies in memory shared with the display, not in a texture of SDL's own renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     // With no display SDL falls back to a driver that shows nothing. That is only right when it was asked for.
     const bool driverChosen = options.offscreen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
@@ -120,10 +211,12 @@ void Window::Open(const Options& options) {
     SDL_SetWindowMinimumSize(m_window, WidthFor(kSmallestHeight), kSmallestHeight);
     SDL_StopTextInput();
     gl::ContextOpened();
+    if (!options.offscreen && ShowsThroughSurface()) m_presenter = std::make_unique<SurfacePresenter>();
 }
 
 void Window::Close() {
     if (__has_feature(address_sanitizer)) KeepLibrariesLoaded();
+    m_presenter.reset();
     gl::ContextClosed();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -186,6 +279,11 @@ void Window::Draw() {
     const int swapInterval = frame_loop::pacing().verticalSync ? 1 : 0;
     if (std::exchange(m_swapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
 
+    if (m_presenter) {
+        if (m_presenter->Show(m_window, m_hasDepth)) return;
+        Log::Warning("The window's surface cannot show the picture ({}); it is swapped in instead.", SDL_GetError());
+        m_presenter.reset();
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/math.h"
@@ -38,8 +39,11 @@ private:
     Vector2 ToScreen(Vector2 fraction) const;
     Vector2 size() const;
 
+    struct SurfacePresenter;
+
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     int m_swapInterval = -1;
-    bool m_hasDepth = false;  // the framebuffer's
+    bool m_hasDepth = false;                        // the framebuffer's
+    std::unique_ptr<SurfacePresenter> m_presenter;  // where frames are shown through the window's surface
 };

@@ -75,6 +75,18 @@ TEST_F(AudioTest, ClipsRunOutInRealTimeWithOrWithoutADevice) {
     EXPECT_EQ(audio::mixer().TimesPlayed("tone440"), 2);
 }
 
+TEST_F(AudioTest, ADeviceThatOpensLateHearsTheVoicesAlreadyPlaying) {
+    const Ref<AudioSource> source = NewSource();
+    source->clip(Tone(440));
+    source->loop(true);
+    source->Play();
+    StepSeconds(0.1f);
+    const auto device = AudioDevice::OpenLoopback();
+    EXPECT_LT(Amplitude(Listen(*device, 0.1f), 440), kSilent);
+    audio::mixer().StartOn(*device);
+    EXPECT_GT(Amplitude(Listen(*device, 0.3f), 440), kHeard);
+}
+
 TEST_F(AudioTest, OneShotsOverlapAtTheirVolumesAndEndWithTheirSource) {
     const auto device = AudioDevice::OpenLoopback();
     const Ref<AudioSource> source = NewSource();
