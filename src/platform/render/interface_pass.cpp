@@ -23,7 +23,7 @@ struct Vertex {
 
 /// Neighbouring triangles that are drawn in one call.
 struct Batch {
-    const gl::Texture* texture;
+    const gl::Texture* texture;  // none for plain colours, which read no picture
     Rect clip;
     EffectValues effects;
     Rect area;  // of the graphic, where it has effects
@@ -53,7 +53,8 @@ public:
         const Vector2 magnification = sprite ? spriteSize / sprite->size * m_scale : Vector2();
         const Atlas::Region& region =
             sprite ? m_atlas->Find(*sprite, std::max(magnification.x, magnification.y)) : m_atlas->White();
-        const uint32_t first = Continue(region.texture);
+        // The effects' shader reads the white texel, which the colours' shader goes without.
+        const uint32_t first = Continue(sprite || m_effects != EffectValues() ? region.texture : nullptr);
         for (const VertexBuilder::Vertex& vertex : mesh.vertices) {
             Add(vertex.position, region.At(glm::clamp(vertex.uv, 0.0f, 1.0f)), vertex.color * m_color, {});
         }
@@ -153,7 +154,7 @@ private:
         for (size_t i = 0; i < m_batches.size(); ++i) {
             const Batch& batch = m_batches[i];
             UseShader(batch).Set("screenSize", screenSize);
-            batch.texture->Bind();
+            if (batch.texture) batch.texture->Bind();
             const glm::ivec2 min(glm::round(batch.clip.min * toPixels));
             const glm::ivec2 max(glm::round(batch.clip.max * toPixels));
             target.Scissor({min, max - min});
@@ -164,7 +165,9 @@ private:
 
     const gl::Shader& UseShader(const Batch& batch) const {
         const EffectValues& effects = batch.effects;
-        const gl::Shader& shader = effects == EffectValues() ? m_plainShader : m_effectShader;
+        const gl::Shader& shader = effects != EffectValues() ? m_effectShader
+                                   : batch.texture           ? m_plainShader
+                                                             : ColorShader();
         shader.Use();
         if (&shader == &m_effectShader) {
             shader.Set("area", Vector4(batch.area.center(), batch.area.size()));
@@ -177,7 +180,17 @@ private:
         return shader;
     }
 
+    /// Compiled when first needed, since a software driver compiles slowly and the first frame waits for it.
+    const gl::Shader& ColorShader() const {
+        if (!m_colorShader) {
+            m_colorShader.emplace("interface colours", interface_shaders::kVertex,
+                                  fmt::format("#define UNTEXTURED\n{}", interface_shaders::kFragment));
+        }
+        return *m_colorShader;
+    }
+
     gl::Shader m_plainShader{"interface", interface_shaders::kVertex, interface_shaders::kFragment};
+    mutable std::optional<gl::Shader> m_colorShader;
     gl::Shader m_effectShader{"interface effects", interface_shaders::kVertex,
                               fmt::format("#define EFFECTS\n{}", interface_shaders::kFragment)};
     gl::Geometry m_geometry{sizeof(Vertex),

@@ -25,7 +25,8 @@ void main() {
 )";
 
 // Colours are premultiplied. The effects are compiled in only where they are needed, because a driver that draws in
-// software pays for every branch.
+// software pays for every branch, and plain colours are drawn without reading the atlas, which it pays for at every
+// pixel.
 inline constexpr std::string_view kFragment = R"(
 uniform sampler2D atlas;
 in vec2 vPosition;
@@ -71,7 +72,11 @@ vec4 ApplyEffects(vec4 color) {
 #endif
 
 void main() {
+#ifdef UNTEXTURED
+    const vec4 texel = vec4(1.0);
+#else
     vec4 texel = texture(atlas, vUv);
+#endif
     float ink = clamp((texel.a - vStyle.y) * vStyle.x + 0.5, 0.0, 1.0);
     vec4 color = (vStyle.x > 0.0 ? vec4(ink) : texel) * vColor;
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), vStyle.z);

@@ -7,11 +7,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/shade.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 void ui::Install(ComponentRegistry& registry) {
-    registry.Add<Canvas, CanvasGroup, RectClip, Image, Text>();
+    registry.Add<Canvas, CanvasGroup, RectClip, Image, Shade, Text>();
     registry.Add<Button, Slider, ScrollView, PointerRelay>();
     registry.Add<RowLayout, ColumnLayout, GridLayout, TextFitter, IgnoreLayout>();
     registry.Add<ColorEffect, DissolveEffect, ShineEffect, TransitionEffect>();

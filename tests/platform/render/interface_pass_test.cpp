@@ -56,6 +56,10 @@ TEST_F(InterfacePassTest, DrawsFillsEffectsAndMeshes) {
         {"Image: {}, DissolveEffect: {effectFactor: 1, reverse: true}", "wwww"},
         {"Image: {}, TransitionEffect: {effectFactor: 0.5}", "hhhh"},
         {"Wedge: {}", "rr.r"},
+        // A shade's steps run from its bottom edge to its top.
+        {"Shade: {opacities: [1, 0]}", "w..w"},
+        {"Shade: {opacities: [0, 1, 0]}", ".ww."},
+        {"Shade: {opacities: [0.5]}", "hhhh"},
     };
     for (const auto& [components, expected] : cases) {
         const Ref<SceneObject> square = Square(components);
@@ -78,7 +82,8 @@ TEST_F(InterfacePassTest, KeepsBordersWhenStretchedFlippedAndFilled) {
     EXPECT_EQ(image->rectTransform()->size(), Vector2(40));
 }
 
-TEST_F(InterfacePassTest, ClipsAndDrawsPicturesAndTextInOneBatchAlsoAfterARestart) {
+// Plain colours are drawn apart, by a shader that reads no picture.
+TEST_F(InterfacePassTest, ClipsAndDrawsPicturesAndTextInOneBatchAndColoursInAnotherAlsoAfterARestart) {
     for (int game = 0; game < 2; ++game, Restart()) {
         const Ref<SceneObject> square = Square("RectClip: {}");
         for (const std::string_view child : {"Image: {sprite: ui/panel}", "Text: {text: 墓}", "Image: {}"}) {
@@ -87,7 +92,7 @@ TEST_F(InterfacePassTest, ClipsAndDrawsPicturesAndTextInOneBatchAlsoAfterARestar
                 ->SetParent(square->transform(), false);
         }
         EXPECT_EQ(Colors({{190, 190}, {210, 190}}), "w.");
-        EXPECT_EQ(render::InterfaceBatches(), 1);
+        EXPECT_EQ(render::InterfaceBatches(), 2);
     }
 }
 
