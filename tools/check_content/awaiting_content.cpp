@@ -3,6 +3,8 @@
 namespace check {
 
 // Each is described as placed by scenes, rooms or story steps, and no content that a player reaches holds it yet.
+// One a line, however few remain.
+// clang-format off
 const std::vector<std::string_view> kAwaitingContent = {
     "component AddGameDebuff",
     "component BattleArea",
@@ -22,15 +24,7 @@ const std::vector<std::string_view> kAwaitingContent = {
     "effect Fx_Poison_Debuff",
     "effect Fx_Thorn",
     "effect HitBlock",
-    "story command BossClear",
-    "story command FadeInBossStage",
-    "story command FadeInResult",
-    "story command SetTutoEvent",
-    "story command ShowEvetPotionShopPopup",
-    "story command StoryChapter_1_10",
-    "story command StoryChapter_1_6",
-    "story command StoryChapter_Boss",
-    "story command StoryChapter_Clear",
 };
+// clang-format on
 
 }  // namespace check
