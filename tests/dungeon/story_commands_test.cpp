@@ -5,6 +5,8 @@
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/popup/popup_ui.h"
 #include "battle_ui/run_popups/ui_panel_popup_game_over.h"
+#include "battle_ui/run_popups/ui_panel_popup_stage_map.h"
+#include "battle_ui/run_popups/ui_panel_popup_stage_result.h"
 #include "dungeon/dungeon_piece_test.h"
 #include "dungeon/story/event_area.h"
 #include "dungeon/story/event_story_trigger.h"
@@ -12,6 +14,7 @@
 #include "foundation/table/data_table_helper.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/effects.h"
+#include "playtest/arena.h"
 
 namespace {
 
@@ -216,45 +219,73 @@ TEST_F(StoryCommands, ThePotionShopOpensNothingAndAnswersAtOnce) {
     EXPECT_TRUE(aisha()->object()->activeSelf());
 }
 
-TEST_F(StoryCommands, TheTutorialStepIsWrittenToTheDevice) {
-    Play("SetTutoEvent");
-    StepSeconds(1.0f);
-    Restart();
-    DataTableHelper::Init();
-    UserData::Init();
-    EXPECT_EQ(UserData::User().curTutoEvent, StoryTutoEvent::FirstClearChapter_0);
+TEST_F(StoryCommands, TheTutorialStepMovesOnToTheDeviceAndNeverBack) {
+    const std::pair<StoryTutoEvent, StoryTutoEvent> cases[] = {
+        {StoryTutoEvent::FirstBattle, StoryTutoEvent::FirstClearChapter_0},
+        {StoryTutoEvent::FirstClearChapter_1, StoryTutoEvent::FirstClearChapter_1},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(EnumName(before));
+        UserData::SetNextStoryTuto(before);
+        Enter();
+        Play("SetTutoEvent");
+        StepSeconds(1.0f);
+        Restart();
+        DataTableHelper::Init();
+        UserData::Init();
+        EXPECT_EQ(UserData::User().curTutoEvent, after);
+        arena::PrepareGame();
+    }
 }
 
-TEST_F(StoryCommands, FadesCoverTheScreenAndSomeLeadToAScene) {
+TEST_F(StoryCommands, EveryWayOutOfAStoryStageSavesItsClearAndLeadsOn) {
+    using GameSate = CommonDefine::GameSate;
     struct Case {
         const char* call;
-        bool covers;
         bool heroStays;
-        const char* scene;  // the scene that follows, or none
-        std::optional<CommonDefine::GameSate> state;
+        const char* scene;  // that the next stage is played in at once, or none: the map comes first
+        std::optional<GameSate> state;
     };
-    using GameSate = CommonDefine::GameSate;
     const Case cases[] = {
-        {"FadeInResult", true, true, nullptr, {}},         {"StoryChapter_Clear", true, false, nullptr, {}},
-        {"FadeInBossStage", false, true, nullptr, {}},     {"StoryChapter_1_6", true, true, "Town", GameSate::Town},
-        {"StoryChapter_1_10", true, false, "Dungeon", {}}, {"StoryChapter_Boss", true, false, "Arena", {}},
+        {"FadeInResult", true, nullptr, {}},         {"StoryChapter_Clear", false, nullptr, {}},
+        {"FadeInBossStage", true, "Dungeon", {}},    {"StoryChapter_1_6", true, "Town", GameSate::Town},
+        {"StoryChapter_1_10", false, "Dungeon", {}}, {"StoryChapter_Boss", false, "Arena", {}},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.call);
-        Enter();
-        CommonDefine::curState = GameSate::Battle;
-        Play(each.call);
-        Step(8);
-        EXPECT_EQ(apro()->object()->activeSelf(), each.heroStays);
-        if (each.scene) {
-            ASSERT_TRUE(StepUntil([] { return !scene::Find("Scene"); }, 5.0f));
-            EXPECT_EQ(scene::Active().name(), each.scene);
-        } else {
-            StepSeconds(2.0f);
-            EXPECT_TRUE(scene::Find("Scene"));
-            EXPECT_EQ(Cover(), each.covers ? 1.0f : 0.0f);
+    constexpr int kChapter = 1;
+    constexpr int kBossStage = 4;
+    for (const int stage : {2, kBossStage}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} in stage {}", each.call, stage));
+            Enter();
+            UserData::SetStoryChapter(kChapter);
+            for (int before = 0; before < stage; ++before) UserData::GetStageData(before).IsClear = true;
+            UserData::s_CurStageIndex = stage;
+            CommonDefine::curState = GameSate::Battle;
+            Play(each.call);
+            Step(8);
+            EXPECT_EQ(apro()->object()->activeSelf(), each.heroStays);
+            EXPECT_FALSE(UserData::IsStoryChapterClear(kChapter, stage)) << "before the screen is covered";
+            if (each.scene && stage != kBossStage) {
+                ASSERT_TRUE(StepUntil([] { return !scene::Find("Scene"); }, 5.0f));
+                EXPECT_EQ(scene::Active().name(), each.scene);
+                // In the town, the chapter's next entry starts there.
+                if (each.state == GameSate::Town) UserData::SetStoryChapter(kChapter);
+                EXPECT_EQ(UserData::s_CurStageIndex, stage + 1);
+                EXPECT_EQ(CommonDefine::curState, each.state.value_or(GameSate::Battle));
+            } else {
+                // The stage's own end: the map, or after the boss the result, which leads to the town.
+                StepSeconds(2.0f);
+                EXPECT_TRUE(scene::Find("Scene"));
+                EXPECT_EQ(Cover(), 1.0f);
+                const Ref<BasePopup> next =
+                    stage == kBossStage ? PopupUI::Instance()->GetHiddenPanel<UIPanelPopupStageResult>().As<BasePopup>()
+                                        : PopupUI::Instance()->GetHiddenPanel<UIPanelPopupStageMap>().As<BasePopup>();
+                EXPECT_TRUE(next && next->IsOpen());
+                EXPECT_EQ(CommonDefine::curState, GameSate::Battle);
+            }
+            EXPECT_TRUE(UserData::IsStoryChapterClear(kChapter, stage));
+            UserData::User().dicStageData.clear();
         }
-        EXPECT_EQ(CommonDefine::curState, each.state.value_or(GameSate::Battle));
     }
 }
 

@@ -217,4 +217,35 @@ children: [{name: Food}, {name: Portal, active: false}, {name: Warning},
     EXPECT_TRUE(shown("Third") && shown("Portal"));
 }
 
+TEST_F(Bosses, TheFeedingBossRetchesAtTheFighterWhereverHeStandsAndOnlyNearHurtsHim) {
+    struct Case {
+        Vector3 fighter;  // from the lord, who faces north
+        bool hurt;
+    };
+    const Case cases[] = {{{0.0f, 0.0f, 2.5f}, true},
+                          {{-2.5f, 0.0f, -1.0f}, true},
+                          {{2.0f, 0.0f, -2.0f}, true},
+                          {{0.0f, 0.0f, -6.0f}, false},
+                          {{4.5f, 0.0f, 3.0f}, false}};
+    for (const uint64_t seed : {1, 2, 3}) {
+        for (const Case& row : cases) {
+            SCOPED_TRACE(fmt::format("seed {}, fighter at {} {}", seed, row.fighter.x, row.fighter.z));
+            RestartPeaceful(seed);
+            const Ref<SceneObject> lord = Build(R"(
+extends: monsters/story/FeedingBoss
+components:
+  BossEventAni: {foods: [./Food], objPortal: ./Portal, posionPlane: .}
+  PosionPlane: {objParticl: ./Warning, objPoisonPlane: [./Pool]}
+children: [{name: Food}, {name: Portal, active: false}, {name: Warning}, {name: Pool, active: false}])");
+            apro()->pathFinder->Warp(lord->transform()->position() + row.fighter);
+            Step();
+            UserData::HP(UserData::MaxHp());
+            lord->GetComponent<BossEventAni>()->PlayAniFoodEat();
+            StepSeconds(2.0f);
+            const float lost = UserData::MaxHp() - UserData::HP();
+            EXPECT_EQ(lost > 0.0f, row.hurt) << "lost " << lost;
+        }
+    }
+}
+
 }  // namespace

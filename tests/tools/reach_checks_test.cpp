@@ -68,8 +68,8 @@ TEST_F(ReachChecks, SortsByHowAPlayerMeetsEach) {
         {"effect", "Fx_HitViolet", How::Code, "area_effects.cpp"},
         {"effect", "Fx_SplashEarth", How::NeverPlaced, "no passive chooses"},
         {"story command", "StoryChapter_2_4", How::Content, ""},
-        // Only another command that nothing calls calls it.
-        {"story command", "FadeInResult", How::Awaiting, ""},
+        // The end of the mine's story calls it, as the crypt's does through another command.
+        {"story command", "FadeInResult", How::Content, "called by content"},
     };
     for (const auto& [kind, name, how, where] : cases) {
         const check::Reached& each = Find(all, kind, name);

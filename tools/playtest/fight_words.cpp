@@ -9,6 +9,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "playtest/arena.h"
 #include "playtest/run.h"
+#include "playtest/screen.h"
 
 namespace playtest {
 namespace {
@@ -39,7 +40,7 @@ Ref<Monster> OldestMonster() {
     return Monsters().front();
 }
 
-/// NAME.x and NAME.z, which can be set.
+/// NAME.x and NAME.z, which can be set, and NAME.at, which can be set to the place of an object.
 template <class Find>
 void AddPlace(Language& language, std::string_view name, Find find) {
     for (const auto& [axis, letter] : {std::pair(0, 'x'), std::pair(2, 'z')}) {
@@ -51,6 +52,15 @@ void AddPlace(Language& language, std::string_view name, Find find) {
         language.AddValue(fmt::format("{}.{}", name, letter),
                           Value::Of([find, axis = axis] { return find()->_position()[axis]; }, set));
     }
+    // Set to an object's name, so that a script does not depend on where the level put that object.
+    language.AddValue(fmt::format("{}.at", name),
+                      Value{[find] {
+                                const Vector3 place = find()->_position();
+                                return fmt::format("{:.2f} {:.2f}", place.x, place.z);
+                            },
+                            [find](const std::string& object) {
+                                find()->pathFinder->Warp(playtest::Find(object)->transform()->position());
+                            }});
 }
 
 Action ReadSpawn(Words& words) {

@@ -86,7 +86,14 @@ public:
     void ShowPause();
     void ShowBattleResult(uint32_t stageID);
     void ShowGameOver();
+    /// Ends the story stage as cleared: the stage map follows, or the result after a boss.
     void ShowNextStoryStage();
+    /// Ends the story stage as cleared and loads that scene for the next stage at once, without the map; after a boss
+    /// the result follows instead, since no stage comes after it.
+    void EnterNextStoryStage(const std::string& sceneName);
+    /// Ends the story stage as cleared and goes to the town, where the next entry of the chapter starts from the stage
+    /// after it; after a boss the result follows instead, which leads to the town with the chapter's reward.
+    void LeaveStoryStageForTown();
     void ShowSpecialSkill();
     /// A skill-up has ended: the choices that the run has earned are offered as soon as nothing else is on the
     /// screen, on this floor or, when it is left first, on the next.

@@ -40,6 +40,17 @@ void BankQuestCounts() {
     QuestData::Clear();
 }
 
+bool IsBossStage() {
+    return UserData::GetCurrentStage().eType == StageData::StageType::Boss;
+}
+
+/// Counts the story stage for the quests, marks it cleared with the scene that the next start goes to, and saves.
+void SaveStoryClear(CommonDefine::SceneType nextScene) {
+    QuestData::StageClear = 1;
+    BankQuestCounts();
+    UserData::StageClearStory(nextScene);
+}
+
 }  // namespace
 
 void UIGameManager::ShowPause() {
@@ -86,15 +97,31 @@ void UIGameManager::ShowNextStoryStage() {
     // The fade that led here would hide the game-over screen.
     if (!TakeExit()) return FadeOut(nullptr);
     HideOpenPanels();
-    QuestData::StageClear = 1;
-    BankQuestCounts();
-    if (UserData::GetCurrentStage().eType == StageData::StageType::Boss) {
-        UserData::StageClearStory(CommonDefine::SceneType::Town);
+    if (IsBossStage()) {
+        SaveStoryClear(CommonDefine::SceneType::Town);
         OpenPopup<UIPanelPopupStageResult>()->SetData();
     } else {
-        UserData::StageClearStory(CommonDefine::SceneType::Dungeon);
+        SaveStoryClear(CommonDefine::SceneType::Dungeon);
         OpenPopup<UIPanelPopupStageMap>()->SetData();
     }
+}
+
+void UIGameManager::EnterNextStoryStage(const std::string& sceneName) {
+    if (IsBossStage()) return ShowNextStoryStage();
+    if (!TakeExit()) return FadeOut(nullptr);
+    HideOpenPanels();
+    SaveStoryClear(CommonDefine::SceneType::Dungeon);
+    ++UserData::s_CurStageIndex;
+    scene::Load(sceneName);
+}
+
+void UIGameManager::LeaveStoryStageForTown() {
+    if (IsBossStage()) return ShowNextStoryStage();
+    if (!TakeExit()) return FadeOut(nullptr);
+    HideOpenPanels();
+    SaveStoryClear(CommonDefine::SceneType::Town);
+    CommonDefine::ChageState(CommonDefine::GameSate::Town);
+    scene::Load("Town");
 }
 
 void UIGameManager::ShowSpecialSkill() {

@@ -179,11 +179,10 @@ void EventStoryTrigger::StoryChapter_1_5(float) {
 }
 
 void EventStoryTrigger::StoryChapter_1_6(float) {
-    if (!UIGameManager::Instance()->TakeExit()) return;
-    UIGameManager::Instance()->FadeIn(Bind(this, [] {
-        CommonDefine::ChageState(CommonDefine::GameSate::Town);
-        scene::Load("Town");
-    }));
+    const Ref<UIGameManager> hud = UIGameManager::Instance();
+    if (!hud->TakeExit()) return;
+    // The stage is cleared on the way: the way to the town must not cost him the stage he has just played.
+    hud->FadeIn(Bind(hud, &UIGameManager::LeaveStoryStageForTown));
 }
 
 void EventStoryTrigger::StoryFirstBoss() {
@@ -191,10 +190,12 @@ void EventStoryTrigger::StoryFirstBoss() {
 }
 
 void EventStoryTrigger::LeaveFor(std::string sceneName) {
-    // Leaving the scene ends the run here, as a death or a victory would; only the first of them is taken.
-    if (!UIGameManager::Instance()->TakeExit()) return;
+    // Leaving the scene ends the stage here, as a death or a victory would; only the first of them is taken. It ends
+    // cleared, or the next entry of the chapter would play this stage again.
+    const Ref<UIGameManager> hud = UIGameManager::Instance();
+    if (!hud->TakeExit()) return;
     AproInActive();
-    UIGameManager::Instance()->FadeIn(Bind(this, [sceneName] { scene::Load(sceneName); }));
+    hud->FadeIn(Bind(hud, [hud, sceneName] { hud->EnterNextStoryStage(sceneName); }));
 }
 
 void EventStoryTrigger::StoryChapter_1_10(float) {

@@ -25,16 +25,16 @@ public:
     void AproLongAttackStory();
     /// The guns.
     void StoryChapter_1_5(float value);
-    /// To the town.
+    /// To the town, with the stage cleared.
     void StoryChapter_1_6(float delayTime);
     void StoryFirstBoss();
     void StoryChapter_1_8(float /*delayTime*/) { AishaActiveRune(); }
     void StoryChapter_1_9(float /*delayTime*/) { AishaInActive(); }
-    /// To the story dungeon.
+    /// He is gone, and the next story stage follows at once.
     void StoryChapter_1_10(float delayTime);
-    /// Only covers the screen.
+    /// He is gone, and the stage ends cleared, as the way out would end it.
     void StoryChapter_Clear(float delayTime);
-    /// Loads the scene again.
+    /// He is gone, and the scene is loaded again for the next story stage, the boss's.
     void StoryChapter_Boss(float delayTime);
     void RunCameraShake();
     /// She sleeps at `obj`, and he kneels at `trTarget`.

@@ -167,7 +167,13 @@ void Trigger::FadeInNextLevel() {
 }
 
 void Trigger::FadeInResult() {
-    UIGameManager::Instance()->FadeIn(nullptr);
+    const Ref<UIGameManager> hud = UIGameManager::Instance();
+    hud->FadeIn(Bind(hud, &UIGameManager::ShowNextStoryStage));
+}
+
+void Trigger::FadeInBossStage() {
+    const Ref<UIGameManager> hud = UIGameManager::Instance();
+    hud->FadeIn(Bind(hud, [hud] { hud->EnterNextStoryStage("Dungeon"); }));
 }
 
 void Trigger::ClearStageTown() {
@@ -205,7 +211,8 @@ void Trigger::QuestClear(int id) {
 }
 
 void Trigger::SetTutoEvent() {
-    UserData::SetNextStoryTuto(eTutoEvent);
+    // A chapter may be played again long after its lessons: its step must not send him back to them.
+    if (eTutoEvent > UserData::User().curTutoEvent) UserData::SetNextStoryTuto(eTutoEvent);
 }
 
 void Trigger::SaveData() {

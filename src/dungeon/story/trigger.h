@@ -43,9 +43,10 @@ public:
 
     // Ways out.
     void FadeInNextLevel();
-    /// Only covers the screen.
+    /// Covers the screen, then ends the stage as cleared, as the way out would.
     void FadeInResult();
-    void FadeInBossStage() {}
+    /// Covers the screen, then ends the stage as cleared and goes straight into the next one, the boss's.
+    void FadeInBossStage();
     /// Ends the opening.
     void ClearStageTown();
 
@@ -55,6 +56,7 @@ public:
     void RewardEquipItem(int id);
     void RewardItem(int id);
     void QuestClear(int id);
+    /// Moves the lessons on to `eTutoEvent`, never back.
     void SetTutoEvent();
     void SaveData();
     /// Nothing happens for a weapon that he owns already.

@@ -16,6 +16,11 @@ void BossEventAni::Describe(Schema<BossEventAni>& schema) {
 }
 
 void BossEventAni::PlayAniFoodEat() {
+    // He retches at the fighter, not at wherever the scene first stood him: the stream reaches whoever comes near.
+    if (const Ref<AproPlayer> fighter = InGameManager::Instance()->m_Player) {
+        const Vector3 toFighter = math::Flat(fighter->_position() - _position());
+        if (glm::length(toFighter) > 0.0f) transform()->LookAt(_position() + toFighter);
+    }
     m_Animator->SetTrigger("FoodEat");
     apro::Restart(objPoison);
     posionPlane->ActivePosionPlane();
