@@ -13,7 +13,7 @@ A script is a list of lines, much as a playthrough of the desktop game:
     wait 1.5                     # seconds of the game's clock
     until js EXPRESSION          # any JavaScript that comes true
     tap first of A B C until scene Town within 120   # taps whichever is tappable first, again and again
-    fight until shown UIPanelPopupStageResult within 300  # walks to the nearest monster and lets go, or on to the goal
+    fight until shown UIPanelPopupStageResult within 300  # plays on in a dungeon: see Player.fight_round
     expect scene Town / expect js EXPRESSION
     shot title.png
 A page that draws slowly takes in touches only between its frames, and the game times a gesture by its own frames:
