@@ -24,7 +24,7 @@ OUTCOME = re.compile(r"^\d+ frames, state [0-9a-f]{16}$")
 
 def in_the_browser(url, seed):
     with Phone() as phone:
-        phone.call("Page.navigate", url=f"{url}playtest.html?script={SCRIPT}&seed={seed}")
+        phone.navigate(f"{url}playtest.html?script={SCRIPT}&seed={seed}")
         phone.wait_for("document.title !== 'playing'", 900, "the script to end")
         return phone.evaluate("document.title")
 

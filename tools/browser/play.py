@@ -251,10 +251,10 @@ class Player:
             self.tap_at(self.to_page(buttons[0]["x"], buttons[0]["y"]))
 
     def fight_round(self):
-        """One look at the screen and one act, as a player plays a run: a popup answered; the lines of talk tapped on; near a monster
-        the finger lifted, which strikes; else the stick pulled along the way to the nearest monster, or with none
-        to the mark that the game's arrow points at, the way round fences and walls. With the companion left far
-        behind he waits for her; a finger that has held the stick for long without getting nearer lets go and
+        """One look at the screen and one act, as a player plays a run: a popup answered; the lines of talk tapped on;
+        near a monster the finger lifted, which strikes; else the stick pulled along the way to the nearest monster, or
+        with none to the mark that the game's arrow points at, the way round fences and walls. With the companion left
+        far behind he waits for her; a finger that has held the stick for long without getting nearer lets go and
         lands again, as the stick lets go of a finger when something covers it."""
         popup = self.popup()
         if popup:
