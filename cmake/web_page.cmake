@@ -20,7 +20,7 @@ target_link_options(gravelight PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sTOTAL_STACK=8388608 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=[ccall]
     # The probe's exports lie in a library that nothing else calls into: named here, the linker keeps them.
-    -sEXPORTED_FUNCTIONS=[_main,_gravelight_probe_scene,_gravelight_probe_find,_gravelight_probe_tagged,_gravelight_probe_frame]
+    -sEXPORTED_FUNCTIONS=[_main,_gravelight_probe_scene,_gravelight_probe_find,_gravelight_probe_tagged,_gravelight_probe_frame,_gravelight_probe_way,_gravelight_probe_popup]
     --pre-js ${store_script} --post-js ${hook_script})
 
 # package(NAME FOLDER MOUNT DEPENDENCY...): the folder's files as NAME.data, mounted at MOUNT by NAME.js. The pictures'

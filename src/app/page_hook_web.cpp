@@ -30,6 +30,16 @@ EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_tagged(const char* tag) {
     g_answer = page_probe::Tagged(tag);
     return g_answer.c_str();
 }
+
+EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_popup() {
+    g_answer = page_probe::Popup();
+    return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gravelight_probe_way() {
+    g_answer = page_probe::Way();
+    return g_answer.c_str();
+}
 }
 
 #endif

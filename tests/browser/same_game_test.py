@@ -24,9 +24,9 @@ OUTCOME = re.compile(r"^\d+ frames, state [0-9a-f]{16}$")
 
 def in_the_browser(url, seed):
     with Phone() as phone:
-        phone.call("Page.navigate", url=f"{url}playtest.html?script={SCRIPT}&seed={seed}")
-        # The blank page before the script page has a title too: wait for an ending, not for "playing" to go.
-        phone.wait_for("/^(\\d+ frames|failed)/.test(document.title)", 900, "the script to end")
+        phone.navigate(f"{url}playtest.html?script={SCRIPT}&seed={seed}")
+        # Wait for an ending, not for "playing" to go.
+        phone.wait_for("/^(\d+ frames|failed)/.test(document.title)", 900, "the script to end")
         return phone.evaluate("document.title")
 
 

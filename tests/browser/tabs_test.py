@@ -67,7 +67,7 @@ class OneGameAtATime(unittest.TestCase):
                     for tab in tabs:
                         tab.call("Page.navigate", url=url)
                     for tab in tabs:
-                        tab.wait_for("document.readyState === 'complete'", 120, "the page")
+                        tab.wait_for(f"location.href === '{url}' && document.readyState === 'complete'", 120, "the page")
                     if before:
                         self.assertFalse(first.evaluate("'locks' in navigator"))
                     first.wait_for(f"{PLAYING} || {TOLD}", 120, "the first tab to play or to be told")

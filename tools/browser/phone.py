@@ -192,8 +192,15 @@ class Phone:
             raise BrowserError(details.get("exception", {}).get("description") or details.get("text"))
         return result["result"].get("value")
 
-    def open(self, url, timeout=60.0):
+    def navigate(self, url, timeout=60.0):
+        """Leaves the page for another address, and returns once the new page has replaced the old one: until then, a
+        test of the page would be answered by the old one, which may well be complete, or have no title."""
+        self.evaluate("window.phoneLeaving = true")
         self.call("Page.navigate", url=url)
+        self.wait_for("!window.phoneLeaving", timeout, f"the page {url} to replace the last")
+
+    def open(self, url, timeout=60.0):
+        self.navigate(url, timeout)
         self.wait_for("document.readyState === 'complete'", timeout, f"the page {url} to load")
 
     def wait_for(self, expression, timeout, what):

@@ -13,7 +13,7 @@ A script is a list of lines, much as a playthrough of the desktop game:
     wait 1.5                     # seconds of the game's clock
     until js EXPRESSION          # any JavaScript that comes true
     tap first of A B C until scene Town within 120   # taps whichever is tappable first, again and again
-    fight until shown UIPanelPopupStageResult within 300  # walks towards the nearest monster and lets go, again and again
+    fight until shown UIPanelPopupStageResult within 300  # plays on in a dungeon: see Player.fight_round
     expect scene Town / expect js EXPRESSION
     shot title.png
 A page that draws slowly takes in touches only between its frames, and the game times a gesture by its own frames:
@@ -26,6 +26,7 @@ error that the page logs.
 
 import argparse
 import json
+import math
 import os
 import sys
 import time
@@ -38,8 +39,24 @@ SCREEN_HEIGHT = 1920
 DEFAULT_WAIT = 10.0
 FRAMES_PER_SECOND = 60
 
+# How a fight is played.
+STICK = (480, 640)  # where the thumb lands to walk, clear of the buttons
+PULL = 110  # pixels of the game's screen: past the stick's dead zone, short of a flick
+LOOK_SECONDS = 0.25  # of the game's clock between two looks at the screen
+STRIKE_REACH = 2.3  # metres: nearer than this, he strikes
+COMPANION_LEASH = 9.0  # metres: further apart than this, he waits for her
+PROGRESS_METRES = 0.5
+STUCK_SECONDS = 3.0  # of walking without getting nearer by PROGRESS_METRES
+# How popups are answered.
+READING_SECONDS = 0.75
+LESSON_POINT = (540, 500)  # clear of a lesson's own card
+SHUNNED = ("Ad", "Free", "Reroll", "Restart", "Buy", "Menu")  # what costs something, or gives up the run
+LEFT_ALONE = ("UIPanelPopupPause", "UIPanelPopupSettings")  # left by their Resume or Close
+FALLEN = ("UIPanelPopupGameOver",)
+
 # What the page offers the script: `window.gravelight.scene()`, `.find(name)` with {shown, tappable, why, x, y} or
-# null, `.tagged(tag)`, and `.frame()`, the frames that the game has stepped.
+# null, `.tagged(tag)`, `.way()`, the way to the next monster or goal in a dungeon, and `.frame()`, the frames that
+# the game has stepped.
 HOOK = "window.gravelight"
 
 
@@ -55,7 +72,8 @@ class Player:
         self.shots = shots
         self.slowness = slowness
         self.finger = None  # where the pressed finger is, in CSS pixels
-        self.rounds = 0  # of fighting
+        self.walking = None  # the heading of the finger on the stick, while one is
+        self.nearest = None  # the fight's nearest approach to its target: (metres, frame)
 
     def to_page(self, x, y):
         """A point of the game's screen in CSS pixels of the page."""
@@ -185,27 +203,88 @@ class Player:
                 break
         time.sleep(0.4)
 
-    def tagged(self, tag):
-        value = self.hook(f"tagged ? {HOOK}.tagged({json.dumps(tag)}) : []")
-        return json.loads(value) if value else []
+    def way(self):
+        value = self.hook(f"way ? {HOOK}.way() : null")
+        return json.loads(value) if value else None
+
+    def lift(self):
+        """Lifts the walking finger, if one is down: near a monster, that strikes."""
+        if self.walking is not None:
+            self.phone.touch("touchEnd")
+            self.walking = None
+
+    def steer(self, heading):
+        """Holds a finger on the stick and pulls it so that the hero walks along `heading`, degrees clockwise from up
+        the screen. A finger put down anew reaches the page with its first pull, in the same frame."""
+        angle = math.radians(heading)
+        pulled = self.to_page(STICK[0] + PULL * math.sin(angle), STICK[1] + PULL * math.cos(angle))
+        if self.walking is None:
+            self.phone.touches([("touchStart", *self.to_page(*STICK)), ("touchMove", *pulled)])
+        else:
+            self.phone.touch("touchMove", *pulled)
+        self.walking = heading
+
+    def popup(self):
+        value = self.hook(f"popup ? {HOOK}.popup() : null")
+        return json.loads(value) if value else None
+
+    def answer(self, popup):
+        """Does what an open popup asks, once it has been read: the gesture of a lesson, or a tap on the first of its
+        buttons that costs nothing and gives up nothing; the pause is left as it was found."""
+        self.wait(READING_SECONDS)
+        popup = self.popup()
+        if not popup:
+            return
+        if any(panel in FALLEN for panel in popup["panels"]):
+            raise Failure(f"the fighter fell ({', '.join(popup['panels'])})")
+        if popup["lesson"] == "drag":
+            self.stroke(self.to_page(*LESSON_POINT), self.to_page(LESSON_POINT[0], LESSON_POINT[1] + 140), 0.3)
+            return
+        if popup["lesson"] == "double tap":
+            self.tap_at(self.to_page(*LESSON_POINT), times=2)
+            return
+        buttons = popup["buttons"]
+        if any(panel in LEFT_ALONE for panel in popup["panels"]):
+            buttons = [b for b in buttons if b["name"] in ("Resume", "Close")]
+        buttons = [b for b in buttons if not any(word in b["name"] for word in SHUNNED)]
+        if buttons:
+            self.tap_at(self.to_page(buttons[0]["x"], buttons[0]["y"]))
 
     def fight_round(self):
-        """Walks towards the nearest monster, as far as a drag does in half a second, and lets go, which attacks; with
-        none in view, walks on for longer, mostly up the screen, where a run leads on."""
-        fighter = next(iter(self.tagged("Apro")), None)
-        monsters = self.tagged("Monster")
-        seconds = 0.5
-        if fighter and monsters:
-            nearest = min(monsters, key=lambda m: (m["x"] - fighter["x"]) ** 2 + (m["y"] - fighter["y"]) ** 2)
-            way = (nearest["x"] - fighter["x"], nearest["y"] - fighter["y"])
-        else:
-            way = [(0, 1), (0, 1), (1, 1), (0, 1), (0, 1), (-1, 1)][self.rounds % 6]
-            self.rounds += 1
-            seconds = 1.5
-        length = max(1.0, (way[0] ** 2 + way[1] ** 2) ** 0.5)
-        start = (540, 700)
-        end = (start[0] + 200 * way[0] / length, start[1] + 200 * way[1] / length)
-        self.stroke(self.to_page(*start), self.to_page(*end), seconds)
+        """One look at the screen and one act, as a player plays a run: a popup answered; the lines of talk tapped on;
+        near a monster the finger lifted, which strikes; else the stick pulled along the way to the nearest monster, or
+        with none to the mark that the game's arrow points at, the way round fences and walls. With the companion left
+        far behind he waits for her; a finger that has held the stick for long without getting nearer lets go and
+        lands again, as the stick lets go of a finger when something covers it."""
+        popup = self.popup()
+        if popup:
+            self.lift()
+            self.answer(popup)
+            return
+        talk = self.find("BtnSkip")
+        if talk and talk["tappable"]:
+            self.lift()
+            self.tap_at(self.to_page(talk["x"], talk["y"]))
+            self.wait(LOOK_SECONDS)
+            return
+        way = self.way()
+        stick = self.find("JoyStick")
+        if not way or way["towards"] == "none" or not (stick and stick["tappable"]) or \
+                way["companion"] > COMPANION_LEASH or (way["towards"] == "monster" and way["metres"] <= STRIKE_REACH):
+            self.lift()
+            self.nearest = None
+            self.wait(LOOK_SECONDS)
+            return
+        frame = self.frame() or 0
+        if self.nearest is None or way["metres"] < self.nearest[0] - PROGRESS_METRES:
+            self.nearest = (way["metres"], frame)
+        elif frame - self.nearest[1] > STUCK_SECONDS * FRAMES_PER_SECOND:
+            self.lift()
+            self.nearest = None
+            self.wait(LOOK_SECONDS)
+            return
+        self.steer(way["heading"])
+        self.wait(LOOK_SECONDS)
 
     def run(self, verb, words):
         if verb in self.steps:
@@ -229,7 +308,10 @@ class Player:
         elif verb == "tap":
             self.tap_at(self.point(words))
         elif verb == "fight":
-            self.keep_doing(self.fight_round, words, "fought")
+            try:
+                self.keep_doing(self.fight_round, words, "fought")
+            finally:
+                self.lift()
         elif verb == "drag":
             x1, y1, x2, y2, seconds = map(float, words)
             self.stroke(self.to_page(x1, y1), self.to_page(x2, y2), seconds)

@@ -12,6 +12,15 @@ window.gravelight = {
   frame() {
     return Module.calledRun ? Module.ccall("gravelight_probe_frame", "number", [], []) : 0;
   },
+  // In a dungeon: which way the steered hero must be pulled to reach the nearest monster, or else the arrow's mark,
+  // along the walkable way (app/page_probe.h).
+  way() {
+    return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_way", "string", [], [])) : null;
+  },
+  // The open popups, their lesson and the buttons that a touch reaches; null with none.
+  popup() {
+    return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_popup", "string", [], [])) : null;
+  },
   tagged(tag) {
     return Module.calledRun ? JSON.parse(Module.ccall("gravelight_probe_tagged", "string", ["string"], [tag])) : [];
   },
