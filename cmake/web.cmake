@@ -49,5 +49,5 @@ list(APPEND PLATFORM_LIBRARIES openal)
 add_compile_definitions(SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL TINYGLTF_NO_STB_IMAGE TINYGLTF_NO_STB_IMAGE_WRITE
                         TINYGLTF_NO_EXTERNAL_IMAGE)
 # Without emscripten's own first SDL, whose headers and functions would stand in for SDL 2's.
-add_compile_options(-fexceptions -sUSE_SDL=0)
-add_link_options(-fexceptions -sUSE_SDL=0 -sFETCH=1)
+add_compile_options(-fwasm-exceptions -sUSE_SDL=0)
+add_link_options(-fwasm-exceptions -sUSE_SDL=0 -sFETCH=1)
