@@ -48,6 +48,9 @@ list(APPEND PLATFORM_LIBRARIES openal)
 # the models carry no pictures.
 add_compile_definitions(SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL TINYGLTF_NO_STB_IMAGE TINYGLTF_NO_STB_IMAGE_WRITE
                         TINYGLTF_NO_EXTERNAL_IMAGE)
-# Without emscripten's own first SDL, whose headers and functions would stand in for SDL 2's.
-add_compile_options(-fexceptions -sUSE_SDL=0)
-add_link_options(-fexceptions -sUSE_SDL=0 -sFETCH=1)
+# Without emscripten's own first SDL, whose headers and functions would stand in for SDL 2's. Exceptions are
+# WebAssembly's own, as in the libraries (scripts/web_libraries): emscripten's others leave for JavaScript and come back
+# at every call that may throw. The C libraries keep emscripten's own setjmp, which goes beside them because no C
+# function handles an exception: the compiler refuses the two in one function.
+add_compile_options(-fwasm-exceptions -sUSE_SDL=0)
+add_link_options(-fwasm-exceptions -sUSE_SDL=0 -sFETCH=1)

@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <numeric>
@@ -61,7 +62,11 @@ std::string Measure(std::string_view which) {
     }
     if (which == "floors") {
         scenes::DrawFloors();
-        return fmt::format(R"("heap MB": {})", HeapBytes() / (1 << 20));
+        // The canvas as the window sized it, for the bare page to open its context at the same size.
+        int width = 0;
+        int height = 0;
+        emscripten_get_canvas_element_size("#canvas", &width, &height);
+        return fmt::format(R"("heap MB": {}, "canvas": [{}, {}])", HeapBytes() / (1 << 20), width, height);
     }
     throw std::runtime_error(fmt::format("no case is called '{}': fight, draw-fight, draw-waves or floors", which));
 }

@@ -16,6 +16,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -72,18 +73,37 @@ def desktop(build):
 
 
 def measure_case(url, case, timeout=900):
-    """One case of benchmark.html in a fresh browser: its figures, and the browser's peak memory in MB."""
+    """One case of benchmark.html in a fresh browser: its figures, and the browser's memory in MB: the peak resident
+    sets of its page and of its drawing process ("page", "gpu"), and the most memory that either held for itself alone
+    while the case ran ("page private", "gpu private"), sampled as it ran."""
     with Phone() as phone:
-        phone.call("Page.navigate", url=f"{url}benchmark.html?case={case}")
-        phone.wait_for("document.title.startsWith('{') || document.title.startsWith('failed')", timeout,
-                       f"the case {case}")
+        held = {}
+        done = threading.Event()
+
+        def sample():
+            # From the system's side, since the page answers nothing while a case runs.
+            while not done.wait(0.2):
+                for kind, private in phone.private_memory().items():
+                    held[kind] = max(held.get(kind, 0), private)
+
+        sampler = threading.Thread(target=sample)
+        sampler.start()
+        try:
+            phone.call("Page.navigate", url=f"{url}benchmark.html?case={case}")
+            phone.wait_for("document.title.startsWith('{') || document.title.startsWith('failed')", timeout,
+                           f"the case {case}")
+        finally:
+            done.set()
+            sampler.join()
         outcome = phone.evaluate("document.title")
         if outcome.startswith("failed"):
             raise RuntimeError(f"benchmark.html?case={case} {outcome}")
         errors = [line for line in phone.console if line.startswith("error")] + phone.exceptions
         if errors:
             raise RuntimeError(f"benchmark.html?case={case}: {errors[0]}")
-        return json.loads(outcome), {kind: peak / 2**20 for kind, peak in phone.peak_memory().items()}
+        memory = {kind: peak / 2**20 for kind, peak in phone.peak_memory().items()}
+        memory.update({f"{kind} private": peak / 2**20 for kind, peak in held.items()})
+        return json.loads(outcome), memory
 
 
 def launch(url, launches, prompt="TouchToStart"):
@@ -106,8 +126,10 @@ def browser(page, launches):
         drawn_fight, _ = measure_case(url, "draw-fight")
         drawn_waves, _ = measure_case(url, "draw-waves")
         floors, peaks = measure_case(url, "floors")
+        # The browser's own share: a page that only opens its WebGL 2 context at the same size and draws into it.
+        _, bare = measure_case(url, f"bare&width={floors['canvas'][0]}&height={floors['canvas'][1]}")
         frame, prompt = launch(url, launches)
-    return {
+    figures = {
         "step": fight["ms"],
         "step median": fight["median ms"],
         "fight drawn": drawn_fight["ms"],
@@ -116,11 +138,15 @@ def browser(page, launches):
         "waves floor": drawn_waves["floor ms"],
         "launch frame": frame,
         "launch prompt": prompt,
-        "memory": peaks.get("page", 0) + peaks.get("gpu", 0),
-        "memory page": peaks.get("page", 0),
-        "memory gpu": peaks.get("gpu", 0),
         "memory heap": floors["heap MB"],
+        "canvas": "x".join(str(side) for side in floors["canvas"]),
     }
+    for name, memory in (("memory", peaks), ("bare", bare)):
+        figures[name] = memory.get("page", 0) + memory.get("gpu", 0)
+        figures[f"{name} private"] = memory.get("page private", 0) + memory.get("gpu private", 0)
+        for kind in ("page", "gpu", "page private", "gpu private"):
+            figures[f"{name} {kind}"] = memory.get(kind, 0)
+    return figures
 
 
 ROWS = [
@@ -135,7 +161,12 @@ ROWS = [
     ("peak memory over five wave floors, each frame drawn", "memory", "MB"),
     ("  of it the page's process", "memory page", "MB"),
     ("  of it the process that draws", "memory gpu", "MB"),
-    ("  the game's own memory (WebAssembly) at the end", "memory heap", "MB"),
+    ("  a bare page with its WebGL 2 context, the same two", "bare", "MB"),
+    ("most memory held by the page alone (private), over five wave floors", "memory private", "MB"),
+    ("  of it the page's process", "memory page private", "MB"),
+    ("  of it the process that draws", "memory gpu private", "MB"),
+    ("  a bare page with its WebGL 2 context, the same two", "bare private", "MB"),
+    ("the game's own memory (WebAssembly) at the end", "memory heap", "MB"),
 ]
 
 
@@ -165,6 +196,7 @@ def main():
         ratio = f"{figure / ours:6.2f}" if ours else ""
         ours = f"{ours:7.3f} {unit}" if ours is not None else ""
         print(f"{label:66} {ours:>10} {figure:7.3f} {unit} {ratio}")
+    print(f"The browser's canvas: {theirs['canvas']} pixels")
     return 0
 
 

@@ -243,11 +243,9 @@ class Phone:
             time.sleep(max(0.0, began + seconds * t - time.monotonic()))
         self.touch("touchEnd")
 
-    def peak_memory(self):
-        """The most memory that the page has held, in bytes, as the system counts it (peak resident sets, shared files
-        included): "page" is the largest renderer's, which holds the page's scripts and the game's memory; "gpu" is the
-        process that draws, with the WebGL context; "browser" is all the others together."""
-        peaks = {}
+    def _processes(self):
+        """This browser's processes, each (kind, pid): "page" for a renderer, "gpu" for the process that draws, and
+        "browser" for the others."""
         for entry in os.listdir("/proc"):
             try:
                 with open(f"/proc/{entry}/stat") as stat:
@@ -257,18 +255,45 @@ class Phone:
                 with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
                     # A child may write its title over its arguments, joining them with spaces.
                     arguments = cmdline.read().decode(errors="replace").replace("\0", " ").split()
-                kind = next((a.split("=", 1)[1] for a in arguments if a.startswith("--type=")), "")
-                with open(f"/proc/{entry}/status") as status:
+            except (OSError, ValueError, IndexError):
+                continue  # not a process, or one that has ended
+            kind = next((a.split("=", 1)[1] for a in arguments if a.startswith("--type=")), "")
+            yield {"renderer": "page", "gpu-process": "gpu"}.get(kind, "browser"), entry
+
+    def peak_memory(self):
+        """The most memory that the page has held, in bytes, as the system counts it (peak resident sets, shared files
+        included): "page" is the largest renderer's, which holds the page's scripts and the game's memory; "gpu" is the
+        process that draws, with the WebGL context; "browser" is all the others together."""
+        peaks = {}
+        for kind, pid in self._processes():
+            try:
+                with open(f"/proc/{pid}/status") as status:
                     peak = next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmHWM:"))
-                if kind == "renderer":
-                    peaks["page"] = max(peaks.get("page", 0), peak)
-                elif kind == "gpu-process":
-                    peaks["gpu"] = peaks.get("gpu", 0) + peak
-                else:
-                    peaks["browser"] = peaks.get("browser", 0) + peak
             except (OSError, ValueError, IndexError, StopIteration):
-                pass  # not a process, or one that has ended
+                continue  # a process that has ended
+            if kind == "page":
+                peaks["page"] = max(peaks.get("page", 0), peak)
+            else:
+                peaks[kind] = peaks.get(kind, 0) + peak
         return peaks
+
+    def private_memory(self):
+        """The memory that each kind of process holds now for itself alone, in bytes: its resident pages that no other
+        process shares, the browser's libraries and the memory that it shares between its processes left out. The
+        largest renderer's, as in peak_memory()."""
+        held = {}
+        for kind, pid in self._processes():
+            try:
+                with open(f"/proc/{pid}/smaps_rollup") as rollup:
+                    private = sum(int(line.split()[1]) * 1024 for line in rollup
+                                  if line.startswith(("Private_Clean:", "Private_Dirty:")))
+            except (OSError, ValueError, IndexError):
+                continue
+            if kind == "page":
+                held["page"] = max(held.get("page", 0), private)
+            else:
+                held[kind] = held.get(kind, 0) + private
+        return held
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
