@@ -10,6 +10,19 @@ endif()
 string(STRIP "${web_prefixes}" web_prefixes)
 string(REPLACE "\n" ";" web_prefixes "${web_prefixes}")
 list(APPEND CMAKE_FIND_ROOT_PATH ${web_prefixes})
+# The libraries' folders change with their versions, recipes and flags: a build tree that found them in other folders
+# looks again, or it would link the libraries of another build of them.
+set(web_libraries SDL2_ttf freetype SDL2_image SDL2 BulletCollision LinearMath DetourTileCache DetourCrowd Detour Recast
+                  yaml-cpp spdlog vorbisfile vorbis ogg fmt)
+if(NOT "${web_prefixes}" STREQUAL "${GRAVELIGHT_WEB_PREFIXES}")
+    foreach(found IN LISTS web_libraries)
+        unset(${found}_LIBRARY CACHE)
+    endforeach()
+    unset(BULLET_INCLUDE_DIR CACHE)
+    unset(RECAST_INCLUDE_DIR CACHE)
+    unset(FREETYPE_INCLUDE_DIR CACHE)
+    set(GRAVELIGHT_WEB_PREFIXES "${web_prefixes}" CACHE INTERNAL "the folders of the browser's libraries")
+endif()
 
 # Header-only libraries need no build of their own: their headers are linked into the build tree, since the system's
 # include folder also holds headers of the desktop's C library.
@@ -34,12 +47,12 @@ find_path(FREETYPE_INCLUDE_DIR ft2build.h PATH_SUFFIXES freetype2 REQUIRED)
 include_directories(BEFORE SYSTEM ${BULLET_INCLUDE_DIR} ${RECAST_INCLUDE_DIR} ${web_includes})
 
 set(PLATFORM_LIBRARIES)
-foreach(library SDL2_ttf freetype SDL2_image SDL2 BulletCollision LinearMath DetourTileCache DetourCrowd Detour Recast
-                yaml-cpp spdlog vorbisfile vorbis ogg)
+foreach(library IN LISTS web_libraries)
     find_library(${library}_LIBRARY NAMES ${library} REQUIRED)
-    list(APPEND PLATFORM_LIBRARIES ${${library}_LIBRARY})
+    if(NOT library STREQUAL fmt)
+        list(APPEND PLATFORM_LIBRARIES ${${library}_LIBRARY})
+    endif()
 endforeach()
-find_library(fmt_LIBRARY NAMES fmt REQUIRED)
 add_library(fmt::fmt STATIC IMPORTED)
 set_target_properties(fmt::fmt PROPERTIES IMPORTED_LOCATION ${fmt_LIBRARY})
 list(APPEND PLATFORM_LIBRARIES openal)

@@ -17,6 +17,8 @@
     const status = document.getElementById('status');
     const action = document.getElementById('action');
     const laterLine = document.getElementById('later');
+    const laterText = document.getElementById('laterText');
+    const laterFilled = document.getElementById('laterFilled');
     const query = new URLSearchParams(location.search);
     let failed = false;
     let started = false;
@@ -105,7 +107,8 @@
         const downloads = Module.dataFileDownloads || {};
         const later = Object.keys(downloads).find((url) => url.endsWith(kLaterData));
         const share = later && downloads[later].total > 0 ? downloads[later].loaded / downloads[later].total : 0;
-        laterLine.textContent = `Loading the rest of the game… ${Math.floor(100 * share)}%`;
+        laterText.textContent = `Loading the rest of the game… ${Math.floor(100 * share)}%`;
+        laterFilled.style.width = `${100 * share}%`;
         laterLine.hidden = !waiting || failed;
     }
 
