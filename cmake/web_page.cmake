@@ -83,7 +83,11 @@ package(scripts ${GRAVELIGHT_WEB_SCRIPTS} /scripts ${scripts})
 add_custom_command(OUTPUT ${page}/playtest.html
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html ${page}/playtest.html
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/playtest/playtest.html)
-add_custom_target(playtest_page DEPENDS playtest ${page}/test_content.data ${page}/scripts.data ${page}/playtest.html)
+add_custom_command(OUTPUT ${page}/tool_page.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/playtest/tool_page.js ${page}/tool_page.js
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/playtest/tool_page.js)
+add_custom_target(playtest_page DEPENDS playtest ${page}/test_content.data ${page}/scripts.data ${page}/playtest.html
+                  ${page}/tool_page.js)
 
 # The benchmark's page: benchmark.html?case=NAME measures one of the desktop benchmark's scenes, staged by the same code,
 # built and linked as the game is, on the content that the game's page loads.
@@ -96,7 +100,7 @@ target_link_options(benchmark PRIVATE ${game_link_options})
 add_custom_command(OUTPUT ${page}/benchmark.html
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/benchmark/benchmark.html ${page}/benchmark.html
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/benchmark/benchmark.html)
-add_custom_target(benchmark_page DEPENDS benchmark ${page}/test_content.data ${page}/benchmark.html)
+add_custom_target(benchmark_page DEPENDS benchmark ${page}/test_content.data ${page}/benchmark.html ${page}/tool_page.js)
 # Last, since the worker lists every file of the page with a digest of them all.
 add_custom_command(TARGET gravelight POST_BUILD
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/web_offline ${page} ${GRAVELIGHT_HOST_CONTENT}
