@@ -28,6 +28,9 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
          "    if (kind == Kind::Fx_Compared) return;\n"
          "    GetComponent<Looked>();\n"
          "    Ring(\"objects/bell\");\n"
+         "    StartRoutine(Fade(), \"Fade\");\n"
+         "    done.Subscribe(Bind(this, &A::Later));\n"
+         "    schema.Command(\"Offered\", &A::Offered);\n"
          "}\n"},
         {"a.h", "void Declared();\n"},
     });
@@ -38,11 +41,17 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
     EXPECT_FALSE(code.enumerators.contains("Fx_Compared")) << "a comparison makes nothing";
     EXPECT_EQ(code.enumerators.at("Fx_Answer"), "a.cpp:6") << "what a case returns is made";
     EXPECT_EQ(code.instantiated.at("UIPanelPopupHint"), "a.cpp:4");
+    EXPECT_THAT(code.sites.at("UIPanelPopupHint"), testing::ElementsAre(testing::Pair("a.cpp:4", "Go")))
+        << "what code makes knows the function that makes it";
+    EXPECT_FALSE(code.sites.contains("objects/bell")) << "only names are followed to their function";
     EXPECT_FALSE(code.instantiated.contains("Looked")) << "finding a component makes none";
     EXPECT_TRUE(code.literals.contains("objects/bell"));
     EXPECT_TRUE(code.called.contains("Ring"));
     EXPECT_EQ(code.callers.at("Ring").front().second, "Go") << "a call knows the function that makes it";
     EXPECT_FALSE(code.called.contains("Go")) << "a definition is no call";
+    EXPECT_TRUE(code.called.contains("Fade")) << "a call given to another call";
+    EXPECT_EQ(code.callers.at("Later").front().second, "Go") << "a member handed to an event is called";
+    EXPECT_FALSE(code.called.contains("Offered")) << "a command is called only by the content that names it";
     EXPECT_FALSE(code.called.contains("Declared")) << "a header only declares";
 }
 
@@ -63,6 +72,10 @@ TEST_F(ReachChecks, SortsByHowAPlayerMeetsEach) {
         {"component", "TrapStat", How::Base, "TriggerTrapArrow"},
         {"component", "AdPlacard", How::Content, "services/"},
         {"component", "ArrowDispenser", How::NeverPlaced, "nothing in the game places or calls"},
+        // The HUD's opener exists, and nothing calls it: neither the panel nor its cards are met.
+        {"popup", "UIPanelPopupBuffItem", How::NeverPlaced, "ShowItemBuff"},
+        {"component", "UISlotBuffItem", How::NeverPlaced, "only on the panel UIPanelPopupBuffItem"},
+        {"component", "UISlotRuneBuff", How::NeverPlaced, "only on the panel UIPanelPopupRuneBuff"},
         {"popup", "UIPanelPopupGameOver", How::Code, "ui_game_manager_popups.cpp"},
         {"effect", "Fx_HitFlash", How::Code, "trigger_trap_arrow.cpp"},
         {"effect", "Fx_HitViolet", How::Code, "area_effects.cpp"},
@@ -94,4 +107,23 @@ TEST_F(ReachChecks, ReportsWhatNoCodeOrContentBringsByName) {
     EXPECT_THAT(findings.lines(), testing::Contains(testing::HasSubstr("popup UIPanelPopupGameOver: no content")));
     EXPECT_THAT(findings.lines(), testing::Contains(testing::HasSubstr("effect Fx_HitFlash: no content")));
     EXPECT_THAT(findings.lines(), testing::Not(testing::Contains(testing::HasSubstr("BossEventAni"))));
+
+    // The game-over popup is made still, but only by an opener that nothing calls any more.
+    check::CodeNames uncalled = sources;
+    uncalled.callers.erase("ShowGameOver");
+    check::Findings unopened;
+    check::CheckReach(unopened, uncalled);
+    EXPECT_THAT(unopened.lines(), testing::Contains(testing::HasSubstr("popup UIPanelPopupGameOver: no content")));
+}
+
+TEST_F(ReachChecks, ReportsAMarkThatNoLongerHolds) {
+    check::CodeNames sources = check::ReadSources(GRAVELIGHT_SOURCES);
+    sources.added["ArrowDispenser"] = "traps.cpp:7";
+    sources.sites["ArrowDispenser"].emplace_back("traps.cpp:7", "");
+    check::Findings findings;
+    check::CheckReach(findings, sources);
+    EXPECT_THAT(
+        findings.lines(),
+        testing::ElementsAre(
+            "component ArrowDispenser is marked as never placed, yet it is met (traps.cpp:7): take the mark off"));
 }

@@ -25,9 +25,18 @@ constexpr std::string_view kPopupBase = "BasePopup";
 constexpr std::string_view kPopupFolder = "popups/";
 constexpr std::string_view kEffectFolder = "effects/";
 
-void Note(std::map<std::string, std::string>& names, std::string name, const std::string& where) {
-    names.emplace(std::move(name), where);
-}
+/// Keeps the first place of each name, and every place with the function around it.
+struct Noter {
+    CodeNames& code;
+    const std::string& where;
+    const std::string& function;
+
+    void operator()(std::map<std::string, std::string>& names, const std::string& name) const {
+        names.emplace(name, where);
+        Site(name);
+    }
+    void Site(const std::string& name) const { code.sites[name].emplace_back(where, function); }
+};
 
 void ReadSource(CodeNames& code, const std::string& file, const std::string& text) {
     static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
@@ -35,7 +44,9 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
     static const std::regex added(R"(AddComponent<(\w+)>|(\w+)::Instance\(\))");
     static const std::regex enumerator(R"(::(\w+))");
     static const std::regex instantiated(R"((\w+)<(\w+)>\()");
-    static const std::regex call(R"((?:^|[^:\w])(\w+)\()");
+    // Taken at its word boundary, so that a call given to another call, `Start(Move())`, is seen too.
+    static const std::regex call(R"(\b(\w+)\()");
+    static const std::regex memberAddress(R"(&(?:\w+::)+(\w+)\b)");
     // A definition begins at the line's start with its return type: `void Class::Name(...) {`.
     static const std::regex definition(R"(^(?:[\w:<>,\*&]+\s+)+(?:\w+::)*(\w+)\([^;]*$)");
     const bool isHeader = file.ends_with(".h");
@@ -44,22 +55,29 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
     std::string enclosing;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string where = fmt::format("{}:{}", file, number);
-        if (std::smatch m; std::regex_search(line, m, definition)) enclosing = m[1];
+        std::smatch defined;
+        const bool defines = std::regex_search(line, defined, definition);
+        if (defines) enclosing = defined[1];
         const auto each = [&](const std::regex& pattern, auto&& take) {
             for (auto match = std::sregex_iterator(line.begin(), line.end(), pattern); match != std::sregex_iterator();
                  ++match) {
                 take(*match);
             }
         };
-        each(literal, [&](const std::smatch& m) { code.literals.insert(m[1]); });
-        each(added, [&](const std::smatch& m) { Note(code.added, m[1].matched ? m[1] : m[2], where); });
+        const Noter note{code, where, enclosing};
+        each(literal, [&](const std::smatch& m) {
+            static const std::regex identifier(R"(\w+)");
+            code.literals.insert(m[1]);
+            if (std::regex_match(m[1].first, m[1].second, identifier)) note.Site(m[1]);
+        });
+        each(added, [&](const std::smatch& m) { note(code.added, m[1].matched ? m[1] : m[2]); });
         // A `case` label or a comparison tests for a kind that something else makes; it makes none, though the
         // statement after it may.
         static const std::regex testedFor(R"(\bcase\s+[\w:]+\s*:(?!:)|[=!]=\s*[\w:]+)");
         const std::string unlabelled = std::regex_replace(line, testedFor, "");
         for (auto match = std::sregex_iterator(unlabelled.begin(), unlabelled.end(), enumerator);
              match != std::sregex_iterator(); ++match) {
-            Note(code.enumerators, (*match)[1], where);
+            note(code.enumerators, (*match)[1]);
         }
         each(instantiated, [&](const std::smatch& m) {
             static const std::set<std::string> notMaking{"Add",
@@ -70,15 +88,17 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
                                                          "GetComponentInChildren",
                                                          "As",
                                                          "GetComponentsInChildren"};
-            if (!notMaking.contains(m[1])) Note(code.instantiated, m[2], where);
+            if (!notMaking.contains(m[1])) note(code.instantiated, m[2]);
         });
-        // A header declares what a source file calls.
-        if (!isHeader) {
-            each(call, [&](const std::smatch& m) {
-                Note(code.called, m[1], where);
-                code.callers[m[1]].emplace_back(where, enclosing);
-            });
-        }
+        const auto calls = [&](const std::smatch& m) {
+            if (defines && m[1] == enclosing) return;
+            code.called.emplace(m[1], where);
+            code.callers[m[1]].emplace_back(where, enclosing);
+        };
+        // A header declares what a source file calls. A member's address given to an event is a call wherever it is
+        // taken; one described as a command is called only by the content that names it.
+        if (!isHeader) each(call, calls);
+        if (line.find("Command(") == std::string::npos) each(memberAddress, calls);
     }
 }
 
@@ -123,9 +143,7 @@ void Placed(const Node& node, std::map<std::string, std::string>& out) {
 class ContentReach {
 public:
     explicit ContentReach(const CodeNames& code) : m_code(code) {
-        for (const AssetKind* kind : kKinds) {
-            for (const std::string& address : content::Addresses(*kind)) m_documents[Key(*kind, address)] = {};
-        }
+        ListDocuments();
         for (const std::string& literal : code.literals) Visit(literal);
         for (const std::string& table : content::Addresses(DataTable::kKind)) {
             std::ifstream file(content::Require(DataTable::kKind, table).path);
@@ -143,6 +161,12 @@ public:
         Settle();
     }
 
+    /// What one template reaches by itself, with nothing that code names.
+    ContentReach(const CodeNames& code, const std::string& address) : m_code(code) {
+        ListDocuments();
+        Add(address);
+    }
+
     /// Visits the template at the address and all that it reaches.
     void Add(const std::string& address) {
         Visit(std::string(content::kTemplateKind.folder) + "/" + address, true);
@@ -154,10 +178,18 @@ public:
     }
     bool Names(const std::string& scalar) const { return m_scalars.contains(scalar); }
     const std::map<std::string, std::string>& placed() const { return m_placed; }
+    /// Grows whenever a visit finds something new.
+    size_t size() const { return m_scalars.size() + m_placed.size(); }
 
 private:
     static inline const AssetKind* const kKinds[] = {&content::kTemplateKind, &content::kSceneKind, &LevelFlow::kKind,
                                                      &StateMachine::kKind};
+
+    void ListDocuments() {
+        for (const AssetKind* kind : kKinds) {
+            for (const std::string& address : content::Addresses(*kind)) m_documents[Key(*kind, address)] = {};
+        }
+    }
 
     static std::string Key(const AssetKind& kind, std::string_view address) {
         return fmt::format("{}/{}", kind.folder, address);
@@ -217,6 +249,9 @@ private:
             if (kind != &StateMachine::kKind) Placed(document, m_placed);
             for (std::string& scalar : scalars) {
                 Visit(scalar);
+                // A clip event or a button names its operation first and its argument after it: "OnAniLastAttack 185".
+                if (const size_t space = scalar.find(' '); space != std::string::npos && space > 0)
+                    m_scalars.insert(scalar.substr(0, space));
                 m_scalars.insert(std::move(scalar));
             }
         }
@@ -268,47 +303,83 @@ CodeNames ReadSources(const std::filesystem::path& folder) {
 std::vector<Reached> SortReach(const CodeNames& code) {
     ContentReach reach(code);
     using How = Reached::How;
-    const auto byCode = [&](const std::map<std::string, std::string>& names, const std::string& name) {
-        const std::string* where = Find(names, name);
-        return where ? std::optional(*where) : std::nullopt;
+    // A function makes what a player meets when something calls it or content names it; what only a function that
+    // nothing calls makes is never met. One step is enough to tell an opener that nothing calls.
+    const auto functionMet = [&](const std::string& function) {
+        if (function.empty() || reach.Names(function)) return true;
+        const auto calls = code.callers.find(function);
+        return calls != code.callers.end() && std::any_of(calls->second.begin(), calls->second.end(),
+                                                          [&](const auto& call) { return call.second != function; });
+    };
+    const auto byCode = [&](const std::map<std::string, std::string>& names,
+                            const std::string& name) -> std::optional<std::string> {
+        const std::string* first = Find(names, name);
+        if (!first) return std::nullopt;
+        const auto sites = code.sites.find(name);
+        if (sites == code.sites.end()) return *first;
+        for (const auto& [where, function] : sites->second) {
+            if (functionMet(function)) return where;
+        }
+        return std::nullopt;
+    };
+    const auto byLiteral = [&](const std::string& name) -> std::optional<std::string> {
+        if (!code.literals.contains(name)) return std::nullopt;
+        const auto sites = code.sites.find(name);
+        if (sites == code.sites.end()) return "named by code";
+        for (const auto& [where, function] : sites->second) {
+            if (functionMet(function)) return "named by code at " + where;
+        }
+        return std::nullopt;
     };
 
     // Effects and popups are made by code from templates by their names, so they widen what can be reached.
     std::vector<Reached> effects;
     for (const Enumerator& kind : Enumerators<Fx_Pool::EffectType>()) {
-        if (kind.name == "Max") continue;
-        Reached each{"effect", std::string(kind.name)};
-        if (const auto where = byCode(code.enumerators, each.name)) each = {each.kind, each.name, How::Code, *where};
-        effects.push_back(each);
+        if (kind.name != "Max") effects.push_back({"effect", std::string(kind.name)});
     }
     for (const Enumerator& shape : Enumerators<Fx_Pool::eFxAimType>()) {
-        if (code.enumerators.contains(std::string(shape.name))) reach.Add(std::string(kEffectFolder) + shape.name);
+        if (byCode(code.enumerators, std::string(shape.name))) reach.Add(std::string(kEffectFolder) + shape.name);
     }
     std::vector<Reached> popups;
     std::vector<Reached> components;
     const std::vector<const ComponentType*> types = Global<ComponentRegistry>().Types();
+    std::map<std::string, const TypeInfo*> infos;
     for (const ComponentType* type : types) {
-        const TypeInfo& info = type->info;
-        Reached each{IsPopup(info) ? "popup" : "component", info.name};
-        const auto made = IsPopup(info) ? byCode(code.instantiated, info.name) : byCode(code.added, info.name);
-        const bool literal = code.literals.contains(info.name);
-        if (made || (IsPopup(info) && literal)) {
-            each.how = How::Code;
-            each.where = made ? *made : "named by code";
-            if (IsPopup(info)) reach.Add(std::string(kPopupFolder) + info.name);
-        }
-        (IsPopup(info) ? popups : components).push_back(each);
+        infos[type->info.name] = &type->info;
+        (IsPopup(type->info) ? popups : components)
+            .push_back({IsPopup(type->info) ? "popup" : "component", type->info.name});
     }
+    // What code makes widens what content reaches, and what content reaches names more functions that make things.
+    const auto madeByCode = [&](Reached& each) {
+        if (each.how != How::Missing) return false;
+        const bool popup = each.kind == "popup";
+        auto made = popup ? byCode(code.instantiated, each.name) : byCode(code.added, each.name);
+        if (!made && popup) made = byLiteral(each.name);
+        if (!made) return false;
+        each = {each.kind, each.name, How::Code, *made};
+        if (popup) reach.Add(std::string(kPopupFolder) + each.name);
+        return true;
+    };
     for (bool grew = true; grew;) {
         grew = false;
+        for (std::vector<Reached>* list : {&components, &popups}) {
+            for (Reached& each : *list) grew |= madeByCode(each);
+        }
+        for (Reached& effect : effects) {
+            if (effect.how != How::Missing) continue;
+            if (const auto where = byCode(code.enumerators, effect.name)) {
+                effect = {effect.kind, effect.name, How::Code, *where};
+                grew = true;
+            }
+        }
         for (Reached& effect : effects) {
             if (effect.how == How::Missing && reach.Names(effect.name))
                 effect = {effect.kind, effect.name, How::Content};
             const std::string address = std::string(kEffectFolder) + effect.name;
             if (effect.how != How::Missing && reach.HasTemplate(address)) {
-                const size_t before = reach.placed().size();
+                const size_t before = reach.size();
                 reach.Add(address);
-                grew |= reach.placed().size() != before;
+                grew |= reach.size() != before;
             }
         }
     }
@@ -328,8 +399,6 @@ std::vector<Reached> SortReach(const CodeNames& code) {
     }
 
     // A base is met where a type that inherits it is; the marks come last, for what nothing else explains.
-    std::map<std::string, const TypeInfo*> infos;
-    for (const ComponentType* type : types) infos[type->info.name] = &type->info;
     const auto met = [&](const std::string& name) {
         for (const std::vector<Reached>* list : {&components, &popups}) {
             for (const Reached& each : *list) {
@@ -351,6 +420,18 @@ std::vector<Reached> SortReach(const CodeNames& code) {
             if (each.how != How::Missing) continue;
             if (!info.madeByCode.empty()) each = {each.kind, each.name, How::Code, info.madeByCode};
             if (!info.neverPlaced.empty()) each = {each.kind, each.name, How::NeverPlaced, info.neverPlaced};
+        }
+    }
+    // The parts of a panel that nothing opens are never met either, for the same reason.
+    for (const Reached& popup : popups) {
+        const std::string address = std::string(kPopupFolder) + popup.name;
+        if (popup.how != How::NeverPlaced || !reach.HasTemplate(address)) continue;
+        const ContentReach panel(code, address);
+        for (Reached& each : components) {
+            if (each.how == How::Missing && Find(panel.placed(), each.name)) {
+                each = {each.kind, each.name, How::NeverPlaced,
+                        fmt::format("only on the panel {}, which is never met: {}", popup.name, popup.where)};
+            }
         }
     }
 
@@ -414,6 +495,29 @@ void CheckReach(Findings& findings, const CodeNames& code) {
         if (each.how != Reached::How::Missing) continue;
         findings.AddLine(
             fmt::format("{} {}: no content that a player reaches uses it, and no mark says why", each.kind, each.name));
+    }
+    // A mark holds only while nothing else explains the thing: one that the game meets after all loses its mark.
+    const auto sortedAs = [&](const std::string& name, bool effect) -> const Reached* {
+        const auto found = std::find_if(sorted.begin(), sorted.end(), [&](const Reached& each) {
+            return each.name == name && (each.kind == "effect") == effect;
+        });
+        return found != sorted.end() ? &*found : nullptr;
+    };
+    const auto stale = [&](const Reached& each, std::string_view mark) {
+        findings.AddLine(fmt::format("{} {} is marked as {}, yet it is {} ({}): take the mark off", each.kind,
+                                     each.name, mark, each.how == Reached::How::Base ? "a base" : "met", each.where));
+    };
+    for (const ComponentType* type : Global<ComponentRegistry>().Types()) {
+        const Reached* each = sortedAs(type->info.name, false);
+        if (!each) continue;
+        const bool met = each->how == Reached::How::Content || each->how == Reached::How::Base;
+        if (!type->info.neverPlaced.empty() && (met || each->how == Reached::How::Code)) stale(*each, "never placed");
+        if (!type->info.madeByCode.empty() && met) stale(*each, "made by code");
+    }
+    for (const Enumerator& kind : Enumerators<Fx_Pool::EffectType>()) {
+        if (kind.name == "Max" || Fx_Pool::NeverShown(*ParseEnum<Fx_Pool::EffectType>(kind.name)).empty()) continue;
+        const Reached* each = sortedAs(std::string(kind.name), true);
+        if (each && each->how != Reached::How::NeverPlaced) stale(*each, "never shown");
     }
     for (const std::string_view awaited : kAwaitingContent) {
         const bool stillAwaited = std::any_of(sorted.begin(), sorted.end(), [&](const Reached& each) {

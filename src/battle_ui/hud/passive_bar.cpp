@@ -76,7 +76,6 @@ void UISlotBuffCoolTime::Refill(float seconds, Callback<> whenFull) {
 }
 
 void UISlotBuffIcon::Describe(Schema<UISlotBuffIcon>& schema) {
-    schema.NeverPlaced("nothing fills it; the one panel made of it is never opened");
     schema.Optional("btnBuff", &UISlotBuffIcon::btnBuff);
     schema.Required("imageOutLine", &UISlotBuffIcon::imageOutLine);
     schema.Required("Icon", &UISlotBuffIcon::Icon);

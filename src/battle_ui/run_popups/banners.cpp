@@ -74,7 +74,7 @@ void UIPanelPopupReward::InActive() {
 }
 
 void UIPanelPopupWave::Describe(Schema<UIPanelPopupWave>& schema) {
-    schema.NeverPlaced("a wave banner that nothing in the game opens");
+    schema.NeverPlaced("a wave banner that no wave raises");
     schema.Inherit<BasePopup>();
     schema.Required("text", &UIPanelPopupWave::text);
     schema.Required("imageBack", &UIPanelPopupWave::imageBack);

@@ -10,7 +10,6 @@ void UIPanelPopupSelectBuff::Describe(Schema<UIPanelPopupSelectBuff>& schema) {
 }
 
 void UISlotSkillTree::Describe(Schema<UISlotSkillTree>& schema) {
-    schema.NeverPlaced("its SetData does nothing, and nothing opens it");
     schema.Optional("Icon", &UISlotSkillTree::Icon);
     schema.Optional("textSkill", &UISlotSkillTree::textSkill);
 }

@@ -62,6 +62,7 @@ void UISlotActiveSkill::ExplainLock() {
 }
 
 void UIPanelPopupActiveSkill::Describe(Schema<UIPanelPopupActiveSkill>& schema) {
+    schema.NeverPlaced("opened only by the HUD's ShowActiveSkill, which nothing in the game calls");
     schema.Inherit<BasePopup>();
     schema.Required("slotActive", &UIPanelPopupActiveSkill::slotActive);
     schema.Required("grid", &UIPanelPopupActiveSkill::grid);

@@ -35,6 +35,7 @@ void UISlotBuffItem::OnClickFunction() {
 }
 
 void UIPanelPopupBuffItem::Describe(Schema<UIPanelPopupBuffItem>& schema) {
+    schema.NeverPlaced("opened only by the HUD's ShowItemBuff, which nothing in the game calls");
     schema.Inherit<BasePopup>();
     schema.Required("slotBuffs", &UIPanelPopupBuffItem::slotBuffs);
 }

@@ -55,6 +55,7 @@ void UISlotStatUp::SetData(int bonusPoint) {
 }
 
 void UIPanelPopupLevelUp::Describe(Schema<UIPanelPopupLevelUp>& schema) {
+    schema.NeverPlaced("opened only by the HUD's ShowLevelUP, which nothing in the game calls");
     schema.Inherit<BasePopup>();
     schema.Required("slotStatUp", &UIPanelPopupLevelUp::slotStatUp);
     schema.Optional("Title", &UIPanelPopupLevelUp::Title);

@@ -8,7 +8,6 @@
 using namespace run_popups;
 
 void UISlotRuneBuff::Describe(Schema<UISlotRuneBuff>& schema) {
-    schema.NeverPlaced("a card of the rune-buff choice, which nothing in the game opens");
     schema.Required("btnBuff", &UISlotRuneBuff::btnBuff);
     schema.Required("ImageIcon", &UISlotRuneBuff::ImageIcon);
     schema.Required("textName", &UISlotRuneBuff::textName);

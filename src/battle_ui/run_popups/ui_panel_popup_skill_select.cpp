@@ -44,6 +44,7 @@ void UISlotSkillBuy::UpdateGold() {
 }
 
 void UIPanelPopupSkillSelect::Describe(Schema<UIPanelPopupSkillSelect>& schema) {
+    schema.NeverPlaced("opened only by the HUD's SkillSelect, which nothing in the game calls");
     schema.Inherit<BasePopup>();
     schema.Optional("Title", &UIPanelPopupSkillSelect::Title);
     schema.Required("objSlot", &UIPanelPopupSkillSelect::objSlot);

@@ -123,7 +123,7 @@ void UIPanelPopupTutoBattleStamina::Start() {
 }
 
 void UIPanelPopupTutoActiveSkill::Describe(Schema<UIPanelPopupTutoActiveSkill>& schema) {
-    schema.NeverPlaced("a lesson that nothing in the game opens");
+    schema.NeverPlaced("a lesson on the skill button that no fight opens");
     schema.Inherit<BasePopup>();
     schema.Required("btnActiveSkill", &UIPanelPopupTutoActiveSkill::btnActiveSkill);
 }

@@ -59,7 +59,7 @@ class UIPanelPopupTuto20Combo : public DoubleTapTutorial {
 public:
     static void Describe(Schema<UIPanelPopupTuto20Combo>& schema) {
         schema.Inherit<DoubleTapTutorial>();
-        schema.NeverPlaced("a lesson that nothing in the game opens");
+        schema.NeverPlaced("a second lesson on the burst that no fight opens: the first fight's lesson is the one");
     }
 
 private:

@@ -51,6 +51,9 @@ Fx_Pool::FxEffct::FxEffct(EffectType kind) : Name(AddressOf(EnumName(kind))), eF
 std::string_view Fx_Pool::NeverShown(EffectType type) {
     // The field effect flashes each splash kind in its colour, but the shield passives choose only the other four.
     if (type == EffectType::Fx_SplashEarth) return "an earth splash that the field effect knows and no passive chooses";
+    if (type == EffectType::Fx_Victory)
+        return "shown only by the wave dungeon's clearing routine, which nothing starts";
+    if (type == EffectType::Fx_GroundCrack) return "shown only where an arcing shot lands, and nothing fires one";
     return {};
 }
 

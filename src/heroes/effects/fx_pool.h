@@ -52,7 +52,8 @@ public:
 
     static constexpr std::string_view sPath = "effects/{0}";
 
-    /// Why nothing in the game ever shows the kind, for the few that only a table of their family names; else empty.
+    /// Why nothing in the game ever shows the kind, for the few that only a table of their family or a routine that
+    /// nothing starts names; else empty.
     static std::string_view NeverShown(EffectType type);
 
     static void Describe(Schema<Fx_Pool>& schema);

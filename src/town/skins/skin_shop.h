@@ -73,6 +73,14 @@ public:
 
 class UIPanelPopupSkinShop : public SkinShopList<BasePopup> {
 public:
+    static void Describe(Schema<UIPanelPopupSkinShop>& schema) {
+        schema.Inherit<SkinShopList<BasePopup>>();
+        schema.NeverPlaced(
+            "the run's outfit shop, opened only by the HUD's ShowInApp, which nothing in the game calls; the town's "
+            "shop "
+            "tab sells the outfits");
+    }
+
     void Close() override;
 
 private:
