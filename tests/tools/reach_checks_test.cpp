@@ -43,7 +43,8 @@ TEST(ReadSources, TellsWhatCodeMakesFromWhatItOnlyNames) {
     EXPECT_EQ(code.instantiated.at("UIPanelPopupHint"), "a.cpp:4");
     EXPECT_THAT(code.sites.at("UIPanelPopupHint"), testing::ElementsAre(testing::Pair("a.cpp:4", "Go")))
         << "what code makes knows the function that makes it";
-    EXPECT_FALSE(code.sites.contains("objects/bell")) << "only names are followed to their function";
+    EXPECT_THAT(code.literalSites.at("Fade"), testing::ElementsAre(testing::Pair("a.cpp:10", "Go")));
+    EXPECT_FALSE(code.literalSites.contains("objects/bell")) << "only names are followed to their function";
     EXPECT_FALSE(code.instantiated.contains("Looked")) << "finding a component makes none";
     EXPECT_TRUE(code.literals.contains("objects/bell"));
     EXPECT_TRUE(code.called.contains("Ring"));

@@ -33,9 +33,9 @@ struct Noter {
 
     void operator()(std::map<std::string, std::string>& names, const std::string& name) const {
         names.emplace(name, where);
-        Site(name);
+        code.sites[name].emplace_back(where, function);
     }
-    void Site(const std::string& name) const { code.sites[name].emplace_back(where, function); }
+    void Literal(const std::string& name) const { code.literalSites[name].emplace_back(where, function); }
 };
 
 void ReadSource(CodeNames& code, const std::string& file, const std::string& text) {
@@ -68,7 +68,7 @@ void ReadSource(CodeNames& code, const std::string& file, const std::string& tex
         each(literal, [&](const std::smatch& m) {
             static const std::regex identifier(R"(\w+)");
             code.literals.insert(m[1]);
-            if (std::regex_match(m[1].first, m[1].second, identifier)) note.Site(m[1]);
+            if (std::regex_match(m[1].first, m[1].second, identifier)) note.Literal(m[1]);
         });
         each(added, [&](const std::smatch& m) { note(code.added, m[1].matched ? m[1] : m[2]); });
         // A `case` label or a comparison tests for a kind that something else makes; it makes none, though the
@@ -324,8 +324,8 @@ std::vector<Reached> SortReach(const CodeNames& code) {
     };
     const auto byLiteral = [&](const std::string& name) -> std::optional<std::string> {
         if (!code.literals.contains(name)) return std::nullopt;
-        const auto sites = code.sites.find(name);
-        if (sites == code.sites.end()) return "named by code";
+        const auto sites = code.literalSites.find(name);
+        if (sites == code.literalSites.end()) return "named by code";
         for (const auto& [where, function] : sites->second) {
             if (functionMet(function)) return "named by code at " + where;
         }

@@ -19,8 +19,10 @@ struct CodeNames {
     std::map<std::string, std::string> called;        // `Name(` in a source file, not its definition
     // Each such call, with the function whose body makes it ("" outside any).
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> callers;
-    // Each place that the maps above or a literal record, by name, with the function around it ("" outside any).
+    // Each place that `added`, `enumerators` and `instantiated` record, by name, with the function around it (""
+    // outside any); and each literal that is a name, with its place and function.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> sites;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> literalSites;
 };
 
 /// Reads every `.cpp` and `.h` below the folder; `dev_components`, which the game does not link, is left out.
