@@ -97,6 +97,40 @@ Ref<Monster> NearestMonster(const Vector3& from) {
     return nearest;
 }
 
+// A bolt thrower, a spell lantern or a ballista, looses its bolt so far along its facing, and strikes so far to either
+// side of that line. A player in a fight walks a few metres to one that has a monster in its way.
+constexpr float kBoltReach = 12.0f;
+constexpr float kBoltHalfWidth = 1.2f;
+constexpr float kThrowerDetour = 10.0f;
+constexpr int kThrowerRestFrames = 3 * 60;
+
+/// Where the button of a bolt thrower stands, and the line of its bolt.
+struct BoltLine {
+    Vector3 button;
+    Vector3 from;
+    Vector3 way;
+};
+
+std::vector<BoltLine> BoltThrowers() {
+    std::vector<BoltLine> lines;
+    for (const Ref<ObjectButtonTrigger>& button : scene::FindComponents<ObjectButtonTrigger>()) {
+        if (!button->object()->activeInHierarchy()) continue;
+        // The thrower stands beside its button and holds the bolt.
+        for (const Transform* thrower : button->transform()->children()) {
+            const Ref<Transform> bolt = thrower->Find("Bolt");
+            if (!bolt) continue;
+            lines.push_back({button->transform()->position(), bolt->position(), math::Flat(thrower->forward())});
+        }
+    }
+    return lines;
+}
+
+bool IsInLine(const BoltLine& line, const Vector3& place) {
+    const Vector3 offset = math::Flat(place - line.from);
+    const float along = glm::dot(offset, line.way);
+    return along > 0.0f && along < kBoltReach && glm::length(offset - line.way * along) < kBoltHalfWidth;
+}
+
 /// The marks of rocks that are about to land.
 std::vector<Ref<Transform>> FallingRocks() {
     std::vector<Ref<Transform>> rocks;
@@ -507,6 +541,7 @@ bool AutoPlayer::UseWhatIsOffered() {
     }
     if (m_useRefused) return false;
     TapIfOffered("BtnEvent");
+    m_lastUse = m_run.frames();
     // A button that stays after a tap did nothing, and is not tapped again until walking off takes it away.
     m_useRefused = static_cast<bool>(Offered("BtnEvent"));
     return true;
@@ -522,7 +557,7 @@ bool AutoPlayer::TapIfOffered(std::string_view button) {
 }
 
 void AutoPlayer::Fight(Ref<Monster> target) {
-    if (DodgeShot() || StandOffLeap(target) || EvadeWarning()) return;
+    if (DodgeShot() || StandOffLeap(target) || EvadeWarning() || GoToBoltThrower()) return;
     if (glm::distance(HeroPosition(m_dungeon), target->_position()) > kStrikeReach) return WalkTo(target->_position());
     // He strikes by himself once the stick is let go.
     Rest();
@@ -533,6 +568,23 @@ void AutoPlayer::Fight(Ref<Monster> target) {
     } else if (IsDue(m_lastSkill, kSkillFrames)) {
         TapIfOffered("BtnSkill");
     }
+}
+
+bool AutoPlayer::GoToBoltThrower() {
+    if (SteersCompanion() || m_run.frames() - m_lastUse < kThrowerRestFrames) return false;
+    // At one that did nothing when tapped, the fight goes on from there.
+    if (Offered("BtnEvent") && m_useRefused) return false;
+    const Vector3 hero = HeroPosition(m_dungeon);
+    for (const BoltLine& line : BoltThrowers()) {
+        const auto isAimedAt = [&line](const Ref<Monster>& monster) {
+            return monster->HP > 0.0f && !monster->IsStoryEvent && IsInLine(line, monster->_position());
+        };
+        if (std::ranges::none_of(MonsterManager::Instance()->m_ActiveMonster, isAimedAt)) continue;
+        if (!CanReach(hero, line.button) || navigation::FindPath(hero, line.button).Length() > kThrowerDetour) continue;
+        WalkTo(line.button);
+        return true;
+    }
+    return false;
 }
 
 bool AutoPlayer::EvadeWarning() {

@@ -42,6 +42,8 @@ private:
     bool UseWhatIsOffered();
     void Fight(Ref<Monster> target);
     bool EvadeWarning();
+    /// Walks to the button of a bolt thrower nearby that has a monster in the way of its bolt. True while it does.
+    bool GoToBoltThrower();
     /// Steps out of the way of a running saw, or waits beside it until it has gone by. True when it did either.
     bool KeepClearOfSaws();
     /// Flicks aside from a shot, or out of a warning, that is about to strike the hero.
@@ -70,6 +72,7 @@ private:
     int64_t m_lastLook = 0;
     int64_t m_lastSkill = 0;
     int64_t m_lastEvade = 0;
+    int64_t m_lastUse = -(1 << 20);  // when it last tapped the button of what it stood at
     int64_t m_lastAnswer = 0;
     bool m_useRefused = false;
     std::optional<std::pair<Vector3, Vector3>> m_stepOff;  // the switch, and where to step to
