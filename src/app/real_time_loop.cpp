@@ -30,7 +30,8 @@ FramePacer::Turn FramePacer::Next(Time now) {
     return {start, draw};
 }
 
-RealTimeLoop::RealTimeLoop() : m_speakersOpening(std::in_place), m_window({.title = "Gravelight"}) {}
+RealTimeLoop::RealTimeLoop()
+    : m_speakersOpening(std::in_place), m_window({.title = "Gravelight", .inBackground = true}) {}
 
 void RealTimeLoop::Step() {
     const FramePacer::Turn turn = m_pacer.Next(std::chrono::steady_clock::now());

@@ -98,6 +98,11 @@ void DrawFrame(const gl::RenderTarget& target) {
     gl::PerContext<Atlas>().BeginFrame(static_cast<float>(target.width()) / kScreenWidth);
     Run(Global<Passes>().world, target);
     Run(DrawInterface, target);
+    Atlas::ForgetPrepared();
+}
+
+void PrepareFrame(int width) {
+    Guarded(nullptr, [&] { PrepareInterface(static_cast<float>(width) / kScreenWidth); });
 }
 
 FrameCost& frameCost() {
@@ -105,6 +110,7 @@ FrameCost& frameCost() {
 }
 
 void RequireContext() {
+    Window::AwaitOpening();
     if (!Window::IsOpen()) {
         static const Window offscreen({.offscreen = true});
     }

@@ -20,6 +20,9 @@ void SetWorldPass(Pass pass);
 const gl::RenderTarget& DrawFrame(int width, int height);
 /// The same into that target, which is cleared first: the window's framebuffer, say.
 void DrawFrame(const gl::RenderTarget& target);
+/// Makes ahead what the next frame of that width in pixels will draw from (its pictures and glyphs), with no drawing
+/// context: the work that the first frame can do while the window is still opening.
+void PrepareFrame(int width);
 
 struct FrameCost {
     int drawCalls = 0;

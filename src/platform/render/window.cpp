@@ -154,10 +154,26 @@ struct Window::SurfacePresenter {
     }
 };
 
-Window::Window(const Options& options) {
+namespace {
+Window* g_opening = nullptr;  // the window that opens in the background, until it is settled
+}
+
+Window::Window(const Options& options) : m_options(options) {
     if (IsOpen()) throw std::logic_error("a window is open already");
     try {
-        Open(options);
+        StartVideo(options);
+#ifndef __EMSCRIPTEN__
+        if (options.inBackground) {
+            m_opening = std::async(std::launch::async, [this] {
+                OpenWindow(m_options);
+                SDL_GL_MakeCurrent(m_window, nullptr);
+            });
+            g_opening = this;
+            return;
+        }
+#endif
+        OpenWindow(options);
+        Settle(options);
     } catch (...) {
         Close();
         throw;
@@ -169,10 +185,18 @@ Window::~Window() {
 }
 
 bool Window::IsOpen() {
-    return gl::ContextNumber() != 0;
+    return gl::ContextNumber() != 0 || g_opening;
 }
 
-void Window::Open(const Options& options) {
+void Window::AwaitOpening() {
+    if (Window* window = std::exchange(g_opening, nullptr)) {
+        window->m_opening.get();
+        SDL_GL_MakeCurrent(window->m_window, window->m_context);
+        window->Settle(window->m_options);
+    }
+}
+
+void Window::StartVideo(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -189,7 +213,11 @@ void Window::Open(const Options& options) {
     if (!started || (!driverChosen && (driver == "offscreen" || driver == "dummy"))) {
         throw std::runtime_error("There is no display to open a window on.");
     }
+    m_openingHeight = options.offscreen ? kSmallestHeight : OpeningHeight();
+}
 
+void Window::OpenWindow(const Options& options) {
+    const int height = m_openingHeight;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -198,7 +226,6 @@ void Window::Open(const Options& options) {
     }
     // The world is drawn straight into the window when nothing is done to its picture afterwards.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const int height = options.offscreen ? kSmallestHeight : OpeningHeight();
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
@@ -209,12 +236,17 @@ void Window::Open(const Options& options) {
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
     m_hasDepth = depthBits >= 16;
     SDL_SetWindowMinimumSize(m_window, WidthFor(kSmallestHeight), kSmallestHeight);
+}
+
+void Window::Settle(const Options& options) {
     SDL_StopTextInput();
     gl::ContextOpened();
     if (!options.offscreen && ShowsThroughSurface()) m_presenter = std::make_unique<SurfacePresenter>();
 }
 
 void Window::Close() {
+    if (g_opening == this) g_opening = nullptr;
+    if (m_opening.valid()) m_opening.wait();
     if (__has_feature(address_sanitizer)) KeepLibrariesLoaded();
     m_presenter.reset();
     gl::ContextClosed();
@@ -243,6 +275,8 @@ Vector2 Window::ToScreen(Vector2 fraction) const {
 }
 
 void Window::PollEvents() {
+    // Nothing can have come to a window that is still opening, and the thread that opens it is inside SDL.
+    if (m_opening.valid()) return;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -275,6 +309,10 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::Draw() {
+    if (g_opening == this) {
+        render::PrepareFrame(static_cast<int>(Letterbox(Vector2(WidthFor(m_openingHeight), m_openingHeight)).size().x));
+        AwaitOpening();
+    }
     if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
     const int swapInterval = frame_loop::pacing().verticalSync ? 1 : 0;
     if (std::exchange(m_swapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);

@@ -103,6 +103,21 @@ TEST_F(InterfacePassTest, ADamagedPictureIsNamed) {
     }
 }
 
+// The first frame's pictures and glyphs are made while the window opens; drawn from them, it is the same frame.
+TEST_F(InterfacePassTest, AFrameDrawnFromWhatWasPreparedIsTheSame) {
+    AddContent("pictures/framed.svg", kFramed);
+    const auto frame = [&](bool prepared) {
+        Square("Image: {sprite: framed}");
+        Build("{rect: {size: 300}, components: {Text: {text: 墓ab}, Canvas: {}}}");
+        Build("{rect: {anchor: top-right, size: 100}, components: {Image: {sprite: ui/panel}, Canvas: {}}}");
+        if (prepared) render::PrepareFrame(kScreenWidth / 2);
+        return render::Capture().pixels;
+    };
+    const std::vector<Picture::Pixel> drawnAtOnce = frame(false);
+    Restart();
+    EXPECT_EQ(frame(true), drawnAtOnce);
+}
+
 TEST_F(InterfacePassTest, ATransitionRunsToItsEndsWhilePaused) {
     const Ref<TransitionEffect> effect =
         Square("Image: {}, TransitionEffect: {duration: 0.5}")->GetComponent<TransitionEffect>();
