@@ -50,11 +50,13 @@ void RealTimeLoop::StepDue() {
 
 void RealTimeLoop::StepOne(const FramePacer::Turn& turn) {
     m_window.PollEvents();
+    // The whole frame follows a first one that showed only the backdrop at once, however far behind the loop is.
+    const bool draw = turn.draw || m_window.owesWholeFrame();
     frame_loop::Step([&] {
-        if (turn.draw) m_window.Draw();
+        if (draw) m_window.Draw();
     });
     const FramePacer::Time now = std::chrono::steady_clock::now();
-    if (turn.draw) {
+    if (draw) {
         m_drawn.push_back(now);
         ++m_drawnFrames;
     }

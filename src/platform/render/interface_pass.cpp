@@ -4,6 +4,7 @@
 #include "platform/render/interface_shaders.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_layout.h"
 
 namespace render {
@@ -35,6 +36,14 @@ public:
     void Draw(const gl::RenderTarget& target) {
         Paint(static_cast<float>(target.width()) / kScreenWidth, gl::PerContext<Atlas>());
         Submit(target);
+    }
+
+    /// Draws what lies beneath the first opaque picture that covers the whole screen, and that picture. False, with
+    /// nothing drawn, where no picture does.
+    bool DrawBackdrop(const gl::RenderTarget& target) {
+        if (!Paint(static_cast<float>(target.width()) / kScreenWidth, gl::PerContext<Atlas>(), true)) return false;
+        Submit(target);
+        return true;
     }
 
     /// Paints without drawing, into an atlas that only makes pictures and glyphs.
@@ -74,7 +83,8 @@ public:
     }
 
 private:
-    void Paint(float pixelScale, Atlas& atlas) {
+    /// With `untilBackdrop`, stops after the first opaque picture that covers the screen, and tells whether it met one.
+    bool Paint(float pixelScale, Atlas& atlas, bool untilBackdrop = false) {
         m_pixelScale = pixelScale;
         m_atlas = &atlas;
         m_vertices.clear();
@@ -83,8 +93,19 @@ private:
         ui::CollectElements(m_elements);
         for (const ui::Element& element : m_elements) {
             Graphic* graphic = element.object->FindComponent<Graphic>();
-            if (graphic && Begin(*graphic, element.appearance)) Guarded(graphic, [&] { graphic->Paint(*this); });
+            if (!graphic || !Begin(*graphic, element.appearance)) continue;
+            Guarded(graphic, [&] { graphic->Paint(*this); });
+            if (untilBackdrop && CoversScreen(*graphic)) return true;
         }
+        return false;
+    }
+
+    bool CoversScreen(const Graphic& graphic) const {
+        const auto* image = dynamic_cast<const Image*>(&graphic);
+        const Rect area = graphic.rectTransform()->screenRect();
+        return image && image->sprite() && m_effects == EffectValues() && m_tint.a * m_color.a >= 1.0f &&
+               glm::length(m_axes[0] - Vector2(1, 0)) + glm::length(m_axes[1] - Vector2(0, 1)) < 1e-3f &&
+               area.Contains({0, 0}) && area.Contains({kScreenWidth, kScreenHeight});
     }
 
     /// False for a graphic of which nothing would show.
@@ -250,6 +271,10 @@ private:
 
 void DrawInterface(const gl::RenderTarget& target) {
     gl::PerContext<InterfacePainter>().Draw(target);
+}
+
+bool DrawInterfaceBackdrop(const gl::RenderTarget& target) {
+    return gl::PerContext<InterfacePainter>().DrawBackdrop(target);
 }
 
 void PrepareInterface(float pixelsPerScreenPixel) {

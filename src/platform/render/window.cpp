@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <span>
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
@@ -89,7 +90,7 @@ struct Window::SurfacePresenter {
     // which may come at the address of the old.
     std::tuple<SDL_Surface*, void*, int, int> cleared{};
 
-    bool Show(SDL_Window* window, bool withDepth) {
+    bool Show(SDL_Window* window, bool withDepth, const std::function<void(const gl::RenderTarget&)>& draw) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface || surface->format->BytesPerPixel != 4) return false;
         // Of the surface itself, which the picture must not overrun, whatever size the driver reports for drawing.
@@ -100,7 +101,7 @@ struct Window::SurfacePresenter {
             picture.emplace(size.x, size.y, withDepth);
             pixels.assign(static_cast<size_t>(size.x) * size.y, 0);
         }
-        render::DrawFrame(*picture);
+        draw(*picture);
 
         const SDL_PixelFormat& format = *surface->format;
         const bool sameOrder = format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
@@ -309,16 +310,24 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::Draw() {
+    // A window that opened in the background shows the scene's backdrop first, which needs the fewest pictures and
+    // shaders made, and the whole frame from the next drawing on.
+    bool backdrop = false;
     if (g_opening == this) {
         render::PrepareFrame(static_cast<int>(Letterbox(Vector2(WidthFor(m_openingHeight), m_openingHeight)).size().x));
         AwaitOpening();
+        backdrop = true;
     }
+    const auto draw = [this, backdrop](const gl::RenderTarget& target) {
+        m_owesWholeFrame = backdrop && render::DrawBackdrop(target);
+        if (!m_owesWholeFrame) render::DrawFrame(target);
+    };
     if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
     const int swapInterval = frame_loop::pacing().verticalSync ? 1 : 0;
     if (std::exchange(m_swapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
 
     if (m_presenter) {
-        if (m_presenter->Show(m_window, m_hasDepth)) return;
+        if (m_presenter->Show(m_window, m_hasDepth, draw)) return;
         Log::Warning("The window's surface cannot show the picture ({}); it is swapped in instead.", SDL_GetError());
         m_presenter.reset();
     }
@@ -327,6 +336,6 @@ void Window::Draw() {
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     const Rect box = Letterbox(Vector2(width, height));
     // Straight into the window's framebuffer, which is cleared whole, so that the bars beside the picture are black.
-    render::DrawFrame(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth));
+    draw(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth));
     SDL_GL_SwapWindow(m_window);
 }

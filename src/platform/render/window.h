@@ -37,6 +37,8 @@ public:
     void PollEvents();
     /// Draws the frame as sharp as the window allows and shows it.
     void Draw();
+    /// After a drawing that showed only the scene's backdrop, until the next one.
+    bool owesWholeFrame() const { return m_owesWholeFrame; }
 
 private:
     void StartVideo(const Options& options);
@@ -58,5 +60,6 @@ private:
     std::unique_ptr<SurfacePresenter> m_presenter;  // where frames are shown through the window's surface
     std::future<void> m_opening;                    // while it opens in the background
     int m_openingHeight = 0;
+    bool m_owesWholeFrame = false;
     Options m_options;
 };
