@@ -52,7 +52,8 @@ public:
     }
 
     /// Whether the program was linked from what was kept for these sources.
-    bool Load([[maybe_unused]] GLuint program, std::string_view vertex, std::string_view fragment) const {
+    bool Load([[maybe_unused]] GLuint program, [[maybe_unused]] std::string_view vertex,
+              [[maybe_unused]] std::string_view fragment) const {
         if (m_folder.empty()) return false;
 #ifdef __EMSCRIPTEN__
         return false;
@@ -76,7 +77,8 @@ public:
 #endif
     }
 
-    void Keep([[maybe_unused]] GLuint program, std::string_view vertex, std::string_view fragment) const {
+    void Keep([[maybe_unused]] GLuint program, [[maybe_unused]] std::string_view vertex,
+              [[maybe_unused]] std::string_view fragment) const {
         if (m_folder.empty()) return;
 #ifndef __EMSCRIPTEN__
         GLint length = 0;
