@@ -30,7 +30,8 @@ FramePacer::Turn FramePacer::Next(Time now) {
     return {start, draw};
 }
 
-RealTimeLoop::RealTimeLoop() : m_speakersOpening(std::in_place), m_window({.title = "Gravelight"}) {}
+RealTimeLoop::RealTimeLoop()
+    : m_speakersOpening(std::in_place), m_window({.title = "Gravelight", .inBackground = true}) {}
 
 void RealTimeLoop::Step() {
     const FramePacer::Turn turn = m_pacer.Next(std::chrono::steady_clock::now());
@@ -49,11 +50,13 @@ void RealTimeLoop::StepDue() {
 
 void RealTimeLoop::StepOne(const FramePacer::Turn& turn) {
     m_window.PollEvents();
+    // The whole frame follows a first one that showed only the backdrop at once, however far behind the loop is.
+    const bool draw = turn.draw || m_window.owesWholeFrame();
     frame_loop::Step([&] {
-        if (turn.draw) m_window.Draw();
+        if (draw) m_window.Draw();
     });
     const FramePacer::Time now = std::chrono::steady_clock::now();
-    if (turn.draw) {
+    if (draw) {
         m_drawn.push_back(now);
         ++m_drawnFrames;
     }

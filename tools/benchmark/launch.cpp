@@ -78,6 +78,11 @@ BENCHMARK_CAPTURE(Launch, frame, "scene Title")
     ->Name("launch/to the first title frame")
     ->UseManualTime()
     ->Iterations(kLaunches);
+// The first frame shows the title's backdrop; the next drawing the whole title.
+BENCHMARK_CAPTURE(Launch, whole, "drawnFrames >= 2")
+    ->Name("launch/to the title drawn whole")
+    ->UseManualTime()
+    ->Iterations(kLaunches);
 BENCHMARK_CAPTURE(Launch, prompt, "tappable TouchToStart")
     ->Name("launch/to the tap prompt")
     ->UseManualTime()

@@ -57,6 +57,7 @@ void AddDungeonWords(Language& language) {
     });
     language.AddValue("frames", Value::Of([] { return Run::Current().frames(); }));
     language.AddValue("drawnPerSecond", Value::Of([] { return Run::Current().drawnPerSecond(); }));
+    language.AddValue("drawnFrames", Value::Of([] { return Run::Current().drawnFrames(); }));
     language.AddValues("runs:CHAPTER (set out on by the automatic player)", [](const std::string& chapter) {
         return Value::Of([chapter = Chapter(chapter)] { return Counted(Run::Current().tally().runs, chapter); });
     });

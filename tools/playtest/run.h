@@ -50,6 +50,8 @@ public:
     int64_t frames() const { return m_frames; }
     /// With a window, the frames drawn in the last second of real time; 0 without one.
     int drawnPerSecond() const { return m_loop ? m_loop->drawnPerSecond() : 0; }
+    /// In a window, since the start.
+    int drawnFrames() const { return m_loop ? static_cast<int>(m_loop->drawnFrames()) : 0; }
     Tally& tally() { return m_tally; }
     /// Values that `note` has seen, by name.
     std::map<std::string, std::string>& notes() { return m_notes; }

@@ -29,6 +29,25 @@ Picture Bordered(const Picture& picture) {
 
 }  // namespace
 
+/// What a preparing atlas made, until an atlas of its scale takes it.
+struct Atlas::Prepared {
+    float scale = 0.0f;
+    std::map<std::pair<std::string, int>, Picture> sprites;  // by file and doubling
+    std::unordered_map<const Glyph*, GlyphField> glyphs;
+};
+
+Atlas::Prepared& Atlas::prepared() {
+    return Global<Prepared>();
+}
+
+Atlas Atlas::Preparing(float pixelsPerScreenPixel) {
+    Atlas atlas;
+    atlas.m_scale = pixelsPerScreenPixel;
+    atlas.m_preparing = true;
+    if (prepared().scale != pixelsPerScreenPixel) prepared() = {.scale = pixelsPerScreenPixel};
+    return atlas;
+}
+
 void Atlas::BeginFrame(float pixelsPerScreenPixel) {
     if (m_texels <= kTexelBudget && m_scale == pixelsPerScreenPixel) return;
     *this = Atlas();
@@ -36,7 +55,7 @@ void Atlas::BeginFrame(float pixelsPerScreenPixel) {
 }
 
 const Atlas::Region& Atlas::White() {
-    if (!m_white.texture) m_white = Add(Picture(1, 1, {255, 255, 255, 255}));
+    if (!m_white.texture && !m_preparing) m_white = Add(Picture(1, 1, {255, 255, 255, 255}));
     return m_white;
 }
 
@@ -44,12 +63,27 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float magnification) {
     const float wanted = std::ceil(std::log2(std::max(magnification, 1e-3f)) - kAcceptedBlur);
     const int doublings = static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, kMostDoublings));
     Region& region = m_sprites[sprite.file.path.native()][doublings];
-    if (region.texture) return region;
+    if (region.texture || (m_preparing && region.bottomLeft != region.topRight)) return region;
     try {
+        std::map<std::pair<std::string, int>, Picture>& made = prepared().sprites;
+        const auto key = std::pair(sprite.file.path.native(), doublings);
+        if (auto ready = made.find(key); ready != made.end() && prepared().scale == m_scale) {
+            region = Add(ready->second);
+            made.erase(ready);
+            return region;
+        }
         const float scale = std::ldexp(m_scale, doublings);
         std::optional<Picture> baked = sprite_raster::FromBaked(sprite, scale);
-        region = Add(baked ? *baked : sprite_raster::Draw(sprite, scale));
+        Picture picture = baked ? std::move(*baked) : sprite_raster::Draw(sprite, scale);
+        if (m_preparing) {
+            made.insert_or_assign(key, std::move(picture));
+            region = {nullptr, {0, 0}, {1, 1}};
+        } else {
+            region = Add(picture);
+        }
     } catch (const std::runtime_error& error) {
+        // A preparing atlas leaves the error for the frame that draws the picture to tell.
+        if (m_preparing) return region = {nullptr, {0, 0}, {1, 1}};
         Log::Error("{}", error.what());
         region = White();
     }
@@ -58,11 +92,24 @@ const Atlas::Region& Atlas::Find(const Sprite& sprite, float magnification) {
 
 const Atlas::GlyphRegion& Atlas::Find(const Glyph& glyph) {
     GlyphRegion& region = m_glyphs[&glyph];
-    if (!region.texture) {
+    if (region.texture || (m_preparing && region.box.size() != Vector2())) return region;
+    std::unordered_map<const Glyph*, GlyphField>& made = prepared().glyphs;
+    if (m_preparing) {
+        auto ready = made.find(&glyph);
+        if (ready == made.end()) ready = made.emplace(&glyph, ui::RenderGlyph(glyph)).first;
+        region.box = ready->second.box;
+    } else if (auto ready = made.find(&glyph); ready != made.end()) {
+        region = {Add(ready->second.picture), ready->second.box};
+        made.erase(ready);
+    } else {
         const GlyphField field = ui::RenderGlyph(glyph);
         region = {Add(field.picture), field.box};
     }
     return region;
+}
+
+void Atlas::ForgetPrepared() {
+    if (!prepared().sprites.empty() || !prepared().glyphs.empty()) prepared() = {};
 }
 
 Atlas::Region Atlas::Add(const Picture& picture) {

@@ -30,6 +30,13 @@ public:
     /// Starts afresh when the textures have grown too many or the frame's scale has changed.
     void BeginFrame(float pixelsPerScreenPixel);
 
+    /// One that only makes the pictures and glyphs that are looked up in it, needing no drawing context, and keeps
+    /// them for the first atlas of that scale to take: so that the first frame's pictures are made while the
+    /// window is still opening. Its regions lie in no texture.
+    static Atlas Preparing(float pixelsPerScreenPixel);
+    /// Lets go of whatever was prepared and not taken.
+    static void ForgetPrepared();
+
     const Region& White();
     /// Sharp enough to be shown at `magnification` times its own size. A damaged file is logged once and drawn white.
     const Region& Find(const Sprite& sprite, float magnification = 1.0f);
@@ -43,6 +50,9 @@ private:
         int height;
     };
 
+    struct Prepared;
+    static Prepared& prepared();
+
     Region Add(const Picture& picture);
     Shelf& ShelfFor(int width, int height);
     gl::Texture& NewTexture(int width, int height);
@@ -53,6 +63,7 @@ private:
     int m_pageTop = 0;
     size_t m_texels = 0;
     float m_scale = 1.0f;
+    bool m_preparing = false;
     Region m_white;
     std::unordered_map<std::string, std::map<int, Region>> m_sprites;  // by file, then by doubling of the size
     std::unordered_map<const Glyph*, GlyphRegion> m_glyphs;

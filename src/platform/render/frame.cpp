@@ -88,7 +88,9 @@ const gl::RenderTarget& DrawFrame(int width, int height) {
     return *target;
 }
 
-void DrawFrame(const gl::RenderTarget& target) {
+namespace {
+
+void BeginFrame(const gl::RenderTarget& target) {
     frameCost() = {};
     RestoreState(target);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -96,8 +98,27 @@ void DrawFrame(const gl::RenderTarget& target) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     RestoreState(target);
     gl::PerContext<Atlas>().BeginFrame(static_cast<float>(target.width()) / kScreenWidth);
+}
+
+}  // namespace
+
+void DrawFrame(const gl::RenderTarget& target) {
+    BeginFrame(target);
     Run(Global<Passes>().world, target);
     Run(DrawInterface, target);
+    Atlas::ForgetPrepared();
+}
+
+bool DrawBackdrop(const gl::RenderTarget& target) {
+    BeginFrame(target);
+    bool drawn = false;
+    Guarded(nullptr, [&] { drawn = DrawInterfaceBackdrop(target); });
+    RestoreState(target);
+    return drawn;
+}
+
+void PrepareFrame(int width) {
+    Guarded(nullptr, [&] { PrepareInterface(static_cast<float>(width) / kScreenWidth); });
 }
 
 FrameCost& frameCost() {
@@ -105,6 +126,7 @@ FrameCost& frameCost() {
 }
 
 void RequireContext() {
+    Window::AwaitOpening();
     if (!Window::IsOpen()) {
         static const Window offscreen({.offscreen = true});
     }

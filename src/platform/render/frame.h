@@ -20,6 +20,12 @@ void SetWorldPass(Pass pass);
 const gl::RenderTarget& DrawFrame(int width, int height);
 /// The same into that target, which is cleared first: the window's framebuffer, say.
 void DrawFrame(const gl::RenderTarget& target);
+/// The least of the frame that shows the scene: the interface up to and with its first opaque picture that covers the
+/// whole screen, with no world beneath. False, with only a clear, where no picture covers the screen.
+bool DrawBackdrop(const gl::RenderTarget& target);
+/// Makes ahead what the next frame of that width in pixels will draw from (its pictures and glyphs), with no drawing
+/// context: the work that the first frame can do while the window is still opening.
+void PrepareFrame(int width);
 
 struct FrameCost {
     int drawCalls = 0;

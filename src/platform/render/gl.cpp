@@ -1,6 +1,11 @@
 #include "platform/render/gl.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/files.h"
 
 #include "platform/render/frame.h"
 
@@ -36,7 +41,111 @@ Name Compile(GLenum stage, std::string_view label, std::string_view source) {
     return shader;
 }
 
+/// The driver's own binary of each linked program is kept with the user's cached files, and used at the next start
+/// of the same driver: a driver that draws in software takes longer to compile the interface's shaders than to draw
+/// the first frame.
+class ProgramCache {
+public:
+    static ProgramCache& Get() {
+        static ProgramCache cache;
+        return cache;
+    }
+
+    /// Whether the program was linked from what was kept for these sources.
+    bool Load([[maybe_unused]] GLuint program, [[maybe_unused]] std::string_view vertex,
+              [[maybe_unused]] std::string_view fragment) const {
+        if (m_folder.empty()) return false;
+#ifdef __EMSCRIPTEN__
+        return false;
+#else
+        std::string bytes;
+        try {
+            bytes = files::Read(File(vertex, fragment));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        GLenum format = 0;
+        if (bytes.size() <= sizeof format) return false;
+        std::memcpy(&format, bytes.data(), sizeof format);
+        glProgramBinary(program, format, bytes.data() + sizeof format,
+                        static_cast<GLsizei>(bytes.size() - sizeof format));
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        // One that the driver refuses leaves an error that no one else should find.
+        while (linked != GL_TRUE && glGetError() != GL_NO_ERROR) continue;
+        return linked == GL_TRUE;
+#endif
+    }
+
+    void Keep([[maybe_unused]] GLuint program, [[maybe_unused]] std::string_view vertex,
+              [[maybe_unused]] std::string_view fragment) const {
+        if (m_folder.empty()) return;
+#ifndef __EMSCRIPTEN__
+        GLint length = 0;
+        glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+        if (length <= 0) return;
+        GLenum format = 0;
+        std::string bytes(sizeof format + length, '\0');
+        glGetProgramBinary(program, length, &length, &format, bytes.data() + sizeof format);
+        std::memcpy(bytes.data(), &format, sizeof format);
+        bytes.resize(sizeof format + length);
+        try {
+            files::Write(File(vertex, fragment), bytes);
+        } catch (const std::exception&) {
+            // Only the next start is slower.
+        }
+#endif
+    }
+
+    std::filesystem::path Kept(std::string_view vertex, std::string_view fragment) const {
+        return File(vertex, fragment);
+    }
+
+    /// Before a program is linked, so that the driver keeps what it needs to give its binary.
+    static void AskForBinary([[maybe_unused]] GLuint program) {
+#ifndef __EMSCRIPTEN__
+        if (!Get().m_folder.empty()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
+    }
+
+private:
+    ProgramCache() {
+#ifndef __EMSCRIPTEN__
+        GLint formats = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        if (formats <= 0) return;
+        if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && std::filesystem::path(cache).is_absolute()) {
+            m_folder = std::filesystem::path(cache) / "gravelight" / "programs";
+        } else if (const char* home = std::getenv("HOME"); home && *home) {
+            m_folder = std::filesystem::path(home) / ".cache" / "gravelight" / "programs";
+        }
+        // A binary holds for the driver that made it, in the version that made it.
+        for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+            const auto* text = reinterpret_cast<const char*>(glGetString(name));
+            m_driver += text ? text : "";
+            m_driver += '\n';
+        }
+#endif
+    }
+
+    std::filesystem::path File(std::string_view vertex, std::string_view fragment) const {
+        if (m_folder.empty()) return {};
+        uint64_t hash = 0xcbf29ce484222325;
+        for (const std::string_view part : {std::string_view(m_driver), vertex, std::string_view("\n//\n"), fragment}) {
+            for (const char byte : part) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
+        }
+        return m_folder / fmt::format("{:016x}.program", hash);
+    }
+
+    std::filesystem::path m_folder;  // empty: nothing is kept
+    std::string m_driver;
+};
+
 }  // namespace
+
+std::filesystem::path KeptProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+    return ProgramCache::Get().Kept(vertexSource, fragmentSource);
+}
 
 void ContextOpened() {
     g_context = ++g_contextsOpened;
@@ -52,10 +161,13 @@ int ContextNumber() {
 
 Shader::Shader(std::string_view label, std::string_view vertexSource, std::string_view fragmentSource)
     : m_program(glCreateProgram(), glDeleteProgram) {
+    const ProgramCache& cache = ProgramCache::Get();
+    if (cache.Load(m_program, vertexSource, fragmentSource)) return;
     const Name vertex = Compile(GL_VERTEX_SHADER, label, vertexSource);
     const Name fragment = Compile(GL_FRAGMENT_SHADER, label, fragmentSource);
     glAttachShader(m_program, vertex);
     glAttachShader(m_program, fragment);
+    ProgramCache::AskForBinary(m_program);
     glLinkProgram(m_program);
     GLint linked = GL_FALSE;
     glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
@@ -64,6 +176,7 @@ Shader::Shader(std::string_view label, std::string_view vertexSource, std::strin
         glGetProgramInfoLog(m_program, message.size(), nullptr, message.data());
         throw std::runtime_error(fmt::format("the shader '{}' does not link: {}", label, message.data()));
     }
+    cache.Keep(m_program, vertexSource, fragmentSource);
 }
 
 GLint Shader::Location(const char* uniform) const {

@@ -4,6 +4,7 @@
 // be destroyed at any time, also after the window has closed; keep long-lived ones in a `PerContext<T>()`.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,10 @@ private:
     int m_context = 0;
     Release m_release = nullptr;
 };
+
+/// Where the driver's own binary of a program of these sources is kept for the next start, so that it need not be
+/// compiled again; empty where the driver gives none. A binary that the driver refuses is compiled anew.
+std::filesystem::path KeptProgram(std::string_view vertexSource, std::string_view fragmentSource);
 
 class Shader {
 public:

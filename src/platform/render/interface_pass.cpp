@@ -4,6 +4,7 @@
 #include "platform/render/interface_shaders.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_layout.h"
 
 namespace render {
@@ -33,17 +34,23 @@ struct Batch {
 class InterfacePainter final : public Painter {
 public:
     void Draw(const gl::RenderTarget& target) {
-        m_pixelScale = static_cast<float>(target.width()) / kScreenWidth;
-        m_atlas = &gl::PerContext<Atlas>();
-        m_vertices.clear();
-        m_indices.clear();
-        m_batches.clear();
-        ui::CollectElements(m_elements);
-        for (const ui::Element& element : m_elements) {
-            Graphic* graphic = element.object->FindComponent<Graphic>();
-            if (graphic && Begin(*graphic, element.appearance)) Guarded(graphic, [&] { graphic->Paint(*this); });
-        }
+        Paint(static_cast<float>(target.width()) / kScreenWidth, gl::PerContext<Atlas>());
         Submit(target);
+    }
+
+    /// Draws what lies beneath the first opaque picture that covers the whole screen, and that picture. False, with
+    /// nothing drawn, where no picture does.
+    bool DrawBackdrop(const gl::RenderTarget& target) {
+        if (!Paint(static_cast<float>(target.width()) / kScreenWidth, gl::PerContext<Atlas>(), true)) return false;
+        Submit(target);
+        return true;
+    }
+
+    /// Paints without drawing, into an atlas that only makes pictures and glyphs.
+    void Prepare(float pixelScale) {
+        Atlas atlas = Atlas::Preparing(pixelScale);
+        Paint(pixelScale, atlas);
+        m_atlas = nullptr;
     }
 
     int batchCount() const { return static_cast<int>(m_batches.size()); }
@@ -76,6 +83,31 @@ public:
     }
 
 private:
+    /// With `untilBackdrop`, stops after the first opaque picture that covers the screen, and tells whether it met one.
+    bool Paint(float pixelScale, Atlas& atlas, bool untilBackdrop = false) {
+        m_pixelScale = pixelScale;
+        m_atlas = &atlas;
+        m_vertices.clear();
+        m_indices.clear();
+        m_batches.clear();
+        ui::CollectElements(m_elements);
+        for (const ui::Element& element : m_elements) {
+            Graphic* graphic = element.object->FindComponent<Graphic>();
+            if (!graphic || !Begin(*graphic, element.appearance)) continue;
+            Guarded(graphic, [&] { graphic->Paint(*this); });
+            if (untilBackdrop && CoversScreen(*graphic)) return true;
+        }
+        return false;
+    }
+
+    bool CoversScreen(const Graphic& graphic) const {
+        const auto* image = dynamic_cast<const Image*>(&graphic);
+        const Rect area = graphic.rectTransform()->screenRect();
+        return image && image->sprite() && m_effects == EffectValues() && m_tint.a * m_color.a >= 1.0f &&
+               glm::length(m_axes[0] - Vector2(1, 0)) + glm::length(m_axes[1] - Vector2(0, 1)) < 1e-3f &&
+               area.Contains({0, 0}) && area.Contains({kScreenWidth, kScreenHeight});
+    }
+
     /// False for a graphic of which nothing would show.
     bool Begin(const Graphic& graphic, const Appearance& appearance) {
         if (!graphic.isActiveAndEnabled() || appearance.tint.a * graphic.color().a <= 0.0f) return false;
@@ -144,7 +176,14 @@ private:
 
     void Submit(const gl::RenderTarget& target) {
         if (m_indices.empty()) return;
-        m_geometry.Upload(m_vertices, m_indices, GL_STREAM_DRAW);
+        if (!m_geometry) {
+            m_geometry.emplace(sizeof(Vertex),
+                               std::initializer_list<gl::Geometry::Attribute>{{2, GL_FLOAT, offsetof(Vertex, position)},
+                                                                              {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                                                              {4, GL_FLOAT, offsetof(Vertex, color)},
+                                                                              {3, GL_FLOAT, offsetof(Vertex, style)}});
+        }
+        m_geometry->Upload(m_vertices, m_indices, GL_STREAM_DRAW);
         glEnable(GL_BLEND);
         glBlendEquation(GL_FUNC_ADD);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -159,17 +198,17 @@ private:
             const glm::ivec2 max(glm::round(batch.clip.max * toPixels));
             target.Scissor({min, max - min});
             const size_t end = i + 1 < m_batches.size() ? m_batches[i + 1].firstIndex : m_indices.size();
-            m_geometry.Draw(batch.firstIndex, end - batch.firstIndex);
+            m_geometry->Draw(batch.firstIndex, end - batch.firstIndex);
         }
     }
 
     const gl::Shader& UseShader(const Batch& batch) const {
         const EffectValues& effects = batch.effects;
-        const gl::Shader& shader = effects != EffectValues() ? m_effectShader
-                                   : batch.texture           ? m_plainShader
+        const gl::Shader& shader = effects != EffectValues() ? EffectShader()
+                                   : batch.texture           ? PlainShader()
                                                              : ColorShader();
         shader.Use();
-        if (&shader == &m_effectShader) {
+        if (&shader == &*m_effectShader) {
             shader.Set("area", Vector4(batch.area.center(), batch.area.size()));
             shader.Set("fill", effects.fill);
             shader.Set("dissolve", effects.dissolve);
@@ -189,15 +228,25 @@ private:
         return *m_colorShader;
     }
 
-    gl::Shader m_plainShader{"interface", interface_shaders::kVertex, interface_shaders::kFragment};
+    const gl::Shader& PlainShader() const {
+        if (!m_plainShader)
+            m_plainShader.emplace("interface", interface_shaders::kVertex, interface_shaders::kFragment);
+        return *m_plainShader;
+    }
+
+    const gl::Shader& EffectShader() const {
+        if (!m_effectShader) {
+            m_effectShader.emplace("interface effects", interface_shaders::kVertex,
+                                   fmt::format("#define EFFECTS\n{}", interface_shaders::kFragment));
+        }
+        return *m_effectShader;
+    }
+
+    // Made at the first drawing, so that a painter that only prepares needs no drawing context.
+    mutable std::optional<gl::Shader> m_plainShader;
     mutable std::optional<gl::Shader> m_colorShader;
-    gl::Shader m_effectShader{"interface effects", interface_shaders::kVertex,
-                              fmt::format("#define EFFECTS\n{}", interface_shaders::kFragment)};
-    gl::Geometry m_geometry{sizeof(Vertex),
-                            {{2, GL_FLOAT, offsetof(Vertex, position)},
-                             {2, GL_FLOAT, offsetof(Vertex, uv)},
-                             {4, GL_FLOAT, offsetof(Vertex, color)},
-                             {3, GL_FLOAT, offsetof(Vertex, style)}}};
+    mutable std::optional<gl::Shader> m_effectShader;
+    std::optional<gl::Geometry> m_geometry;
     Atlas* m_atlas = nullptr;
     float m_pixelScale = 1.0f;
     std::vector<ui::Element> m_elements;
@@ -222,6 +271,14 @@ private:
 
 void DrawInterface(const gl::RenderTarget& target) {
     gl::PerContext<InterfacePainter>().Draw(target);
+}
+
+bool DrawInterfaceBackdrop(const gl::RenderTarget& target) {
+    return gl::PerContext<InterfacePainter>().DrawBackdrop(target);
+}
+
+void PrepareInterface(float pixelsPerScreenPixel) {
+    InterfacePainter().Prepare(pixelsPerScreenPixel);
 }
 
 int InterfaceBatches() {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <span>
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
@@ -89,7 +90,7 @@ struct Window::SurfacePresenter {
     // which may come at the address of the old.
     std::tuple<SDL_Surface*, void*, int, int> cleared{};
 
-    bool Show(SDL_Window* window, bool withDepth) {
+    bool Show(SDL_Window* window, bool withDepth, const std::function<void(const gl::RenderTarget&)>& draw) {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface || surface->format->BytesPerPixel != 4) return false;
         // Of the surface itself, which the picture must not overrun, whatever size the driver reports for drawing.
@@ -100,7 +101,7 @@ struct Window::SurfacePresenter {
             picture.emplace(size.x, size.y, withDepth);
             pixels.assign(static_cast<size_t>(size.x) * size.y, 0);
         }
-        render::DrawFrame(*picture);
+        draw(*picture);
 
         const SDL_PixelFormat& format = *surface->format;
         const bool sameOrder = format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
@@ -154,10 +155,26 @@ struct Window::SurfacePresenter {
     }
 };
 
-Window::Window(const Options& options) {
+namespace {
+Window* g_opening = nullptr;  // the window that opens in the background, until it is settled
+}
+
+Window::Window(const Options& options) : m_options(options) {
     if (IsOpen()) throw std::logic_error("a window is open already");
     try {
-        Open(options);
+        StartVideo(options);
+#ifndef __EMSCRIPTEN__
+        if (options.inBackground) {
+            m_opening = std::async(std::launch::async, [this] {
+                OpenWindow(m_options);
+                SDL_GL_MakeCurrent(m_window, nullptr);
+            });
+            g_opening = this;
+            return;
+        }
+#endif
+        OpenWindow(options);
+        Settle(options);
     } catch (...) {
         Close();
         throw;
@@ -169,10 +186,18 @@ Window::~Window() {
 }
 
 bool Window::IsOpen() {
-    return gl::ContextNumber() != 0;
+    return gl::ContextNumber() != 0 || g_opening;
 }
 
-void Window::Open(const Options& options) {
+void Window::AwaitOpening() {
+    if (Window* window = std::exchange(g_opening, nullptr)) {
+        window->m_opening.get();
+        SDL_GL_MakeCurrent(window->m_window, window->m_context);
+        window->Settle(window->m_options);
+    }
+}
+
+void Window::StartVideo(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -189,7 +214,11 @@ void Window::Open(const Options& options) {
     if (!started || (!driverChosen && (driver == "offscreen" || driver == "dummy"))) {
         throw std::runtime_error("There is no display to open a window on.");
     }
+    m_openingHeight = options.offscreen ? kSmallestHeight : OpeningHeight();
+}
 
+void Window::OpenWindow(const Options& options) {
+    const int height = m_openingHeight;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -198,7 +227,6 @@ void Window::Open(const Options& options) {
     }
     // The world is drawn straight into the window when nothing is done to its picture afterwards.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const int height = options.offscreen ? kSmallestHeight : OpeningHeight();
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
@@ -209,12 +237,17 @@ void Window::Open(const Options& options) {
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
     m_hasDepth = depthBits >= 16;
     SDL_SetWindowMinimumSize(m_window, WidthFor(kSmallestHeight), kSmallestHeight);
+}
+
+void Window::Settle(const Options& options) {
     SDL_StopTextInput();
     gl::ContextOpened();
     if (!options.offscreen && ShowsThroughSurface()) m_presenter = std::make_unique<SurfacePresenter>();
 }
 
 void Window::Close() {
+    if (g_opening == this) g_opening = nullptr;
+    if (m_opening.valid()) m_opening.wait();
     if (__has_feature(address_sanitizer)) KeepLibrariesLoaded();
     m_presenter.reset();
     gl::ContextClosed();
@@ -243,6 +276,8 @@ Vector2 Window::ToScreen(Vector2 fraction) const {
 }
 
 void Window::PollEvents() {
+    // Nothing can have come to a window that is still opening, and the thread that opens it is inside SDL.
+    if (m_opening.valid()) return;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -275,12 +310,24 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::Draw() {
+    // A window that opened in the background shows the scene's backdrop first, which needs the fewest pictures and
+    // shaders made, and the whole frame from the next drawing on.
+    bool backdrop = false;
+    if (g_opening == this) {
+        render::PrepareFrame(static_cast<int>(Letterbox(Vector2(WidthFor(m_openingHeight), m_openingHeight)).size().x));
+        AwaitOpening();
+        backdrop = true;
+    }
+    const auto draw = [this, backdrop](const gl::RenderTarget& target) {
+        m_owesWholeFrame = backdrop && render::DrawBackdrop(target);
+        if (!m_owesWholeFrame) render::DrawFrame(target);
+    };
     if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
     const int swapInterval = frame_loop::pacing().verticalSync ? 1 : 0;
     if (std::exchange(m_swapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
 
     if (m_presenter) {
-        if (m_presenter->Show(m_window, m_hasDepth)) return;
+        if (m_presenter->Show(m_window, m_hasDepth, draw)) return;
         Log::Warning("The window's surface cannot show the picture ({}); it is swapped in instead.", SDL_GetError());
         m_presenter.reset();
     }
@@ -289,6 +336,6 @@ void Window::Draw() {
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     const Rect box = Letterbox(Vector2(width, height));
     // Straight into the window's framebuffer, which is cleared whole, so that the bars beside the picture are black.
-    render::DrawFrame(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth));
+    draw(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth));
     SDL_GL_SwapWindow(m_window);
 }

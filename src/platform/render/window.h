@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,15 +15,21 @@ public:
     struct Options {
         std::string title;
         bool offscreen = false;  // draws with no display and shows nothing
+        /// The window and its driver open on a thread of their own while the caller goes on, and the first drawing
+        /// waits for them: a driver that draws in software takes longer to load than a scene takes to start.
+        bool inBackground = false;
     };
 
-    /// Throws one plain sentence when there is no display or no usable graphics driver.
+    /// Throws one plain sentence when there is no display or, unless it opens in the background, no usable graphics
+    /// driver: then the first drawing throws it.
     explicit Window(const Options& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
     static bool IsOpen();
+    /// Waits for a window that opens in the background and makes its context current. Drawing does it by itself.
+    static void AwaitOpening();
     /// The largest centred box of the screen's shape in an area of that size.
     static Rect Letterbox(Vector2 area);
 
@@ -30,9 +37,14 @@ public:
     void PollEvents();
     /// Draws the frame as sharp as the window allows and shows it.
     void Draw();
+    /// After a drawing that showed only the scene's backdrop, until the next one.
+    bool owesWholeFrame() const { return m_owesWholeFrame; }
 
 private:
-    void Open(const Options& options);
+    void StartVideo(const Options& options);
+    /// On whichever thread, which keeps the context current.
+    void OpenWindow(const Options& options);
+    void Settle(const Options& options);
     void Close();
     void Handle(const SDL_Event& event);
     /// From fractions of the window, counted from its top left.
@@ -46,4 +58,8 @@ private:
     int m_swapInterval = -1;
     bool m_hasDepth = false;                        // the framebuffer's
     std::unique_ptr<SurfacePresenter> m_presenter;  // where frames are shown through the window's surface
+    std::future<void> m_opening;                    // while it opens in the background
+    int m_openingHeight = 0;
+    bool m_owesWholeFrame = false;
+    Options m_options;
 };

@@ -123,7 +123,10 @@ SqliteStore::SqliteStore(fs::path file) : m_file(std::move(file)) {
     }
     try {
         if (const std::string why = WhyNoStore(m_file); !why.empty()) throw DamagedStore(why);
-        Open();
+        // On a first start the file is made by the first write: making it here would wait for the disk twice
+        // before the first picture.
+        std::error_code error;
+        if (fs::symlink_status(m_file, error).type() != fs::file_type::not_found) Open();
         CheckWritable();
     } catch (const DamagedStore& error) {
         Log::Warning("The store {} cannot be used: {}", m_file.string(), error.what());
@@ -183,7 +186,7 @@ void SqliteStore::CheckWritable() {
     // A write also makes a journal beside the file. A full disk lets the file open and refuses only the first write.
     const fs::path folder = m_file.parent_path();
     const bool mayWrite = MayWrite(folder) && MayWrite(m_file);
-    if (sqlite3_db_readonly(m_database.get(), "main") != 0 && mayWrite) {
+    if (m_database && sqlite3_db_readonly(m_database.get(), "main") != 0 && mayWrite) {
         throw DamagedStore("its header refuses writes, though the folder takes them");
     }
     if (m_state.kind == StoreState::Kind::SetAside) return;

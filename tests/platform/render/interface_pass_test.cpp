@@ -1,6 +1,7 @@
 #include "platform/render/interface_pass.h"
 
 #include "platform/render/frame.h"
+#include "platform/render/gl.h"
 #include "platform/render/window.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/image.h"
@@ -101,6 +102,48 @@ TEST_F(InterfacePassTest, ADamagedPictureIsNamed) {
         AddContent("pictures/" + name, name == "sizeless.svg" ? "<svg></svg>" : "");
         EXPECT_THAT(ErrorOf([&] { content::Load<Sprite>(name); }), testing::HasSubstr("pictures/" + name));
     }
+}
+
+// The first frame's pictures and glyphs are made while the window opens; drawn from them, it is the same frame.
+TEST_F(InterfacePassTest, AFrameDrawnFromWhatWasPreparedIsTheSame) {
+    AddContent("pictures/framed.svg", kFramed);
+    const auto frame = [&](bool prepared) {
+        Square("Image: {sprite: framed}");
+        Build("{rect: {size: 300}, components: {Text: {text: 墓ab}, Canvas: {}}}");
+        Build("{rect: {anchor: top-right, size: 100}, components: {Image: {sprite: ui/panel}, Canvas: {}}}");
+        if (prepared) render::PrepareFrame(kScreenWidth / 2);
+        return render::Capture().pixels;
+    };
+    const std::vector<Picture::Pixel> drawnAtOnce = frame(false);
+    Restart();
+    EXPECT_EQ(frame(true), drawnAtOnce);
+}
+
+// A window that opened in the background shows the scene's backdrop at once, and the whole frame at its next drawing.
+TEST_F(InterfacePassTest, TheBackdropIsTheFirstOpaquePictureOverTheWholeScreenWithNothingAboveIt) {
+    AddContent("pictures/framed.svg", kFramed);
+    render::RequireContext();
+    const gl::RenderTarget target(kScreenWidth / 4, kScreenHeight / 4, false);
+    const auto middle = [&] {
+        const Picture picture = target.Read();
+        const Picture::Pixel pixel = picture.at(picture.width / 2, picture.height / 2);
+        return std::array{pixel[0], pixel[1], pixel[2]};
+    };
+    const Ref<SceneObject> canvas = Build("{rect: {anchor: stretch}, components: {Canvas: {}}}");
+    for (const std::string_view child : {"{rect: {anchor: stretch}, components: {Image: {sprite: framed}}}",
+                                         "{rect: {size: 300}, components: {Image: {color: '#FFFF00'}}}"}) {
+        Build(child)->transform()->SetParent(canvas->transform(), false);
+    }
+    const Ref<Image> backdrop = canvas->transform()->GetChild(0)->object()->GetComponent<Image>();
+
+    ASSERT_TRUE(render::DrawBackdrop(target));
+    EXPECT_EQ(middle(), (std::array<uint8_t, 3>{255, 0, 0}));
+    render::DrawFrame(target);
+    EXPECT_EQ(middle(), (std::array<uint8_t, 3>{255, 255, 0}));
+
+    // A picture that lets what lies beneath show through is no backdrop.
+    backdrop->color(Color(1, 1, 1, 0.5f));
+    EXPECT_FALSE(render::DrawBackdrop(target));
 }
 
 TEST_F(InterfacePassTest, ATransitionRunsToItsEndsWhilePaused) {

@@ -90,6 +90,18 @@ TEST_F(StoreTest, KeepsAnyTextAcrossStarts) {
     EXPECT_EQ(store.state().kind, Kind::Usable);
 }
 
+TEST_F(StoreTest, AFirstStartMakesNoFileUntilSomethingIsSaved) {
+    {
+        SqliteStore store(file);
+        EXPECT_EQ(store.state().kind, Kind::Usable);
+        EXPECT_EQ(store.Get("record"), std::nullopt);
+        store.Remove("record");
+        EXPECT_FALSE(fs::exists(file));
+        store.Set("record", "first");
+    }
+    EXPECT_EQ(SqliteStore(file).Get("record"), "first");
+}
+
 TEST_F(StoreTest, WhateverCannotBeAStoreIsKeptAsideAndToldUntilAcknowledged) {
     SqliteStore(file).Set("record", std::string(20'000, 'r'));
     const std::string sound = files::Read(file);
