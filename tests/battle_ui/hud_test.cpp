@@ -5,6 +5,7 @@
 #include "battle_ui/popup/ui_helpers.h"
 #include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "battle_ui/run_popups/banners.h"
+#include "battle_ui/tutorials/gesture_tutorials.h"
 #include "foundation/table/data_table_helper.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
@@ -70,6 +71,20 @@ TEST_F(HudTest, ABubbleStandsOverItsSpeakerClearOfTheOthersAndFollowsHim) {
     Step();
     EXPECT_LT(body->screenRect().max.y, figure(apro()->transform()).min.y);
     EXPECT_LT(body->screenRect().max.y, kScreenHeight);
+}
+
+TEST_F(HudTest, TapToGoOnShowsOnlyWhileATapWouldReachIt) {
+    const Ref<SceneObject> hint = hud()->transform()->Find("**/BtnSkip/Hint")->object();
+    hud()->ActiveSkip();
+    Step();
+    EXPECT_TRUE(hint->activeInHierarchy());
+    // A lesson over the line takes the touches: the words would ask for a tap that cannot go on.
+    const Ref<UIPanelPopupTutoBtnHand> lesson = PopupUI::Instance()->GetPanel<UIPanelPopupTutoBtnHand>();
+    Step();
+    EXPECT_FALSE(hint->activeInHierarchy());
+    lesson->Close();
+    Step();
+    EXPECT_TRUE(hint->activeInHierarchy());
 }
 
 TEST_F(HudTest, MessageLinesTakeTheHighestFreePlaceAndNeverLieOverEachOther) {
