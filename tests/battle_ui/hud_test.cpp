@@ -2,10 +2,14 @@
 #include "battle_ui/hud/ui_fill_amount.h"
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/popup/popup_ui.h"
+#include "battle_ui/popup/ui_helpers.h"
 #include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "battle_ui/run_popups/banners.h"
+#include "battle_ui/tutorials/gesture_tutorials.h"
 #include "foundation/table/data_table_helper.h"
 #include "heroes/apro/apro_player.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/ui/text.h"
 #include "support/arena_test.h"
 
@@ -25,6 +29,62 @@ TEST_F(HudTest, ALineAskedForDuringAnotherCompletesTheFirst) {
     hud()->ShowDialog("Second.", aisha()->transform(), Bind(hud(), [&] { finished.push_back(2); }));
     StepSeconds(10.0f);
     EXPECT_THAT(finished, testing::ElementsAre(1, 2));
+}
+
+TEST_F(HudTest, ABubbleStandsOverItsSpeakerClearOfTheOthersAndFollowsHim) {
+    const Ref<RectTransform> body = hud()->transform()->Find("**/Dialog/Body")->rectTransform();
+    // A figure on the screen: from the feet to a head 1.9 m above them, half as wide as it is tall.
+    const auto figure = [](Ref<Transform> who) {
+        const Vector2 feet(Camera::Main()->WorldToScreenPoint(who->position()));
+        const Vector2 head(Camera::Main()->WorldToScreenPoint(who->position() + Vector3(0.0f, 1.9f, 0.0f)));
+        const float half = glm::distance(feet, head) / 4.0f;
+        return Rect{glm::min(feet, head) - Vector2(half, 0.0f), glm::max(feet, head) + Vector2(half, 0.0f)};
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+    };
+
+    // She stands just behind him, where a bubble over his head would lie on her.
+    aisha()->transform()->position(apro()->_position() + Vector3(0.3f, 0.0f, 1.2f));
+    StepSeconds(0.5f);
+    hud()->ShowDialog("Stay behind me.", apro()->transform());
+    Step();
+    EXPECT_FALSE(overlaps(body->screenRect(), figure(apro()->transform())));
+    EXPECT_FALSE(overlaps(body->screenRect(), figure(aisha()->transform())));
+
+    // He walks on while he speaks: the bubble goes with him.
+    const float before = body->screenRect().center().x - figure(apro()->transform()).center().x;
+    apro()->_position(apro()->_position() + Vector3(2.0f, 0.0f, 0.0f));
+    Step();
+    EXPECT_NEAR(body->screenRect().center().x - figure(apro()->transform()).center().x, before, 40.0f);
+    EXPECT_FALSE(overlaps(body->screenRect(), figure(apro()->transform())));
+
+    // Near the top of the screen there is no room over his head: it hangs under his feet.
+    hud()->DialogHide();
+    InGameManager::Instance()->SetCameraMove(scene::Find("Level")->transform());
+    StepSeconds(1.0f);
+    while (figure(apro()->transform()).min.y < 1450.0f) apro()->_position(apro()->_position() + math::kForward * 0.25f);
+    const Vector3 nearTop = apro()->_position();
+    aisha()->transform()->position({nearTop.x - 3.0f, 0.0f, nearTop.z - 3.0f});
+    Step();
+    hud()->ShowDialog("Up here.", apro()->transform());
+    Step();
+    EXPECT_LT(body->screenRect().max.y, figure(apro()->transform()).min.y);
+    EXPECT_LT(body->screenRect().max.y, kScreenHeight);
+}
+
+TEST_F(HudTest, TapToGoOnShowsOnlyWhileATapWouldReachIt) {
+    const Ref<SceneObject> hint = hud()->transform()->Find("**/BtnSkip/Hint")->object();
+    hud()->ActiveSkip();
+    Step();
+    EXPECT_TRUE(hint->activeInHierarchy());
+    // A lesson over the line takes the touches: the words would ask for a tap that cannot go on.
+    const Ref<UIPanelPopupTutoBtnHand> lesson = PopupUI::Instance()->GetPanel<UIPanelPopupTutoBtnHand>();
+    Step();
+    EXPECT_FALSE(hint->activeInHierarchy());
+    lesson->Close();
+    Step();
+    EXPECT_TRUE(hint->activeInHierarchy());
 }
 
 TEST_F(HudTest, MessageLinesTakeTheHighestFreePlaceAndNeverLieOverEachOther) {
@@ -48,6 +108,59 @@ TEST_F(HudTest, MessageLinesTakeTheHighestFreePlaceAndNeverLieOverEachOther) {
     StepSeconds(0.5f);  // the second is over, while the new top line still shows
     feed->ShowMessageAisha("E");
     EXPECT_THAT(places(), testing::ElementsAre(0.0f, -85.0f, -170.0f));
+}
+
+// His own routine is held back, so that he stays where he is and in the state that he is given.
+TEST_F(HudTest, HoldingTheStickAmongMonstersWithNoBlowBringsTheCompanionsWordToLetGo) {
+    const std::string hint = Localized("UI_HINT_LET_GO_TO_STRIKE");
+    const auto told = [&] {
+        int lines = 0;
+        for (const Ref<Text>& text : BattleSystemMessage::Instance()->GetComponentsInChildren<Text>()) {
+            lines += text->object()->activeInHierarchy() && text->text() == hint;
+        }
+        return lines;
+    };
+    const auto hold = [] {
+        input::Press({540, 600});
+        Step();
+        input::Move({700, 600});
+        Step();
+    };
+    const auto strike = [] {
+        apro()->curState(AproPlayer::PlayerState::ATTACK);
+        Step();
+        apro()->curState(AproPlayer::PlayerState::MOVE);
+    };
+
+    const Ref<Monster> monster = SpawnDummy({0.0f, 0.0f, 8.0f});
+    Fight();
+    apro()->StopUpdateRoutine();
+    apro()->curState(AproPlayer::PlayerState::MOVE);
+    hold();
+    StepSeconds(3.0f);
+    EXPECT_EQ(told(), 0) << "no monster near";
+
+    monster->_position({0.0f, 0.0f, 2.0f});
+    StepSeconds(1.5f);
+    EXPECT_EQ(told(), 0) << "a moment among them";
+    StepSeconds(1.0f);
+    EXPECT_EQ(told(), 1);
+    StepSeconds(3.0f);
+    EXPECT_EQ(told(), 0) << "the line has gone";
+    StepSeconds(StrikeHint::kRepeatSeconds - 3.0f);
+    EXPECT_EQ(told(), 1) << "said again";
+
+    StepSeconds(3.0f);
+    strike();
+    StepSeconds(1.5f);
+    EXPECT_EQ(told(), 0) << "a blow begins the count again";
+    StepSeconds(1.0f);
+    EXPECT_EQ(told(), 1);
+
+    StepSeconds(3.0f);
+    for (int blow = 1; blow < StrikeHint::kLearntBlows; ++blow) strike();
+    StepSeconds(StrikeHint::kFirstSeconds + StrikeHint::kRepeatSeconds);
+    EXPECT_EQ(told(), 0) << "learnt";
 }
 
 TEST_F(HudTest, HitsCloseTogetherCountUpAndALapseEndsTheComboAndTheBurst) {

@@ -1,10 +1,12 @@
 // What a new player calls broken, watched at every frame: a touch that nothing answers, a wait with nothing to do,
-// and a text that lies over the fighter or over another text.
+// and a text that lies over a hero or over another text.
 
 #include <deque>
 
+#include "battle_ui/hud/dialog.h"
 #include "battle_ui/tutorials/gesture_tutorials.h"
 #include "dungeon/run/in_game_manager.h"
+#include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -120,12 +122,28 @@ bool HasSomethingToTouch() {
     return false;
 }
 
-std::optional<Rect> FighterOnScreen() {
-    const Ref<AproPlayer> fighter = Fighter();
+struct Hero {
+    std::string name;
+    Ref<Transform> figure;
+    bool onlyBubbles;  // a lesson's note may lie over her, as over the rest of the fight it dims
+};
+
+/// The heroes of the run who are in view.
+std::vector<Hero> Heroes() {
+    std::vector<Hero> heroes;
+    if (const Ref<AproPlayer> fighter = Fighter()) heroes.push_back({"fighter", fighter->transform(), false});
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    if (run && run->m_Aisha && run->m_Aisha->object()->activeInHierarchy()) {
+        heroes.push_back({"companion", run->m_Aisha->transform(), true});
+    }
+    return heroes;
+}
+
+std::optional<Rect> FigureOnScreen(Ref<Transform> figure) {
     const Ref<Camera> camera = Camera::Main();
-    if (!fighter || !camera) return std::nullopt;
-    const Vector3 feet = camera->WorldToViewportPoint(fighter->_position());
-    const Vector3 head = camera->WorldToViewportPoint(fighter->_position() + Vector3(0.0f, kFighterMetres, 0.0f));
+    if (!camera) return std::nullopt;
+    const Vector3 feet = camera->WorldToViewportPoint(figure->position());
+    const Vector3 head = camera->WorldToViewportPoint(figure->position() + Vector3(0.0f, kFighterMetres, 0.0f));
     if (feet.z <= 0.0f || head.z <= 0.0f) return std::nullopt;
     const Vector2 screen(kScreenWidth, kScreenHeight);
     const Vector2 low = Vector2(feet) * screen;
@@ -235,14 +253,16 @@ private:
         for (const std::string& problem : TextProblems()) {
             if (problem.find("overlaps") != std::string::npos) throw Failure("a text {}", problem);
         }
-        const std::optional<Rect> fighter = FighterOnScreen();
-        if (!fighter) return;
-        for (const auto& [object, ink] : ShownTextInk()) {
-            if (OnLargePanel(object)) continue;
-            const Rect cover = CoverOf(object, ink);
-            const Rect common{glm::max(cover.min, fighter->min), glm::min(cover.max, fighter->max)};
-            if (Area(common) > kCoveredShare * Area(*fighter)) {
-                throw Failure("the text {} lies over the fighter", object->path());
+        for (const Hero& hero : Heroes()) {
+            const std::optional<Rect> figure = FigureOnScreen(hero.figure);
+            if (!figure) continue;
+            for (const auto& [object, ink] : ShownTextInk()) {
+                if (OnLargePanel(object) || (hero.onlyBubbles && !object->GetComponentInParent<Dialog>())) continue;
+                const Rect cover = CoverOf(object, ink);
+                const Rect common{glm::max(cover.min, figure->min), glm::min(cover.max, figure->max)};
+                if (Area(common) > kCoveredShare * Area(*figure)) {
+                    throw Failure("the text {} lies over the {}", object->path(), hero.name);
+                }
             }
         }
     }

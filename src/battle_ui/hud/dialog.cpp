@@ -4,18 +4,53 @@
 #include "foundation/common/zl_string.h"
 #include "foundation/device/localize_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
 #include "platform/ui/text.h"
 
 namespace {
 
 constexpr float kSecondsPerCharacter = 0.02f;
 constexpr float kScreenMargin = 20.0f;
+constexpr float kFigureMetres = 1.9f;      // a figure's height, from its feet
+constexpr float kFigureWidthShare = 0.5f;  // of that height on the screen
+constexpr float kGap = 10.0f;              // pixels between a head and the tail's tip
+constexpr float kTailRise = 28.0f;         // from the tip to the middle of the tail, a square turned on its corner
+constexpr float kBodyRise = 24.0f;         // from the tip to the body's near edge, which overlaps the tail
+constexpr float kTopReserve = 170.0f;      // the counters and the pause button along the top
+constexpr float kBottomReserve = 360.0f;   // the stick, and the arrow and the words that say to tap on
+constexpr float kBelowCost = 0.02f;        // of the body's area: over the head reads first
+constexpr float kShiftCostPerPixel = 0.0001f;
+constexpr float kSpeakerWeight = 4.0f;  // hiding the one who speaks is worst
+constexpr float kSideShare = 0.35f;     // of the body's width, the shifts tried to either side
+
+float Overlap(const Rect& a, const Rect& b) {
+    const Vector2 size = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vector2(0.0f));
+    return size.x * size.y;
+}
+
+/// Where a figure standing at `feet` shows on the screen: its feet, its head, and the box around it.
+struct Figure {
+    Vector2 feet;
+    Vector2 head;
+    Rect box;
+};
+
+std::optional<Figure> FigureOf(const Camera& camera, const Vector3& feet) {
+    const Vector3 low = camera.WorldToScreenPoint(feet);
+    const Vector3 high = camera.WorldToScreenPoint(feet + Vector3(0.0f, kFigureMetres, 0.0f));
+    if (low.z <= 0.0f || high.z <= 0.0f) return std::nullopt;
+    const float halfWidth = glm::distance(Vector2(low), Vector2(high)) * kFigureWidthShare / 2.0f;
+    return Figure{Vector2(low), Vector2(high),
+                  Rect{{std::min(low.x, high.x) - halfWidth, std::min(low.y, high.y)},
+                       {std::max(low.x, high.x) + halfWidth, std::max(low.y, high.y)}}};
+}
 
 }  // namespace
 
 void Dialog::Describe(Schema<Dialog>& schema) {
     schema.Required("StoryText", &Dialog::StoryText);
     schema.Required("body", &Dialog::m_body);
+    schema.Required("tail", &Dialog::m_tail);
     schema.Required("typintgAudio", &Dialog::typintgAudio);
 }
 
@@ -24,13 +59,97 @@ void Dialog::Validate() const {
     if (root != transform() && !root->GetComponentInChildren<TextWriter>(true)) Reject("its scene has no TextWriter");
 }
 
+void Dialog::Follow(Ref<Transform> speaker, std::vector<Ref<Transform>> keepClear) {
+    m_speaker = speaker;
+    std::erase(keepClear, speaker);
+    m_keepClear = std::move(keepClear);
+}
+
+void Dialog::OnDisable() {
+    // Each line names its speaker anew.
+    m_speaker = nullptr;
+    m_keepClear.clear();
+}
+
+void Dialog::LateUpdate() {
+    // The camera may still be turning to the speaker, or he walks on.
+    FollowSpeaker(false);
+}
+
+Rect Dialog::BodyAt(Vector2 tip, Place place) const {
+    const Vector2 size = m_body->size();
+    const float near = place.below ? tip.y - kBodyRise : tip.y + kBodyRise;
+    const float far = place.below ? near - size.y : near + size.y;
+    const float middle = tip.x + place.shift;
+    return {{middle - size.x / 2.0f, std::min(near, far)}, {middle + size.x / 2.0f, std::max(near, far)}};
+}
+
+void Dialog::FollowSpeaker(bool choose) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!m_speaker || !camera) return;
+    const std::optional<Figure> speaker = FigureOf(*camera, m_speaker->position());
+    if (!speaker) return;
+    const Vector2 over(speaker->head.x, speaker->box.max.y + kGap);
+    const Vector2 under(speaker->feet.x, speaker->box.min.y - kGap);
+    const float half = m_body->size().x / 2.0f + kScreenMargin;
+    const auto onScreen = [half](float tipX, float shift) {
+        return std::clamp(tipX + shift, half, kScreenWidth - half) - tipX;
+    };
+
+    std::vector<std::pair<Rect, float>> figures{{speaker->box, kSpeakerWeight}};
+    for (const Ref<Transform>& other : m_keepClear) {
+        if (!other || !other->object()->activeInHierarchy()) continue;
+        if (const std::optional<Figure> figure = FigureOf(*camera, other->position())) {
+            figures.emplace_back(figure->box, 1.0f);
+        }
+    }
+    const float bodyArea = m_body->size().x * m_body->size().y;
+    const auto cost = [&](Place place) {
+        const Rect body = BodyAt(place.below ? under : over, place);
+        if (body.max.y > kScreenHeight - kTopReserve || body.min.y < kBottomReserve) {
+            return std::numeric_limits<float>::max();
+        }
+        float hidden = 0.0f;
+        for (const auto& [box, weight] : figures) hidden += Overlap(body, box) * weight;
+        return hidden + (place.below ? kBelowCost * bodyArea : 0.0f) +
+               std::abs(place.shift) * kShiftCostPerPixel * bodyArea;
+    };
+
+    const Vector2 keptTip = m_place.below ? under : over;
+    m_place.shift = onScreen(keptTip.x, m_place.shift);
+    if (choose || cost(m_place) == std::numeric_limits<float>::max()) {
+        const float side = m_body->size().x * kSideShare;
+        Place best = m_place;
+        float least = std::numeric_limits<float>::max();
+        for (const bool below : {false, true}) {
+            const float tipX = below ? under.x : over.x;
+            for (const float shift : {0.0f, -side, side}) {
+                const Place place{below, onScreen(tipX, shift)};
+                if (const float each = cost(place); each < least) {
+                    least = each;
+                    best = place;
+                }
+            }
+        }
+        m_place = best;
+    }
+    Put(Vector3(m_place.below ? under : over, 0.0f), m_place);
+}
+
+void Dialog::Put(const Vector3& pos, Place place) {
+    _position(pos);
+    m_tail->anchoredPosition({0.0f, place.below ? -kTailRise : kTailRise});
+    m_body->pivot({0.5f, place.below ? 1.0f : 0.0f});
+    m_body->anchoredPosition({place.shift, place.below ? -kBodyRise : kBodyRise});
+}
+
 void Dialog::SetData(const Vector3& pos, std::string_view text) {
     if (textWriteSingle && textWriteSingle->IsActive()) textWriteSingle->WriteAllAndDestory();
     StoryText->text(text);
     SetActive(true);
-    _position(pos);
+    if (m_speaker) return FollowSpeaker(true);
     const float half = m_body->size().x / 2.0f + kScreenMargin;
-    m_body->anchoredPosition({std::clamp(pos.x, half, kScreenWidth - half) - pos.x, m_body->anchoredPosition().y});
+    Put(pos, {false, std::clamp(pos.x, half, kScreenWidth - half) - pos.x});
 }
 
 void Dialog::SetData(const Vector3& pos, std::string_view text, Callback<> callback) {

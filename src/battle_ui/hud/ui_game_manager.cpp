@@ -22,6 +22,7 @@
 #include "heroes/apro/apro_player.h"
 #include "heroes/input/character_move_joy_stick.h"
 #include "platform/render/camera.h"
+#include "platform/ui/pointer.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr float kChargesPerSecond = 0.5f;
 constexpr int kGoldBuffBonus = 2;
 constexpr float kGoldPortion = 100.0f;
 constexpr float kPortionSeconds = 0.25f;
+constexpr std::string_view kStrikeHint = "UI_HINT_LET_GO_TO_STRIKE";
 
 }  // namespace
 
@@ -68,6 +70,11 @@ void UIGameManager::LateUpdate() {
     if (!IsInit) return;
     if (m_isSkillChoiceDue && IsCalm()) ShowSpecialSkill();
     m_CameraMain->UpdateMove();
+    // "Tap to go on" says it only while a tap would: a lesson laid over the line takes the touches first.
+    if (btnSkip->object()->activeSelf()) {
+        const bool reached = IsSkipReached();
+        for (const Ref<SceneObject>& part : m_skipPrompt) part->SetActive(reached);
+    }
     const bool inStory = m_Apro->curState() == AproPlayer::PlayerState::Story;
     UIPlayerHp->SetActive(!inStory && m_Apro->object()->activeSelf());
     UIAishaHp->SetActive(!inStory && m_Aisha->_activeSelf());
@@ -77,6 +84,15 @@ void UIGameManager::LateUpdate() {
     UIPlayerHp->_position(ScreenPointOf(m_Apro->transform()));
     UIAishaHp->_position(ScreenPointOf(m_Aisha->transform()));
     OnGunReload();
+    if (m_strikeHint.Due(*m_Apro, *joyStick, Clock::deltaTime())) {
+        BattleSystemMessage::Instance()->ShowMessageAisha(Localized(kStrikeHint));
+        joyStick->Nudge();
+    }
+}
+
+bool UIGameManager::IsSkipReached() const {
+    const Ref<SceneObject> hit = ui::HitTest(Vector2(kScreenWidth, kScreenHeight) / 2.0f);
+    return hit && (hit == btnSkip->object() || hit->transform()->IsChildOf(btnSkip->transform()));
 }
 
 Vector3 UIGameManager::ScreenPointOf(Ref<Transform> tr) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle_ui/hud/strike_hint.h"
 #include "foundation/base/scene_singleton.h"
 #include "foundation/common/enums.h"
 
@@ -172,9 +173,14 @@ private:
     /// Before the run's end: nothing beneath it could be reached, and what holds the game still there would freeze it.
     void HideOpenPanels();
     Vector3 ScreenPointOf(Ref<Transform> tr) const;
+    /// Whether a tap in the middle of the screen would reach the skip button, and not a lesson laid over it.
+    bool IsSkipReached() const;
+    /// The bubble's next line is spoken by `tr`, kept clear of the other figures in view.
+    void SpeakerSays(Ref<Transform> tr);
 
     bool m_isSkillChoiceDue = false;
     bool m_isExitTaken = false;
+    StrikeHint m_strikeHint;
     Ref<SceneObject> btnGunLock;
     Ref<Text> gold;
     Ref<Text> dia;
@@ -184,6 +190,7 @@ private:
     Ref<Button> btnChangeGun;
     Ref<Button> btnHand;
     Ref<Button> btnSkip;
+    std::vector<Ref<SceneObject>> m_skipPrompt;  // its arrow and "Tap to go on"
     Ref<Button> btnEvent;
     Ref<Button> btnDrop;
     Ref<Button> btnWeaponDrop;

@@ -6,6 +6,7 @@
 #include "battle_ui/hud/ui_monster_hp.h"
 #include "battle_ui/hud/ui_stage_wave.h"
 #include "battle_ui/popup/ui_helpers.h"
+#include "dungeon/camera/camera_move.h"
 #include "dungeon/run/in_game_manager.h"
 #include "dungeon/screen/custom_indicator.h"
 #include "foundation/common/utility.h"
@@ -13,6 +14,8 @@
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "heroes/input/character_move_joy_stick.h"
+#include "monsters/monster.h"
+#include "monsters/monster_manager.h"
 
 void UIGameManager::OnClick(Ref<Button> button, std::function<void()> action) {
     button->onClick.Subscribe(Bind(this, [action = std::move(action)] {
@@ -130,15 +133,30 @@ void UIGameManager::FadeOut(Callback<> callback) {
     }));
 }
 
+void UIGameManager::SpeakerSays(Ref<Transform> tr) {
+    // The heroes, the monsters and what the camera watches: what a line speaks of is in view, and stays so.
+    std::vector<Ref<Transform>> figures{m_Apro->transform(), m_Aisha->transform()};
+    if (const Ref<MonsterManager> monsters = MonsterManager::Instance_noneCreate()) {
+        for (const Ref<Monster>& monster : monsters->listMons()) {
+            if (monster && monster->HP > 0.0f) figures.push_back(monster->transform());
+        }
+    }
+    if (const Ref<Transform> watched = m_CameraMain->target()) figures.push_back(watched);
+    dialog->Follow(tr, std::move(figures));
+}
+
 void UIGameManager::ShowLocalDialog(std::string_view key, Ref<Transform> tr, Callback<> callback) {
+    SpeakerSays(tr);
     dialog->SetDataLoclize(ScreenPointOf(tr), key, std::move(callback));
 }
 
 void UIGameManager::ShowDialog(const std::string& text, Ref<Transform> tr, Callback<> callback) {
+    SpeakerSays(tr);
     dialog->SetData(ScreenPointOf(tr), text, std::move(callback));
 }
 
 void UIGameManager::ShowDialog(const std::string& text, Ref<Transform> tr) {
+    SpeakerSays(tr);
     dialog->SetData(ScreenPointOf(tr), text);
 }
 

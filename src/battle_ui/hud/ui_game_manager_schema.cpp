@@ -28,6 +28,7 @@ void UIGameManager::Describe(Schema<UIGameManager>& schema) {
     schema.Required("btnChangeGun", &UIGameManager::btnChangeGun);
     schema.Required("btnHand", &UIGameManager::btnHand);
     schema.Required("btnSkip", &UIGameManager::btnSkip);
+    schema.Required("skipPrompt", &UIGameManager::m_skipPrompt);
     schema.Required("btnEvent", &UIGameManager::btnEvent);
     schema.Required("btnDrop", &UIGameManager::btnDrop);
     schema.Required("btnWeaponDrop", &UIGameManager::btnWeaponDrop);

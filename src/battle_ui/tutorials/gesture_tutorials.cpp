@@ -7,6 +7,7 @@
 #include "foundation/profile/user_data.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
+#include "heroes/effects/fx_pool.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ void DoubleTapTutorial::Awake() {
 }
 
 void DoubleTapTutorial::Start() {
+    // The badge alone counts the combo: a number frozen in flight would lie over it.
     UIGameManager::Instance()->HideComboUntilNextHit();
+    if (const Ref<Fx_Pool> effects = Fx_Pool::Instance_noneCreate()) effects->HideDamageTexts();
     ShakeThenShow(this, {ObjCombo}, kBadgeShakes, objBtn);
 }
 
@@ -119,6 +122,7 @@ void UIPanelPopupTutoBattleStamina::Awake() {
 void UIPanelPopupTutoBattleStamina::Start() {
     BasePopup::Start();
     UIGameManager::Instance()->HideComboUntilNextHit();
+    if (const Ref<Fx_Pool> effects = Fx_Pool::Instance_noneCreate()) effects->HideDamageTexts();
     ShakeThenShow(this, {ObjCombo, hpbar}, kBadgeAndBarShakes, BtnClose->object());
 }
 

@@ -51,6 +51,7 @@ public:
     void SetBound(Ref<BoxCollider> col);
     void Init(Ref<AproPlayer> player);
     void SetTarget(Ref<Transform> target) { Target = target; }
+    Ref<Transform> target() const { return Target; }
 
     void SetQuarterView();
     void SetTopForword() { Apply(cameraTopForward, CameraView::TopForward); }

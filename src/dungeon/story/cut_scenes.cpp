@@ -221,7 +221,9 @@ Routine OpeningEvent::IEventTrigger() {
 Routine OpeningEvent::Say(EvnetTrigger step) {
     co_await Wait::Seconds(kSecondsBeforeLine);
     m_isWriting = true;
-    dialog->SetDataLoclize(m_camera->WorldToScreenPoint(step.Speaker(Tr_Apro, Tr_Aisha)->position()), step.LocalizeKey,
+    const Ref<Transform> speaker = step.Speaker(Tr_Apro, Tr_Aisha);
+    dialog->Follow(speaker, {Tr_Apro, Tr_Aisha});
+    dialog->SetDataLoclize(m_camera->WorldToScreenPoint(speaker->position()), step.LocalizeKey,
                            Bind(this, [this] { m_isWriting = false; }));
     while (m_isWriting) co_await Wait::NextFrame();
     co_await Wait::Seconds(ZLString::TextLength(step.text) <= kShortLine ? kShortLineSeconds : kLongLineSeconds);

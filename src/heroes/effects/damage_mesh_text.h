@@ -17,13 +17,14 @@ public:
     // These two keep the size of the last use, and are not lifted.
     void SetUp(const Vector3& pos, std::string_view strText);
     void SetUp(const Vector3& pos, float damage, bool IsCri);
+    /// Goes back into the pool at once.
+    void OnHide();
 
 private:
     void Update() override;
 
     Ref<TextMesh> Mesh();
     void Show(const Vector3& pos, std::string_view text, const Color& color, int order);
-    void OnHide();
 
     static inline int sortingOrder = 0;  // rises with every number, so that a newer one is drawn over the older
 

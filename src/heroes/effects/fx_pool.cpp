@@ -177,6 +177,10 @@ void Fx_Pool::ActiveDamageTextMesh(const Vector3& pos, std::string_view text) {
     if (const Ref<DamageMeshText> idle = TakeOldest(m_queueInActive)) idle->SetUp(pos, text);
 }
 
+void Fx_Pool::HideDamageTexts() {
+    for (const Ref<DamageMeshText>& text : GetComponentsInChildren<DamageMeshText>()) text->OnHide();
+}
+
 void Fx_Pool::AddDamageText(Ref<DamageMeshText> textMesh) {
     Enqueue(m_queueInActive, textMesh, DamageMesh);
 }

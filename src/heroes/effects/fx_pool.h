@@ -82,6 +82,8 @@ public:
     void ActiveDamageTextMesh(const Vector3& pos, std::string_view damage, bool IsCritical);
     void ActiveDamageTextMesh(const Vector3& pos, std::string_view text);
     void AddDamageText(Ref<DamageMeshText> textMesh);
+    /// Takes the numbers in flight off the screen, as a lesson that stops the fight asks.
+    void HideDamageTexts();
 
     void HommingSoul(const Vector3& pos, Ref<Transform> target);
     Ref<SceneObject> IFx_DarkParalysis();

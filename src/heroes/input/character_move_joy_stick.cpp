@@ -17,6 +17,9 @@ constexpr float kDeadZone = 30.0f;        // about 2 mm from where the finger la
 constexpr float kFlickDistance = 130.0f;  // about 8 mm: a short, quick swipe of the thumb
 constexpr float kFlickSeconds = 0.2f;     // real time from landing to lifting, so that a hit-stop cannot stretch it
 constexpr std::string_view kBurstNotReady = "UI_BURST_NOT_READY";
+constexpr float kNudgeSeconds = 0.3f;  // a beat
+constexpr float kNudgeGrowth = 0.2f;
+constexpr int kNudgeBeats = 2;
 
 /// A drag begun on a black bar beside the picture shows its stick at the picture's edge.
 Vector3 OnScreen(const Vector3& point) {
@@ -150,6 +153,15 @@ void CharacterMoveJoyStick::EndDrag(bool isLifted) {
     JoyVec = math::kZero;
     m_aiming.Release();
     ShowCompanionButtons(true);
+}
+
+void CharacterMoveJoyStick::Nudge() {
+    if (m_nudge.IsPlaying()) return;
+    // A beat rather than a shake: it draws on no chance, so that the game stays the same for the same touches.
+    m_nudge = tween::MakeSequence(this)
+                  .Append(tween::Scale(BackCircleStick, 1.0f + kNudgeGrowth, kNudgeSeconds / 2.0f))
+                  .Append(tween::Scale(BackCircleStick, 1.0f, kNudgeSeconds / 2.0f))
+                  .SetLoops(kNudgeBeats);
 }
 
 void CharacterMoveJoyStick::TouchDragSkill() {

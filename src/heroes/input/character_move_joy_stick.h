@@ -25,6 +25,8 @@ public:
     void BeginDrag();
     void Drag();
     void DragEnd();
+    /// Shakes the stick under the finger, to draw the eye to what it is told of it.
+    void Nudge();
 
     bool MoveFlag = false;  // the drag has left the dead zone
     Vector3 rot;            // y: degrees clockwise from up the screen; it keeps its last value after a drag
@@ -63,4 +65,5 @@ private:
     TimeHold m_aiming;  // from an aiming drag to its end; a stick switched off mid-drag lets go too
     bool m_isPressed = false;
     bool m_hasToldOfBurst = false;  // the finger that drags landed on the stick's area
+    Tween m_nudge;
 };

@@ -92,7 +92,8 @@ Grip Press(Vector2 position) {
 }
 
 bool IsOver(const Grip& grip, Vector2 position) {
-    return grip.pressed && NearestHandler<PointerHandler>(HitTest(position)) == grip.pressed;
+    // Where the press counted, the lift counts too: a tap on a black bar is a tap on the picture's edge.
+    return grip.pressed && NearestHandler<PointerHandler>(HitTest(OnPicture(position))) == grip.pressed;
 }
 
 void HandOver(Grip& grip) {

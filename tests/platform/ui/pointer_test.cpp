@@ -160,7 +160,10 @@ TEST_F(PointerTest, AFingerOnABarBesideThePictureTouchesItsEdge) {
     OnCanvas("{name: Pad, rect: {anchor: left, size: [200, 1920]}, components: {Recorder: {}}}");
     const Ref<Recorder> pad = scene::FindComponent<Recorder>();
     Stroke({{-150, 900}, {-150, 1000}});
-    EXPECT_EQ(pad->heard, "down begin drag exit up end ");
+    EXPECT_EQ(std::exchange(pad->heard, ""), "down begin drag up end ");
+    // A tap there lifts where it pressed, on the edge: it clicks.
+    Stroke({{-150, 900}});
+    EXPECT_EQ(pad->heard, "down up click ");
 }
 
 TEST_F(PointerTest, WiredCommandsSeeTheFingerUntilTheirObjectIsHidden) {
