@@ -29,8 +29,12 @@ Picture Bordered(const Picture& picture) {
 
 }  // namespace
 
+bool Atlas::Keeps(float pixelsPerScreenPixel) const {
+    return m_texels <= kTexelBudget && m_scale == pixelsPerScreenPixel;
+}
+
 void Atlas::BeginFrame(float pixelsPerScreenPixel) {
-    if (m_texels <= kTexelBudget && m_scale == pixelsPerScreenPixel) return;
+    if (Keeps(pixelsPerScreenPixel)) return;
     *this = Atlas();
     m_scale = pixelsPerScreenPixel;
 }

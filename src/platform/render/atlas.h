@@ -29,6 +29,8 @@ public:
 
     /// Starts afresh when the textures have grown too many or the frame's scale has changed.
     void BeginFrame(float pixelsPerScreenPixel);
+    /// Whether a frame at that scale keeps the textures.
+    bool Keeps(float pixelsPerScreenPixel) const;
 
     const Region& White();
     /// Sharp enough to be shown at `magnification` times its own size. A damaged file is logged once and drawn white.

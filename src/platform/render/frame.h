@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
 
@@ -9,9 +11,39 @@ class RenderTarget;
 
 namespace render {
 
-/// Draws into the target, which is bound and cleared (black, depth 1). It finds blending, the depth test, culling and
-/// the scissor off, and may leave any state behind.
-using Pass = void (*)(const gl::RenderTarget& target);
+/// What a frame draws onto the screen once the world's pictures are drawn: those pictures carried over with their
+/// bloom, the world's text and the interface. Its steps read no scene, only what they hold and the textures that they
+/// name, so they can also be drawn later, on another thread, in a context that shares those textures.
+class ScreenWork {
+public:
+    /// Each step finds the screen bound, with blending, the depth test, culling and the scissor off, and may leave any
+    /// state behind.
+    using Step = std::function<void(const gl::RenderTarget& screen)>;
+
+    /// Draws each step into the target as it comes.
+    explicit ScreenWork(const gl::RenderTarget& target);
+    /// Keeps the steps for `Draw`, into a screen of that size.
+    ScreenWork(glm::ivec2 size, bool withDepth);
+
+    int width() const { return m_size.x; }
+    int height() const { return m_size.y; }
+    bool hasDepth() const { return m_hasDepth; }
+    /// The screen, where the steps are drawn as they come: the world may then be drawn straight onto it.
+    const gl::RenderTarget* target() const { return m_target; }
+
+    void Add(Step step);
+    /// Draws the kept steps into a target of the size given, in the current context. Throws what a step threw.
+    void Draw(const gl::RenderTarget& target) const;
+
+private:
+    const gl::RenderTarget* m_target = nullptr;
+    glm::ivec2 m_size;
+    bool m_hasDepth;
+    std::vector<Step> m_steps;
+};
+
+/// Draws the world's pictures into the frame's screen work, which it finds cleared (black, depth 1).
+using Pass = void (*)(ScreenWork& screen);
 
 /// What is drawn beneath the interface, until the process state is reset.
 void SetWorldPass(Pass pass);
@@ -20,6 +52,11 @@ void SetWorldPass(Pass pass);
 const gl::RenderTarget& DrawFrame(int width, int height);
 /// The same into that target, which is cleared first: the window's framebuffer, say.
 void DrawFrame(const gl::RenderTarget& target);
+/// Draws the world's pictures now and returns the rest of the frame, for a screen of that size.
+ScreenWork RecordFrame(glm::ivec2 size, bool withDepth);
+/// Called before anything changes pictures that a frame recorded earlier may still be reading: before a frame is drawn
+/// at once, and before the pictures of text and sprites start afresh. It waits until no such frame is being drawn.
+void SetWaitForRecordedFrames(std::function<void()> wait);
 
 struct FrameCost {
     int drawCalls = 0;

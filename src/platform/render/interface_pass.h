@@ -1,13 +1,11 @@
 #pragma once
 
-namespace gl {
-class RenderTarget;
-}
-
 namespace render {
 
-/// Draws every canvas over what the target holds.
-void DrawInterface(const gl::RenderTarget& target);
+class ScreenWork;
+
+/// Draws every canvas over what the screen holds.
+void DrawInterface(ScreenWork& screen);
 /// How many batches the last drawing of the interface took.
 int InterfaceBatches();
 
