@@ -139,19 +139,28 @@ struct Egl : Library {
     decltype(&eglGetError) GetError = nullptr;
 };
 
-/// A frame handed over: once the driver has passed the fence, its world's pictures are done, and its screen is drawn
-/// and shown at `topLeft` of the window.
+/// A frame handed over. Once the driver has passed `drawn`, its world's pictures are done, and its screen is drawn into
+/// `picture`; once the driver has passed `screened`, that is done too, and it is shown at `topLeft` of the window.
 struct Job {
-    GLsync fence = nullptr;
+    GLsync drawn = nullptr;
     std::optional<render::ScreenWork> screen;
     glm::ivec2 size{0, 0};
     glm::ivec2 topLeft{0, 0};  // in the window's pixels, from its top left, as the display counts
     glm::ivec2 windowSize{0, 0};
+    int64_t number = 0;
+    GLsync screened = nullptr;
+    GLuint picture = 0;
 };
 
 bool ReadsBlueFirst() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return extensions && std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
+}
+
+void Await(GLsync& fence) {
+    while (glClientWaitSync(fence, 0, kLongestWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(std::exchange(fence, nullptr));
 }
 
 }  // namespace
@@ -167,49 +176,35 @@ struct WindowPresenter::Shared {
 
     std::mutex mutex;
     std::condition_variable changed;
-    bool started = false;
-    std::string failure;   // of the start, which then shows nothing
-    std::deque<Job> jobs;  // the first is being shown
+    int started = 0;        // of the two threads
+    std::string failure;    // of a start, after which nothing is shown
+    std::deque<Job> jobs;   // oldest first; a job leaves once it has been shown
+    size_t unscreened = 0;  // the last jobs, whose screens are still to be drawn
     bool quitting = false;
 
     // The game's thread's own.
     Job drawing;
-    std::thread thread;
+    int64_t handedOver = 0;
+    std::array<std::thread, 2> threads;
 };
 
 namespace {
 
-/// The thread's end of the presenter: its display connection, its image in shared memory and its drawing context.
-class Reader {
+/// A drawing context of a thread of the presenter, which shares the pictures of the game's, and needs no surface.
+class ThreadContext {
 public:
-    explicit Reader(WindowPresenter::Shared& shared) : m_shared(shared) {}
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-    ~Reader() {
-        ForgetImage();
-        m_screen.reset();
+    explicit ThreadContext(WindowPresenter::Shared& shared) : m_shared(shared) {}
+    ThreadContext(const ThreadContext&) = delete;
+    ThreadContext& operator=(const ThreadContext&) = delete;
+    ~ThreadContext() {
         gl::ThreadContextClosed();
-        if (m_context != EGL_NO_CONTEXT) {
-            m_shared.egl.MakeCurrent(m_shared.eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            m_shared.egl.DestroyContext(m_shared.eglDisplay, m_context);
-        }
-        if (m_gc) m_shared.x11.FreeGC(m_display, m_gc);
-        if (m_display) m_shared.x11.CloseDisplay(m_display);
+        if (m_context == EGL_NO_CONTEXT) return;
+        m_shared.egl.MakeCurrent(m_shared.eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        m_shared.egl.DestroyContext(m_shared.eglDisplay, m_context);
     }
 
     /// An empty text, or what is missing.
     std::string Open() {
-        const X11& x11 = m_shared.x11;
-        m_display = x11.OpenDisplay(m_shared.displayName.c_str());
-        if (!m_display) return "the display cannot be reached a second time";
-        if (!m_shared.shm.QueryExtension(m_display)) return "the display shares no memory";
-        XWindowAttributes attributes{};
-        if (!x11.GetWindowAttributes(m_display, m_shared.window, &attributes)) return "the window cannot be read";
-        m_visual = attributes.visual;
-        m_depth = attributes.depth;
-        m_gc = x11.CreateGC(m_display, m_shared.window, 0, nullptr);
-        x11.SetForeground(m_display, m_gc, BlackPixel(m_display, DefaultScreen(m_display)));
-
         const Egl& egl = m_shared.egl;
         EGLint configId = 0;
         EGLint count = 0;
@@ -224,34 +219,57 @@ public:
         m_context = egl.CreateContext(m_shared.eglDisplay, config, m_shared.drawingContext, version.data());
         if (m_context == EGL_NO_CONTEXT)
             return fmt::format("the driver makes no second context ({:#x})", egl.GetError());
-        // With no surface of its own: it only reads pictures of the drawing context.
         if (!egl.MakeCurrent(m_shared.eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context)) {
-            return fmt::format("the second context cannot be used without a surface ({:#x})", egl.GetError());
+            return fmt::format("a second context cannot be used without a surface ({:#x})", egl.GetError());
         }
         gl::ThreadContextOpened();
+        return {};
+    }
+
+private:
+    WindowPresenter::Shared& m_shared;
+    EGLContext m_context = EGL_NO_CONTEXT;
+};
+
+/// The display's end: a connection of its own, an image in memory that it shares with the display, and the window.
+class SharedImage {
+public:
+    explicit SharedImage(WindowPresenter::Shared& shared) : m_shared(shared) {}
+    SharedImage(const SharedImage&) = delete;
+    SharedImage& operator=(const SharedImage&) = delete;
+    ~SharedImage() {
+        ForgetImage();
+        if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
+        if (m_gc) m_shared.x11.FreeGC(m_display, m_gc);
+        if (m_display) m_shared.x11.CloseDisplay(m_display);
+    }
+
+    /// An empty text, or what is missing. Its thread's context must be current.
+    std::string Open() {
+        const X11& x11 = m_shared.x11;
+        m_display = x11.OpenDisplay(m_shared.displayName.c_str());
+        if (!m_display) return "the display cannot be reached a second time";
+        if (!m_shared.shm.QueryExtension(m_display)) return "the display shares no memory";
+        XWindowAttributes attributes{};
+        if (!x11.GetWindowAttributes(m_display, m_shared.window, &attributes)) return "the window cannot be read";
+        m_visual = attributes.visual;
+        m_depth = attributes.depth;
+        m_gc = x11.CreateGC(m_display, m_shared.window, 0, nullptr);
+        x11.SetForeground(m_display, m_gc, BlackPixel(m_display, DefaultScreen(m_display)));
+        glGenFramebuffers(1, &m_framebuffer);
         m_blueFirst = ReadsBlueFirst();
         return {};
     }
 
     void Show(const Job& job) {
-        while (glClientWaitSync(job.fence, 0, kLongestWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
-        }
-        glDeleteSync(job.fence);
         if (!Fit(job.size)) return;
         if (job.windowSize != m_windowSize) {
             // The bars beside the picture, once for each size of the window.
             m_shared.x11.FillRectangle(m_display, m_shared.window, m_gc, 0, 0, job.windowSize.x, job.windowSize.y);
             m_windowSize = job.windowSize;
         }
-        if (!m_screen || m_screen->width() != job.size.x || m_screen->height() != job.size.y) {
-            m_screen.emplace(job.size.x, job.size.y, false);
-        }
-        try {
-            job.screen->Draw(*m_screen);
-        } catch (const std::exception& error) {
-            Log::Error("The window's frame cannot be drawn: {}", error.what());
-        }
-        m_screen->Bind();
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.picture, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ROW_LENGTH, m_image->bytes_per_line / 4);
         glReadPixels(0, 0, job.size.x, job.size.y, m_inOrder ? kBlueGreenRedAlpha : GL_RGBA, GL_UNSIGNED_BYTE,
@@ -321,12 +339,11 @@ private:
     }
 
     WindowPresenter::Shared& m_shared;
-    Display* m_display = nullptr;
+    ::Display* m_display = nullptr;
     Visual* m_visual = nullptr;
     int m_depth = 0;
     GC m_gc = nullptr;
-    EGLContext m_context = EGL_NO_CONTEXT;
-    std::optional<gl::RenderTarget> m_screen;
+    GLuint m_framebuffer = 0;
     bool m_blueFirst = false;
     bool m_inOrder = false;
     XImage* m_image = nullptr;
@@ -334,25 +351,72 @@ private:
     glm::ivec2 m_windowSize{0, 0};
 };
 
-void Present(WindowPresenter::Shared& shared) {
-    Reader reader(shared);
-    const std::string problem = reader.Open();
+bool Start(WindowPresenter::Shared& shared, const std::string& problem) {
     {
         const std::scoped_lock lock(shared.mutex);
-        shared.started = true;
-        shared.failure = problem;
+        ++shared.started;
+        if (shared.failure.empty()) shared.failure = problem;
     }
     shared.changed.notify_all();
-    if (!problem.empty()) return;
+    return problem.empty();
+}
+
+/// The first of the presenter's threads draws each frame's screen from its world's pictures, into one of two pictures
+/// of its own: while the second thread shows one, it draws the next.
+void DrawScreens(WindowPresenter::Shared& shared) {
+    ThreadContext context(shared);
+    if (!Start(shared, context.Open())) return;
+    std::array<std::optional<gl::RenderTarget>, 2> pictures;
     for (;;) {
         Job* job = nullptr;
         {
             std::unique_lock lock(shared.mutex);
-            shared.changed.wait(lock, [&] { return shared.quitting || !shared.jobs.empty(); });
+            // The job two before, if any, still shows the same picture.
+            const auto ready = [&] { return shared.unscreened > 0 && shared.jobs.size() - shared.unscreened < 2; };
+            shared.changed.wait(lock, [&] { return shared.quitting || ready(); });
             if (shared.quitting) return;
-            job = &shared.jobs.front();  // stays in place while others are added behind it
+            job = &shared.jobs[shared.jobs.size() - shared.unscreened];  // in place while others join behind it
         }
-        reader.Show(*job);
+        Await(job->drawn);
+        std::optional<gl::RenderTarget>& picture = pictures[job->number % 2];
+        if (!picture || picture->width() != job->size.x || picture->height() != job->size.y) {
+            picture.emplace(job->size.x, job->size.y, false);
+        }
+        try {
+            job->screen->Draw(*picture);
+        } catch (const std::exception& error) {
+            Log::Error("The window's frame cannot be drawn: {}", error.what());
+        }
+        job->screen.reset();
+        job->picture = picture->color().name();
+        job->screened = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        {
+            const std::scoped_lock lock(shared.mutex);
+            --shared.unscreened;
+        }
+        shared.changed.notify_all();
+    }
+}
+
+/// The second reads each screen back, straight into memory that it shares with the display, and has it shown.
+void ShowScreens(WindowPresenter::Shared& shared) {
+    ThreadContext context(shared);
+    SharedImage display(shared);
+    std::string problem = context.Open();
+    if (problem.empty()) problem = display.Open();
+    if (!Start(shared, problem)) return;
+    for (;;) {
+        Job* job = nullptr;
+        {
+            std::unique_lock lock(shared.mutex);
+            const auto ready = [&] { return shared.jobs.size() > shared.unscreened; };
+            shared.changed.wait(lock, [&] { return shared.quitting || ready(); });
+            if (shared.quitting) return;
+            job = &shared.jobs.front();
+        }
+        Await(job->screened);
+        display.Show(*job);
         {
             const std::scoped_lock lock(shared.mutex);
             shared.jobs.pop_front();
@@ -380,7 +444,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(SDL_Window* window) {
     shared->eglDisplay = shared->egl.GetCurrentDisplay();
     shared->drawingContext = shared->egl.GetCurrentContext();
     if (shared->drawingContext == EGL_NO_CONTEXT) return nullptr;
-    shared->thread = std::thread(Present, std::ref(*shared));
+    shared->threads = {std::thread(DrawScreens, std::ref(*shared)), std::thread(ShowScreens, std::ref(*shared))};
     return std::unique_ptr<WindowPresenter>(new WindowPresenter(std::move(shared)));
 }
 
@@ -392,16 +456,23 @@ WindowPresenter::~WindowPresenter() {
         m_shared->quitting = true;
     }
     m_shared->changed.notify_all();
-    m_shared->thread.join();
-    for (const Job& job : m_shared->jobs) glDeleteSync(job.fence);
+    for (std::thread& thread : m_shared->threads) thread.join();
+    for (const Job& job : m_shared->jobs) {
+        for (const GLsync fence : {job.drawn, job.screened}) {
+            if (fence) glDeleteSync(fence);
+        }
+    }
 }
 
 bool WindowPresenter::Begin(glm::ivec2 windowSize, const Rect& box) {
     Shared& shared = *m_shared;
     {
         std::unique_lock lock(shared.mutex);
-        // The world's pictures to draw into were handed over the time before last: that frame must have been shown.
-        shared.changed.wait(lock, [&] { return shared.started && shared.jobs.size() <= 1; });
+        // The world's pictures to draw into were handed over the time before last: that frame's screen must be drawn.
+        shared.changed.wait(lock, [&] {
+            return (shared.started == 2 && shared.unscreened <= 1 && shared.jobs.size() <= 2) ||
+                   !shared.failure.empty();
+        });
         if (!shared.failure.empty()) return false;
     }
     const glm::ivec2 size(box.size());
@@ -413,11 +484,13 @@ bool WindowPresenter::Begin(glm::ivec2 windowSize, const Rect& box) {
 void WindowPresenter::Finish(render::ScreenWork screen) {
     Shared& shared = *m_shared;
     shared.drawing.screen.emplace(std::move(screen));
-    shared.drawing.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    shared.drawing.number = shared.handedOver++;
+    shared.drawing.drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     {
         const std::scoped_lock lock(shared.mutex);
         shared.jobs.push_back(std::exchange(shared.drawing, {}));
+        ++shared.unscreened;
     }
     shared.changed.notify_all();
 }
