@@ -148,9 +148,15 @@ struct Job {
     glm::ivec2 topLeft{0, 0};  // in the window's pixels, from its top left, as the display counts
     glm::ivec2 windowSize{0, 0};
     int64_t number = 0;
-    GLsync screened = nullptr;
+    bool taken = false;  // by the thread that draws its screen
+    bool screened = false;
+    GLsync screenDrawn = nullptr;
     GLuint picture = 0;
 };
+
+// Each draws every other frame's screen: the rasteriser works on one frame's passes while the other thread waits for
+// its last pass, since each pass of a screen reads what the one before has drawn.
+constexpr int kScreenThreads = 2;
 
 bool ReadsBlueFirst() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -176,16 +182,15 @@ struct WindowPresenter::Shared {
 
     std::mutex mutex;
     std::condition_variable changed;
-    int started = 0;        // of the two threads
-    std::string failure;    // of a start, after which nothing is shown
-    std::deque<Job> jobs;   // oldest first; a job leaves once it has been shown
-    size_t unscreened = 0;  // the last jobs, whose screens are still to be drawn
+    int started = 0;       // of the threads
+    std::string failure;   // of a start, after which nothing is shown
+    std::deque<Job> jobs;  // oldest first; a job leaves once it has been shown
     bool quitting = false;
 
     // The game's thread's own.
     Job drawing;
     int64_t handedOver = 0;
-    std::array<std::thread, 2> threads;
+    std::array<std::thread, kScreenThreads + 1> threads;
 };
 
 namespace {
@@ -361,9 +366,9 @@ bool Start(WindowPresenter::Shared& shared, const std::string& problem) {
     return problem.empty();
 }
 
-/// The first of the presenter's threads draws each frame's screen from its world's pictures, into one of two pictures
-/// of its own: while the second thread shows one, it draws the next.
-void DrawScreens(WindowPresenter::Shared& shared) {
+/// The first threads of the presenter draw the frames' screens from their world's pictures, each into one of two
+/// pictures of its own: while the last thread shows one, it draws the next.
+void DrawScreens(WindowPresenter::Shared& shared, int thread) {
     ThreadContext context(shared);
     if (!Start(shared, context.Open())) return;
     std::array<std::optional<gl::RenderTarget>, 2> pictures;
@@ -371,14 +376,22 @@ void DrawScreens(WindowPresenter::Shared& shared) {
         Job* job = nullptr;
         {
             std::unique_lock lock(shared.mutex);
-            // The job two before, if any, still shows the same picture.
-            const auto ready = [&] { return shared.unscreened > 0 && shared.jobs.size() - shared.unscreened < 2; };
+            const auto ready = [&] {
+                const auto mine = std::ranges::find_if(shared.jobs, [&](const Job& candidate) {
+                    return candidate.number % kScreenThreads == thread && !candidate.taken;
+                });
+                if (mine == shared.jobs.end()) return false;
+                // The job that drew into the same picture before must have been shown.
+                if (shared.jobs.front().number <= mine->number - 2 * kScreenThreads) return false;
+                job = &*mine;  // in place while others join behind it
+                return true;
+            };
             shared.changed.wait(lock, [&] { return shared.quitting || ready(); });
             if (shared.quitting) return;
-            job = &shared.jobs[shared.jobs.size() - shared.unscreened];  // in place while others join behind it
+            job->taken = true;
         }
         Await(job->drawn);
-        std::optional<gl::RenderTarget>& picture = pictures[job->number % 2];
+        std::optional<gl::RenderTarget>& picture = pictures[job->number / kScreenThreads % 2];
         if (!picture || picture->width() != job->size.x || picture->height() != job->size.y) {
             picture.emplace(job->size.x, job->size.y, false);
         }
@@ -389,11 +402,11 @@ void DrawScreens(WindowPresenter::Shared& shared) {
         }
         job->screen.reset();
         job->picture = picture->color().name();
-        job->screened = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        job->screenDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
         {
             const std::scoped_lock lock(shared.mutex);
-            --shared.unscreened;
+            job->screened = true;
         }
         shared.changed.notify_all();
     }
@@ -410,12 +423,12 @@ void ShowScreens(WindowPresenter::Shared& shared) {
         Job* job = nullptr;
         {
             std::unique_lock lock(shared.mutex);
-            const auto ready = [&] { return shared.jobs.size() > shared.unscreened; };
+            const auto ready = [&] { return !shared.jobs.empty() && shared.jobs.front().screened; };
             shared.changed.wait(lock, [&] { return shared.quitting || ready(); });
             if (shared.quitting) return;
             job = &shared.jobs.front();
         }
-        Await(job->screened);
+        Await(job->screenDrawn);
         display.Show(*job);
         {
             const std::scoped_lock lock(shared.mutex);
@@ -444,7 +457,10 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(SDL_Window* window) {
     shared->eglDisplay = shared->egl.GetCurrentDisplay();
     shared->drawingContext = shared->egl.GetCurrentContext();
     if (shared->drawingContext == EGL_NO_CONTEXT) return nullptr;
-    shared->threads = {std::thread(DrawScreens, std::ref(*shared)), std::thread(ShowScreens, std::ref(*shared))};
+    for (int thread = 0; thread < kScreenThreads; ++thread) {
+        shared->threads[thread] = std::thread(DrawScreens, std::ref(*shared), thread);
+    }
+    shared->threads.back() = std::thread(ShowScreens, std::ref(*shared));
     return std::unique_ptr<WindowPresenter>(new WindowPresenter(std::move(shared)));
 }
 
@@ -458,7 +474,7 @@ WindowPresenter::~WindowPresenter() {
     m_shared->changed.notify_all();
     for (std::thread& thread : m_shared->threads) thread.join();
     for (const Job& job : m_shared->jobs) {
-        for (const GLsync fence : {job.drawn, job.screened}) {
+        for (const GLsync fence : {job.drawn, job.screenDrawn}) {
             if (fence) glDeleteSync(fence);
         }
     }
@@ -468,11 +484,15 @@ bool WindowPresenter::Begin(glm::ivec2 windowSize, const Rect& box) {
     Shared& shared = *m_shared;
     {
         std::unique_lock lock(shared.mutex);
-        // The world's pictures to draw into were handed over the time before last: that frame's screen must be drawn.
-        shared.changed.wait(lock, [&] {
-            return (shared.started == 2 && shared.unscreened <= 1 && shared.jobs.size() <= 2) ||
-                   !shared.failure.empty();
-        });
+        // The world's pictures to draw into were last drawn for the frame handed over three frames before: its screen
+        // must have been drawn from them.
+        const auto ready = [&] {
+            const auto pending = std::ranges::find_if(shared.jobs, [&](const Job& job) {
+                return !job.screened && job.number <= shared.handedOver - render::kRecordedFramesInFlight;
+            });
+            return shared.started == kScreenThreads + 1 && pending == shared.jobs.end();
+        };
+        shared.changed.wait(lock, [&] { return ready() || !shared.failure.empty(); });
         if (!shared.failure.empty()) return false;
     }
     const glm::ivec2 size(box.size());
@@ -490,7 +510,6 @@ void WindowPresenter::Finish(render::ScreenWork screen) {
     {
         const std::scoped_lock lock(shared.mutex);
         shared.jobs.push_back(std::exchange(shared.drawing, {}));
-        ++shared.unscreened;
     }
     shared.changed.notify_all();
 }

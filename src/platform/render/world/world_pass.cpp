@@ -15,9 +15,9 @@ namespace {
 
 struct Painters {
     ScenePainter scene;
-    // One pair for each camera, in drawing order. A frame whose screen is drawn later, on another thread, reads the
-    // pictures of one while the next frame draws into the other.
-    std::vector<std::array<std::optional<gl::RenderTarget>, 2>> pictures;
+    // A set for each camera, in drawing order. A frame whose screen is drawn later, on another thread, reads the
+    // pictures of one while the next frames draw into the others.
+    std::vector<std::array<std::optional<gl::RenderTarget>, kRecordedFramesInFlight>> pictures;
     int recorded = 0;  // frames whose screen is drawn later
 };
 
@@ -80,7 +80,7 @@ void DrawWorld(ScreenWork& screen) {
     Painters& painters = gl::PerContext<Painters>();
     auto& pictures = painters.pictures;
     pictures.resize(cameras.size());
-    const int pair = screen.target() ? 0 : ++painters.recorded % 2;
+    const int set = screen.target() ? 0 : ++painters.recorded % kRecordedFramesInFlight;
     for (size_t i = 0; i < cameras.size(); ++i) {
         pipeline.beginCameraRendering(cameras[i]);
         cameras[i]->onPreCull();
@@ -93,7 +93,7 @@ void DrawWorld(ScreenWork& screen) {
                 glDisable(GL_SCISSOR_TEST);
             });
         }
-        DrawCamera(*cameras[i], screen, pictures[i][pair]);
+        DrawCamera(*cameras[i], screen, pictures[i][set]);
     }
 }
 
