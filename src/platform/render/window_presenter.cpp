@@ -366,12 +366,12 @@ bool Start(WindowPresenter::Shared& shared, const std::string& problem) {
     return problem.empty();
 }
 
-/// The first threads of the presenter draw the frames' screens from their world's pictures, each into one of two
-/// pictures of its own: while the last thread shows one, it draws the next.
+/// The first threads of the presenter draw the frames' screens from their world's pictures, each into a picture of its
+/// own: while the last thread shows one thread's, the other draws the next frame's.
 void DrawScreens(WindowPresenter::Shared& shared, int thread) {
     ThreadContext context(shared);
     if (!Start(shared, context.Open())) return;
-    std::array<std::optional<gl::RenderTarget>, 2> pictures;
+    std::optional<gl::RenderTarget> picture;
     for (;;) {
         Job* job = nullptr;
         {
@@ -382,7 +382,7 @@ void DrawScreens(WindowPresenter::Shared& shared, int thread) {
                 });
                 if (mine == shared.jobs.end()) return false;
                 // The job that drew into the same picture before must have been shown.
-                if (shared.jobs.front().number <= mine->number - 2 * kScreenThreads) return false;
+                if (shared.jobs.front().number <= mine->number - kScreenThreads) return false;
                 job = &*mine;  // in place while others join behind it
                 return true;
             };
@@ -391,7 +391,6 @@ void DrawScreens(WindowPresenter::Shared& shared, int thread) {
             job->taken = true;
         }
         Await(job->drawn);
-        std::optional<gl::RenderTarget>& picture = pictures[job->number / kScreenThreads % 2];
         if (!picture || picture->width() != job->size.x || picture->height() != job->size.y) {
             picture.emplace(job->size.x, job->size.y, false);
         }
