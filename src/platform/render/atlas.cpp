@@ -48,8 +48,12 @@ Atlas Atlas::Preparing(float pixelsPerScreenPixel) {
     return atlas;
 }
 
+bool Atlas::Keeps(float pixelsPerScreenPixel) const {
+    return m_texels <= kTexelBudget && m_scale == pixelsPerScreenPixel;
+}
+
 void Atlas::BeginFrame(float pixelsPerScreenPixel) {
-    if (m_texels <= kTexelBudget && m_scale == pixelsPerScreenPixel) return;
+    if (Keeps(pixelsPerScreenPixel)) return;
     *this = Atlas();
     m_scale = pixelsPerScreenPixel;
 }

@@ -29,6 +29,8 @@ public:
 
     /// Starts afresh when the textures have grown too many or the frame's scale has changed.
     void BeginFrame(float pixelsPerScreenPixel);
+    /// Whether a frame at that scale keeps the textures.
+    bool Keeps(float pixelsPerScreenPixel) const;
 
     /// One that only makes the pictures and glyphs that are looked up in it, needing no drawing context, and keeps
     /// them for the first atlas of that scale to take: so that the first frame's pictures are made while the

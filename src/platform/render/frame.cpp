@@ -17,6 +17,13 @@ struct FrameTarget {
     std::optional<gl::RenderTarget> target;
 };
 
+// Not a `Global`: it belongs to the window, which may outlive a reset of the process state.
+std::function<void()> g_waitForRecordedFrames;
+
+void WaitForRecordedFrames() {
+    if (g_waitForRecordedFrames) g_waitForRecordedFrames();
+}
+
 void RestoreState(const gl::RenderTarget& target) {
     target.Bind();
     for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) {
@@ -27,9 +34,33 @@ void RestoreState(const gl::RenderTarget& target) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, target.onWindow() ? GL_FALSE : GL_TRUE);
 }
 
-void Run(Pass pass, const gl::RenderTarget& target) {
-    if (pass) Guarded(nullptr, [&] { pass(target); });
+void Clear(const gl::RenderTarget& target) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     RestoreState(target);
+}
+
+void Record(ScreenWork& screen) {
+    frameCost() = {};
+    Atlas& atlas = gl::PerContext<Atlas>();
+    const float scale = static_cast<float>(screen.width()) / kScreenWidth;
+    if (!atlas.Keeps(scale)) WaitForRecordedFrames();
+    atlas.BeginFrame(scale);
+    if (const Pass world = Global<Passes>().world) Guarded(nullptr, [&] { world(screen); });
+    if (const gl::RenderTarget* target = screen.target()) RestoreState(*target);
+    Guarded(nullptr, [&] { DrawInterface(screen); });
+}
+
+bool RecordBackdrop(ScreenWork& screen) {
+    frameCost() = {};
+    Atlas& atlas = gl::PerContext<Atlas>();
+    const float scale = static_cast<float>(screen.width()) / kScreenWidth;
+    if (!atlas.Keeps(scale)) WaitForRecordedFrames();
+    atlas.BeginFrame(scale);
+    bool drawn = false;
+    Guarded(nullptr, [&] { drawn = DrawInterfaceBackdrop(screen); });
+    return drawn;
 }
 
 constexpr std::string_view kCopySource = R"(
@@ -88,40 +119,73 @@ const gl::RenderTarget& DrawFrame(int width, int height) {
     return *target;
 }
 
-namespace {
+ScreenWork::ScreenWork(const gl::RenderTarget& target)
+    : m_target(&target), m_size(target.width(), target.height()), m_hasDepth(target.hasDepth()) {}
 
-void BeginFrame(const gl::RenderTarget& target) {
-    frameCost() = {};
-    RestoreState(target);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    RestoreState(target);
-    gl::PerContext<Atlas>().BeginFrame(static_cast<float>(target.width()) / kScreenWidth);
+ScreenWork::ScreenWork(glm::ivec2 size, bool withDepth) : m_size(size), m_hasDepth(withDepth) {}
+
+void ScreenWork::Add(Step step) {
+    if (!m_target) return m_steps.push_back(std::move(step));
+    RestoreState(*m_target);
+    step(*m_target);
+    RestoreState(*m_target);
 }
 
-}  // namespace
+void ScreenWork::Draw(const gl::RenderTarget& target) const {
+    RestoreState(target);
+    Clear(target);
+    for (const Step& step : m_steps) {
+        step(target);
+        RestoreState(target);
+    }
+}
 
 void DrawFrame(const gl::RenderTarget& target) {
-    BeginFrame(target);
-    Run(Global<Passes>().world, target);
-    Run(DrawInterface, target);
+    WaitForRecordedFrames();
+    RestoreState(target);
+    Clear(target);
+    ScreenWork screen(target);
+    Record(screen);
     Atlas::ForgetPrepared();
 }
 
+ScreenWork RecordFrame(glm::ivec2 size, bool withDepth) {
+    ScreenWork screen(size, withDepth);
+    Record(screen);
+    Atlas::ForgetPrepared();
+    return screen;
+}
+
 bool DrawBackdrop(const gl::RenderTarget& target) {
-    BeginFrame(target);
-    bool drawn = false;
-    Guarded(nullptr, [&] { drawn = DrawInterfaceBackdrop(target); });
+    WaitForRecordedFrames();
+    RestoreState(target);
+    Clear(target);
+    ScreenWork screen(target);
+    const bool drawn = RecordBackdrop(screen);
     RestoreState(target);
     return drawn;
+}
+
+std::optional<ScreenWork> RecordBackdropFrame(glm::ivec2 size, bool withDepth) {
+    ScreenWork screen(size, withDepth);
+    if (!RecordBackdrop(screen)) return std::nullopt;
+    return screen;
 }
 
 void PrepareFrame(int width) {
     Guarded(nullptr, [&] { PrepareInterface(static_cast<float>(width) / kScreenWidth); });
 }
 
+void SetWaitForRecordedFrames(std::function<void()> wait) {
+    g_waitForRecordedFrames = std::move(wait);
+}
+
 FrameCost& frameCost() {
+    // Of the game's thread: another thread draws only what the game's has counted already.
+    if (gl::ThreadHasOwnContext()) {
+        thread_local FrameCost own;
+        return own;
+    }
     return Global<FrameCost>();
 }
 

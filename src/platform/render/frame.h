@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
 
@@ -9,9 +12,39 @@ class RenderTarget;
 
 namespace render {
 
-/// Draws into the target, which is bound and cleared (black, depth 1). It finds blending, the depth test, culling and
-/// the scissor off, and may leave any state behind.
-using Pass = void (*)(const gl::RenderTarget& target);
+/// What a frame draws onto the screen once the world's pictures are drawn: those pictures carried over with their
+/// bloom, the world's text and the interface. Its steps read no scene, only what they hold and the textures that they
+/// name, so they can also be drawn later, on another thread, in a context that shares those textures.
+class ScreenWork {
+public:
+    /// Each step finds the screen bound, with blending, the depth test, culling and the scissor off, and may leave any
+    /// state behind.
+    using Step = std::function<void(const gl::RenderTarget& screen)>;
+
+    /// Draws each step into the target as it comes.
+    explicit ScreenWork(const gl::RenderTarget& target);
+    /// Keeps the steps for `Draw`, into a screen of that size.
+    ScreenWork(glm::ivec2 size, bool withDepth);
+
+    int width() const { return m_size.x; }
+    int height() const { return m_size.y; }
+    bool hasDepth() const { return m_hasDepth; }
+    /// The screen, where the steps are drawn as they come: the world may then be drawn straight onto it.
+    const gl::RenderTarget* target() const { return m_target; }
+
+    void Add(Step step);
+    /// Draws the kept steps into a target of the size given, in the current context. Throws what a step threw.
+    void Draw(const gl::RenderTarget& target) const;
+
+private:
+    const gl::RenderTarget* m_target = nullptr;
+    glm::ivec2 m_size;
+    bool m_hasDepth;
+    std::vector<Step> m_steps;
+};
+
+/// Draws the world's pictures into the frame's screen work, which it finds cleared (black, depth 1).
+using Pass = void (*)(ScreenWork& screen);
 
 /// What is drawn beneath the interface, until the process state is reset.
 void SetWorldPass(Pass pass);
@@ -23,9 +56,18 @@ void DrawFrame(const gl::RenderTarget& target);
 /// The least of the frame that shows the scene: the interface up to and with its first opaque picture that covers the
 /// whole screen, with no world beneath. False, with only a clear, where no picture covers the screen.
 bool DrawBackdrop(const gl::RenderTarget& target);
+/// The same, kept for a screen of that size; none where no picture covers the screen.
+std::optional<ScreenWork> RecordBackdropFrame(glm::ivec2 size, bool withDepth);
 /// Makes ahead what the next frame of that width in pixels will draw from (its pictures and glyphs), with no drawing
 /// context: the work that the first frame can do while the window is still opening.
 void PrepareFrame(int width);
+/// Draws the world's pictures now and returns the rest of the frame, for a screen of that size. The world's pictures
+/// hold until as many frames more have been recorded.
+ScreenWork RecordFrame(glm::ivec2 size, bool withDepth);
+constexpr int kRecordedFramesInFlight = 3;
+/// Called before anything changes pictures that a frame recorded earlier may still be reading: before a frame is drawn
+/// at once, and before the pictures of text and sprites start afresh. It waits until no such frame is being drawn.
+void SetWaitForRecordedFrames(std::function<void()> wait);
 
 struct FrameCost {
     int drawCalls = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/gl.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,14 +13,15 @@
 namespace gl {
 namespace {
 
-int g_contextsOpened = 0;
+std::atomic<int> g_contextsOpened = 0;
 int g_context = 0;
+thread_local int t_context = 0;
 
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n#line 1\n";
 
 template <auto Generate, auto Delete>
 Name MakeName() {
-    if (g_context == 0) throw std::logic_error("nothing can be drawn while no window is open");
+    if (ContextNumber() == 0) throw std::logic_error("nothing can be drawn while no window is open");
     GLuint name = 0;
     Generate(1, &name);
     return Name(name, [](GLuint old) { Delete(1, &old); });
@@ -156,7 +158,19 @@ void ContextClosed() {
 }
 
 int ContextNumber() {
-    return g_context;
+    return t_context != 0 ? t_context : g_context;
+}
+
+void ThreadContextOpened() {
+    t_context = ++g_contextsOpened;
+}
+
+void ThreadContextClosed() {
+    t_context = 0;
+}
+
+bool ThreadHasOwnContext() {
+    return t_context != 0;
 }
 
 Shader::Shader(std::string_view label, std::string_view vertexSource, std::string_view fragmentSource)
@@ -253,6 +267,10 @@ Texture::Texture(int width, int height, const Options& options)
 
 Texture::Texture(const Picture& picture, GLint wrap) : Texture(picture.width, picture.height, {.wrap = wrap}) {
     Write(0, 0, picture);
+}
+
+Texture Texture::Borrowed(GLuint name, int width, int height) {
+    return {Name(name, [](GLuint) {}), width, height};
 }
 
 void Texture::Write(int x, int y, const Picture& picture) const {

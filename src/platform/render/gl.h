@@ -25,8 +25,13 @@ void ContextOpened();
 void ContextClosed();
 /// Differs for every context; 0 while there is none.
 int ContextNumber();
+/// For a thread that draws in a context of its own, which shares the window's textures, buffers and shaders: until
+/// it closes, `ContextNumber` and `PerContext` on that thread are that context's.
+void ThreadContextOpened();
+void ThreadContextClosed();
+bool ThreadHasOwnContext();
 
-/// The one `T` of the open context, made on first use. A cache of GPU objects that is reached through this is never
+/// The one `T` of the current context, made on first use. A cache of GPU objects that is reached through this is never
 /// stale, whether the game is reset or the window reopened.
 template <class T>
 T& PerContext() {
@@ -34,7 +39,8 @@ T& PerContext() {
         std::unique_ptr<T> value;
         int context = 0;
     };
-    Slot& slot = Global<Slot>();
+    thread_local Slot own;
+    Slot& slot = ThreadHasOwnContext() ? own : Global<Slot>();
     if (!slot.value || slot.context != ContextNumber()) {
         slot.value = std::make_unique<T>();
         slot.context = ContextNumber();
@@ -169,6 +175,8 @@ public:
     Texture(int width, int height) : Texture(width, height, Options()) {}
     /// The picture's top row lies at v = 0.
     explicit Texture(const Picture& picture, GLint wrap = GL_CLAMP_TO_EDGE);
+    /// A texture that something else owns, as seen from a context that shares it.
+    static Texture Borrowed(GLuint name, int width, int height);
 
     void Write(int x, int y, const Picture& picture) const;
     void Bind(int unit = 0) const;
@@ -177,6 +185,8 @@ public:
     int height() const { return m_height; }
 
 private:
+    Texture(Name name, int width, int height) : m_texture(std::move(name)), m_width(width), m_height(height) {}
+
     Name m_texture;
     int m_width;
     int m_height;

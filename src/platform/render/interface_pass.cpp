@@ -1,6 +1,7 @@
 #include "platform/render/interface_pass.h"
 
 #include "platform/render/atlas.h"
+#include "platform/render/frame.h"
 #include "platform/render/interface_shaders.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/graphic.h"
@@ -24,25 +25,107 @@ struct Vertex {
 
 /// Neighbouring triangles that are drawn in one call.
 struct Batch {
-    const gl::Texture* texture;  // none for plain colours, which read no picture
+    GLuint texture;  // none for plain colours, which read no picture
     Rect clip;
     EffectValues effects;
     Rect area;  // of the graphic, where it has effects
     size_t firstIndex;
 };
 
+/// The interface of one frame, as it is drawn.
+struct Drawing {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+/// Draws what the collector has gathered, in the context in which it lives.
+class InterfaceSubmitter {
+public:
+    void Submit(const Drawing& drawing, const gl::RenderTarget& target) {
+        if (drawing.indices.empty()) return;
+        m_geometry.Upload(drawing.vertices, drawing.indices, GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        const Vector2 screenSize(kScreenWidth, kScreenHeight);
+        const Vector2 toPixels = Vector2(target.width(), target.height()) / screenSize;
+        const std::vector<Batch>& batches = drawing.batches;
+        for (size_t i = 0; i < batches.size(); ++i) {
+            const Batch& batch = batches[i];
+            UseShader(batch).Set("screenSize", screenSize);
+            if (batch.texture) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, batch.texture);
+            }
+            const glm::ivec2 min(glm::round(batch.clip.min * toPixels));
+            const glm::ivec2 max(glm::round(batch.clip.max * toPixels));
+            target.Scissor({min, max - min});
+            const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : drawing.indices.size();
+            m_geometry.Draw(batch.firstIndex, end - batch.firstIndex);
+        }
+    }
+
+private:
+    const gl::Shader& UseShader(const Batch& batch) const {
+        const EffectValues& effects = batch.effects;
+        const gl::Shader& shader = effects != EffectValues() ? m_effectShader
+                                   : batch.texture           ? m_plainShader
+                                                             : ColorShader();
+        shader.Use();
+        if (&shader == &m_effectShader) {
+            shader.Set("area", Vector4(batch.area.center(), batch.area.size()));
+            shader.Set("fill", effects.fill);
+            shader.Set("dissolve", effects.dissolve);
+            shader.Set("dissolveEdge", effects.dissolveEdge);
+            shader.Set("iris", effects.iris);
+            shader.Set("shine", Vector3(effects.shine, effects.shineWidth, effects.shineBrightness));
+        }
+        return shader;
+    }
+
+    /// Compiled when first needed, since a software driver compiles slowly and the first frame waits for it.
+    const gl::Shader& ColorShader() const {
+        if (!m_colorShader) {
+            m_colorShader.emplace("interface colours", interface_shaders::kVertex,
+                                  fmt::format("#define UNTEXTURED\n{}", interface_shaders::kFragment));
+        }
+        return *m_colorShader;
+    }
+
+    gl::Shader m_plainShader{"interface", interface_shaders::kVertex, interface_shaders::kFragment};
+    mutable std::optional<gl::Shader> m_colorShader;
+    gl::Shader m_effectShader{"interface effects", interface_shaders::kVertex,
+                              fmt::format("#define EFFECTS\n{}", interface_shaders::kFragment)};
+    gl::Geometry m_geometry{sizeof(Vertex),
+                            {{2, GL_FLOAT, offsetof(Vertex, position)},
+                             {2, GL_FLOAT, offsetof(Vertex, uv)},
+                             {4, GL_FLOAT, offsetof(Vertex, color)},
+                             {3, GL_FLOAT, offsetof(Vertex, style)}}};
+};
+
+/// Gathers what every canvas shows, on the game's thread, where the scene and the atlas are.
 class InterfacePainter final : public Painter {
 public:
-    void Draw(const gl::RenderTarget& target) {
-        Paint(static_cast<float>(target.width()) / kScreenWidth, gl::PerContext<Atlas>());
-        Submit(target);
+    void Draw(ScreenWork& screen) {
+        Paint(static_cast<float>(screen.width()) / kScreenWidth, gl::PerContext<Atlas>());
+        if (m_indices.empty()) return;
+        auto drawing = std::make_shared<const Drawing>(Take());
+        screen.Add([drawing](const gl::RenderTarget& target) {
+            gl::PerContext<InterfaceSubmitter>().Submit(*drawing, target);
+        });
     }
 
     /// Draws what lies beneath the first opaque picture that covers the whole screen, and that picture. False, with
     /// nothing drawn, where no picture does.
-    bool DrawBackdrop(const gl::RenderTarget& target) {
-        if (!Paint(static_cast<float>(target.width()) / kScreenWidth, gl::PerContext<Atlas>(), true)) return false;
-        Submit(target);
+    bool DrawBackdrop(ScreenWork& screen) {
+        if (!Paint(static_cast<float>(screen.width()) / kScreenWidth, gl::PerContext<Atlas>(), true)) return false;
+        if (m_indices.empty()) return true;
+        auto drawing = std::make_shared<const Drawing>(Take());
+        screen.Add([drawing](const gl::RenderTarget& target) {
+            gl::PerContext<InterfaceSubmitter>().Submit(*drawing, target);
+        });
         return true;
     }
 
@@ -53,7 +136,7 @@ public:
         m_atlas = nullptr;
     }
 
-    int batchCount() const { return static_cast<int>(m_batches.size()); }
+    int batchCount() const { return m_batchCount; }
 
     void DrawMesh(const VertexBuilder& mesh, const Sprite* sprite, Vector2 spriteSize) override {
         if (mesh.indices.empty()) return;
@@ -61,7 +144,7 @@ public:
         const Atlas::Region& region =
             sprite ? m_atlas->Find(*sprite, std::max(magnification.x, magnification.y)) : m_atlas->White();
         // The effects' shader reads the white texel, which the colours' shader goes without.
-        const uint32_t first = Continue(sprite || m_effects != EffectValues() ? region.texture : nullptr);
+        const uint32_t first = Continue(sprite || m_effects != EffectValues() ? NameOf(region.texture) : 0);
         for (const VertexBuilder::Vertex& vertex : mesh.vertices) {
             Add(vertex.position, region.At(glm::clamp(vertex.uv, 0.0f, 1.0f)), vertex.color * m_color, {});
         }
@@ -91,13 +174,22 @@ private:
         m_indices.clear();
         m_batches.clear();
         ui::CollectElements(m_elements);
+        bool covered = false;
         for (const ui::Element& element : m_elements) {
             Graphic* graphic = element.object->FindComponent<Graphic>();
             if (!graphic || !Begin(*graphic, element.appearance)) continue;
             Guarded(graphic, [&] { graphic->Paint(*this); });
-            if (untilBackdrop && CoversScreen(*graphic)) return true;
+            if (untilBackdrop && CoversScreen(*graphic)) {
+                covered = true;
+                break;
+            }
         }
-        return false;
+        m_batchCount = static_cast<int>(m_batches.size());
+        return covered;
+    }
+
+    Drawing Take() {
+        return Drawing{std::exchange(m_vertices, {}), std::exchange(m_indices, {}), std::exchange(m_batches, {})};
     }
 
     bool CoversScreen(const Graphic& graphic) const {
@@ -148,7 +240,7 @@ private:
         // Too low a contour would let the whole quad show faintly.
         const float contour = std::max(0.5f - swell * kFieldPerEm - kExtraWeight / sharpness, 0.5f / sharpness);
 
-        const uint32_t first = Continue(region.texture);
+        const uint32_t first = Continue(NameOf(region.texture));
         for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
             const Vector2 ems = region.box.min + region.box.size() * corner;
             const Color shaded = Color::From(glm::mix(shade.vector(), Vector4(1.0f), ems.y / kShadeFrom));
@@ -157,8 +249,11 @@ private:
         for (const uint32_t index : {0, 1, 2, 0, 2, 3}) m_indices.push_back(first + index);
     }
 
+    /// An atlas that only prepares pictures has no textures yet.
+    static GLuint NameOf(const gl::Texture* texture) { return texture ? texture->name() : 0; }
+
     /// Opens a new batch unless the last one fits, and returns the index of the next vertex.
-    uint32_t Continue(const gl::Texture* texture) {
+    uint32_t Continue(GLuint texture) {
         const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
         if (!last || last->texture != texture || last->clip != m_clip || last->area != m_area ||
             last->effects != m_effects) {
@@ -174,85 +269,13 @@ private:
         m_vertices.push_back({m_origin + m_axes * local, uv, premultiplied, {glyphStyle, m_grey}});
     }
 
-    void Submit(const gl::RenderTarget& target) {
-        if (m_indices.empty()) return;
-        if (!m_geometry) {
-            m_geometry.emplace(sizeof(Vertex),
-                               std::initializer_list<gl::Geometry::Attribute>{{2, GL_FLOAT, offsetof(Vertex, position)},
-                                                                              {2, GL_FLOAT, offsetof(Vertex, uv)},
-                                                                              {4, GL_FLOAT, offsetof(Vertex, color)},
-                                                                              {3, GL_FLOAT, offsetof(Vertex, style)}});
-        }
-        m_geometry->Upload(m_vertices, m_indices, GL_STREAM_DRAW);
-        glEnable(GL_BLEND);
-        glBlendEquation(GL_FUNC_ADD);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_SCISSOR_TEST);
-        const Vector2 screenSize(kScreenWidth, kScreenHeight);
-        const Vector2 toPixels = Vector2(target.width(), target.height()) / screenSize;
-        for (size_t i = 0; i < m_batches.size(); ++i) {
-            const Batch& batch = m_batches[i];
-            UseShader(batch).Set("screenSize", screenSize);
-            if (batch.texture) batch.texture->Bind();
-            const glm::ivec2 min(glm::round(batch.clip.min * toPixels));
-            const glm::ivec2 max(glm::round(batch.clip.max * toPixels));
-            target.Scissor({min, max - min});
-            const size_t end = i + 1 < m_batches.size() ? m_batches[i + 1].firstIndex : m_indices.size();
-            m_geometry->Draw(batch.firstIndex, end - batch.firstIndex);
-        }
-    }
-
-    const gl::Shader& UseShader(const Batch& batch) const {
-        const EffectValues& effects = batch.effects;
-        const gl::Shader& shader = effects != EffectValues() ? EffectShader()
-                                   : batch.texture           ? PlainShader()
-                                                             : ColorShader();
-        shader.Use();
-        if (&shader == &*m_effectShader) {
-            shader.Set("area", Vector4(batch.area.center(), batch.area.size()));
-            shader.Set("fill", effects.fill);
-            shader.Set("dissolve", effects.dissolve);
-            shader.Set("dissolveEdge", effects.dissolveEdge);
-            shader.Set("iris", effects.iris);
-            shader.Set("shine", Vector3(effects.shine, effects.shineWidth, effects.shineBrightness));
-        }
-        return shader;
-    }
-
-    /// Compiled when first needed, since a software driver compiles slowly and the first frame waits for it.
-    const gl::Shader& ColorShader() const {
-        if (!m_colorShader) {
-            m_colorShader.emplace("interface colours", interface_shaders::kVertex,
-                                  fmt::format("#define UNTEXTURED\n{}", interface_shaders::kFragment));
-        }
-        return *m_colorShader;
-    }
-
-    const gl::Shader& PlainShader() const {
-        if (!m_plainShader)
-            m_plainShader.emplace("interface", interface_shaders::kVertex, interface_shaders::kFragment);
-        return *m_plainShader;
-    }
-
-    const gl::Shader& EffectShader() const {
-        if (!m_effectShader) {
-            m_effectShader.emplace("interface effects", interface_shaders::kVertex,
-                                   fmt::format("#define EFFECTS\n{}", interface_shaders::kFragment));
-        }
-        return *m_effectShader;
-    }
-
-    // Made at the first drawing, so that a painter that only prepares needs no drawing context.
-    mutable std::optional<gl::Shader> m_plainShader;
-    mutable std::optional<gl::Shader> m_colorShader;
-    mutable std::optional<gl::Shader> m_effectShader;
-    std::optional<gl::Geometry> m_geometry;
     Atlas* m_atlas = nullptr;
     float m_pixelScale = 1.0f;
     std::vector<ui::Element> m_elements;
     std::vector<Vertex> m_vertices;
     std::vector<uint32_t> m_indices;
     std::vector<Batch> m_batches;
+    int m_batchCount = 0;
 
     // The graphic that is being painted.
     glm::mat2 m_axes;
@@ -269,12 +292,12 @@ private:
 
 }  // namespace
 
-void DrawInterface(const gl::RenderTarget& target) {
-    gl::PerContext<InterfacePainter>().Draw(target);
+void DrawInterface(ScreenWork& screen) {
+    gl::PerContext<InterfacePainter>().Draw(screen);
 }
 
-bool DrawInterfaceBackdrop(const gl::RenderTarget& target) {
-    return gl::PerContext<InterfacePainter>().DrawBackdrop(target);
+bool DrawInterfaceBackdrop(ScreenWork& screen) {
+    return gl::PerContext<InterfacePainter>().DrawBackdrop(screen);
 }
 
 void PrepareInterface(float pixelsPerScreenPixel) {

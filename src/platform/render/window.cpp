@@ -2,11 +2,7 @@
 
 #include <SDL.h>
 
-#include <bit>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <span>
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
@@ -16,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl.h"
+#include "platform/render/window_presenter.h"
 #include "platform/scene/frame_loop.h"
 
 namespace {
@@ -70,9 +67,10 @@ void KeepLibrariesLoaded() {
 #endif
 }
 
-/// Where the driver draws in software on an X display, its swap sends the whole picture through the display's socket.
-/// The window's own surface shares its memory with the display instead.
-bool ShowsThroughSurface() {
+/// Where the driver draws in software on an X display, its swap sends the whole picture through the display's socket,
+/// and the game's thread waits for the rasteriser to finish every frame. The presenter shows frames through memory
+/// shared with the display instead, from a thread of its own.
+bool ShowsThroughPresenter() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
     if (const char* choice = std::getenv("GRAVELIGHT_PRESENT")) return std::string_view(choice) != "swap";
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -81,79 +79,6 @@ bool ShowsThroughSurface() {
 }
 
 }  // namespace
-
-/// Draws each frame into a picture of its own, reads it back and copies it into the window's surface.
-struct Window::SurfacePresenter {
-    std::optional<gl::RenderTarget> picture;
-    std::vector<uint32_t> pixels;  // as read back, the bottom row first
-    // The surface whose bars beside the picture were last made black. SDL makes a new one when the window is resized,
-    // which may come at the address of the old.
-    std::tuple<SDL_Surface*, void*, int, int> cleared{};
-
-    bool Show(SDL_Window* window, bool withDepth, const std::function<void(const gl::RenderTarget&)>& draw) {
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        if (!surface || surface->format->BytesPerPixel != 4) return false;
-        // Of the surface itself, which the picture must not overrun, whatever size the driver reports for drawing.
-        const Rect box = Letterbox(Vector2(surface->w, surface->h));
-        const glm::ivec2 size(box.size());
-        const glm::ivec2 corner(box.min);
-        if (!picture || picture->width() != size.x || picture->height() != size.y) {
-            picture.emplace(size.x, size.y, withDepth);
-            pixels.assign(static_cast<size_t>(size.x) * size.y, 0);
-        }
-        draw(*picture);
-
-        const SDL_PixelFormat& format = *surface->format;
-        const bool sameOrder = format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
-        const bool readsInOrder = sameOrder && ReadsBlueFirst();
-        picture->Bind();
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, size.x, size.y, readsInOrder ? kBlueGreenRedAlpha : GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
-
-        const bool fresh = std::exchange(cleared, {surface, surface->pixels, surface->w, surface->h}) !=
-                           std::tuple(surface, surface->pixels, surface->w, surface->h);
-        if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        const int top = surface->h - corner.y - size.y;
-        for (int row = 0; row < size.y; ++row) {
-            const uint32_t* from = pixels.data() + static_cast<size_t>(size.y - 1 - row) * size.x;
-            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                   static_cast<size_t>(top + row) * surface->pitch) +
-                       corner.x;
-            if (readsInOrder && format.Amask == 0) {
-                std::memcpy(to, from, static_cast<size_t>(size.x) * sizeof(uint32_t));
-            } else if (readsInOrder) {
-                for (int x = 0; x < size.x; ++x) to[x] = from[x] | format.Amask;
-            } else {
-                Convert(format, std::span(from, size.x), to);
-            }
-        }
-        const SDL_Rect shown{corner.x, top, size.x, size.y};
-        return (fresh ? SDL_UpdateWindowSurface(window) : SDL_UpdateWindowSurfaceRects(window, &shown, 1)) == 0;
-    }
-
-    static constexpr GLenum kBlueGreenRedAlpha = 0x80E1;  // of the extension below
-
-    static bool ReadsBlueFirst() {
-        static const bool offered = [] {
-            const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-            return extensions && std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
-        }();
-        return offered;
-    }
-
-    /// From red, green, blue and alpha in memory to the surface's order, opaque: the world leaves its glow in the
-    /// alpha.
-    static void Convert(const SDL_PixelFormat& format, std::span<const uint32_t> from, uint32_t* to) {
-        const int red = std::countr_zero(format.Rmask);
-        const int green = std::countr_zero(format.Gmask);
-        const int blue = std::countr_zero(format.Bmask);
-        for (const uint32_t pixel : from) {
-            *to++ = ((pixel & 0xffu) << red) | (((pixel >> 8) & 0xffu) << green) | (((pixel >> 16) & 0xffu) << blue) |
-                    format.Amask;
-        }
-    }
-};
 
 namespace {
 Window* g_opening = nullptr;  // the window that opens in the background, until it is settled
@@ -242,13 +167,15 @@ void Window::OpenWindow(const Options& options) {
 void Window::Settle(const Options& options) {
     SDL_StopTextInput();
     gl::ContextOpened();
-    if (!options.offscreen && ShowsThroughSurface()) m_presenter = std::make_unique<SurfacePresenter>();
+    if (!options.offscreen && ShowsThroughPresenter()) m_presenter = WindowPresenter::Open(m_window);
+    if (m_presenter) render::SetWaitForRecordedFrames([presenter = m_presenter.get()] { presenter->WaitUntilShown(); });
 }
 
 void Window::Close() {
     if (g_opening == this) g_opening = nullptr;
     if (m_opening.valid()) m_opening.wait();
     if (__has_feature(address_sanitizer)) KeepLibrariesLoaded();
+    render::SetWaitForRecordedFrames(nullptr);
     m_presenter.reset();
     gl::ContextClosed();
     if (m_context) SDL_GL_DeleteContext(m_context);
@@ -327,8 +254,19 @@ void Window::Draw() {
     if (std::exchange(m_swapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
 
     if (m_presenter) {
-        if (m_presenter->Show(m_window, m_hasDepth, draw)) return;
-        Log::Warning("The window's surface cannot show the picture ({}); it is swapped in instead.", SDL_GetError());
+        const Vector2 windowSize = size();
+        const Rect box = Letterbox(windowSize);
+        if (m_presenter->Begin(glm::ivec2(windowSize), box)) {
+            const glm::ivec2 pictureSize(box.size());
+            std::optional<render::ScreenWork> screen;
+            if (backdrop) screen = render::RecordBackdropFrame(pictureSize, false);
+            m_owesWholeFrame = screen.has_value();
+            m_presenter->Finish(screen ? std::move(*screen) : render::RecordFrame(pictureSize, false));
+            return;
+        }
+        Log::Warning("The window's frames cannot be shown through shared memory ({}); they are swapped in instead.",
+                     m_presenter->failure());
+        render::SetWaitForRecordedFrames(nullptr);
         m_presenter.reset();
     }
     int width = 0;

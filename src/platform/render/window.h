@@ -7,6 +7,7 @@
 #include "platform/core/math.h"
 
 struct SDL_Window;
+class WindowPresenter;
 union SDL_Event;
 
 /// The game's upright window and its drawing context. The game runs without one; at most one is open at a time.
@@ -51,14 +52,12 @@ private:
     Vector2 ToScreen(Vector2 fraction) const;
     Vector2 size() const;
 
-    struct SurfacePresenter;
-
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     int m_swapInterval = -1;
-    bool m_hasDepth = false;                        // the framebuffer's
-    std::unique_ptr<SurfacePresenter> m_presenter;  // where frames are shown through the window's surface
-    std::future<void> m_opening;                    // while it opens in the background
+    bool m_hasDepth = false;                       // the framebuffer's
+    std::unique_ptr<WindowPresenter> m_presenter;  // where frames are shown from a thread of their own
+    std::future<void> m_opening;                   // while it opens in the background
     int m_openingHeight = 0;
     bool m_owesWholeFrame = false;
     Options m_options;

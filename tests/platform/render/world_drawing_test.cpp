@@ -189,6 +189,37 @@ TEST_F(WorldDrawingTest, ABoxOfTheWindowGetsThePictureOfAFrameAndTheRestIsBlack)
     }
 }
 
+// The window records a frame's screen and draws it later, on another thread, while the next frame draws its world: the
+// recorded frame must come out as the frame drawn at once, whatever the next one has drawn meanwhile.
+TEST_F(WorldDrawingTest, AFrameRecordedAndDrawnLaterIsTheFrameDrawnAtOnce) {
+    Build("{rect: {anchor: bottom-left, size: 300}, components: {Canvas: {}, Image: {color: '#00FF00'}}}");
+    Build("{position: [0, 0, 2], rotation: [90, 0, 0], components: {TextMesh: {text: 'I', fontSize: 9}}}");
+    const Ref<MeshRenderer> ball = Ball("emission: 6");
+    render::RequireContext();
+    const gl::RenderTarget screen(kWidth, kHeight, false);
+    const auto shown = [&] {
+        Picture picture = screen.Read();
+        for (Picture::Pixel& pixel : picture.pixels) pixel[3] = 255;
+        return picture.pixels;
+    };
+    for (const bool effects : {false, true}) {
+        SCOPED_TRACE(effects);
+        camera->postProcessing(effects);
+        ball->transform()->position({});
+        const Picture atOnce = Shot();
+        const render::ScreenWork first = render::RecordFrame({kWidth, kHeight}, false);
+        ball->transform()->position({2, 0, -2});
+        Step();
+        const render::ScreenWork second = render::RecordFrame({kWidth, kHeight}, false);
+
+        first.Draw(screen);
+        EXPECT_EQ(shown(), atOnce.pixels);
+        second.Draw(screen);
+        EXPECT_NE(shown(), atOnce.pixels) << "the ball has moved";
+        EXPECT_GT(atOnce.at(10, kHeight - 10)[1], 200) << "the interface";
+    }
+}
+
 TEST_F(WorldDrawingTest, ASwappedSkinFindsItsBonesByName) {
     const auto skin = [](std::vector<Mesh::Joint> joints, uint8_t joint) {
         return std::make_shared<Mesh>(Mesh{.vertices = {{.position = {1, 0, 0}, .joints = {joint}, .weights = {255}}},

@@ -57,28 +57,28 @@ PostProcess::PostProcess()
     m_sheet.Upload(std::vector<Vector2>{{0, 0}, {2, 0}, {0, 2}}, {0, 1, 2});
 }
 
-const gl::Texture& PostProcess::Bloom(const gl::RenderTarget& picture, glm::ivec2 size) {
+const gl::Texture& PostProcess::Bloom(const gl::Texture& picture, glm::ivec2 size) {
     // Each blur writes half as many pixels as it reads, with its steps in the pixels that it reads, so that the glow
     // spreads as far as from a blur at the gathered size.
     const gl::RenderTarget& glow = Fit(m_glow, size, false);
     const gl::RenderTarget& halfBlurred = Fit(m_halfBlurred, {size.x / 2, size.y}, false);
     const gl::RenderTarget& blurred = Fit(m_blurred, size / 2, false);
-    const auto filter = [&](const gl::Shader& shader, const gl::RenderTarget& from, const gl::RenderTarget& to,
+    const auto filter = [&](const gl::Shader& shader, const gl::Texture& from, const gl::RenderTarget& to,
                             Vector2 step) {
         to.Bind();
-        from.color().Bind();
+        from.Bind();
         shader.Use();
         shader.Set("u_step", step);
         m_sheet.Draw();
     };
     const Vector2 pixel = 1.0f / Vector2(glow.width(), glow.height());
     filter(m_gather, picture, glow, pixel * 0.25f);
-    filter(m_blur, glow, halfBlurred, {pixel.x, 0.0f});
-    filter(m_blur, halfBlurred, blurred, {0.0f, pixel.y});
+    filter(m_blur, glow.color(), halfBlurred, {pixel.x, 0.0f});
+    filter(m_blur, halfBlurred.color(), blurred, {0.0f, pixel.y});
     return blurred.color();
 }
 
-void PostProcess::Present(const gl::RenderTarget& picture, const gl::RenderTarget& screen, const glm::ivec4& area,
+void PostProcess::Present(const gl::Texture& picture, const gl::RenderTarget& screen, const glm::ivec4& area,
                           bool effects) {
     for (const GLenum feature : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
     if (effects) {
@@ -93,7 +93,7 @@ void PostProcess::Present(const gl::RenderTarget& picture, const gl::RenderTarge
     screen.Viewport(area);
     const bool oneToOne = picture.width() == area.z && picture.height() == area.w;
     if (effects) m_compose.Set("u_step", oneToOne ? 0.5f / Vector2(area.z, area.w) : Vector2());
-    picture.color().Bind();
+    picture.Bind();
     m_sheet.Draw();
 }
 

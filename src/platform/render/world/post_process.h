@@ -20,17 +20,17 @@ void main() {
 /// Makes the target anew unless it has that size already.
 const gl::RenderTarget& Fit(std::optional<gl::RenderTarget>& target, glm::ivec2 size, bool withDepth);
 
-/// Carries a camera's picture to its place on the screen.
+/// Carries a camera's picture to its place on the screen. One lives in each context that draws screens.
 class PostProcess {
 public:
     PostProcess();
 
     /// `area` is x, y, width and height in the screen's pixels, and is left as the viewport.
-    void Present(const gl::RenderTarget& picture, const gl::RenderTarget& screen, const glm::ivec4& area, bool effects);
+    void Present(const gl::Texture& picture, const gl::RenderTarget& screen, const glm::ivec4& area, bool effects);
 
 private:
     /// The picture's glow, small and blurred.
-    const gl::Texture& Bloom(const gl::RenderTarget& picture, glm::ivec2 size);
+    const gl::Texture& Bloom(const gl::Texture& picture, glm::ivec2 size);
 
     gl::Shader m_copy;
     gl::Shader m_gather;

@@ -48,7 +48,7 @@ TextPainter::TextPainter()
                                   {4, GL_FLOAT, offsetof(Vertex, color)},
                                   {2, GL_FLOAT, offsetof(Vertex, edge)}}) {}
 
-void TextPainter::Paint(const View& view, int viewportHeight) {
+void TextPainter::Paint(const View& view, const glm::ivec4& area, ScreenWork& screen) {
     std::vector<const TextMesh*> texts;
     Global<LiveList<TextMesh>>().ForEach([&](const TextMesh& text) {
         if (view.Shows(text) && text.color().a > 0.0f) texts.push_back(&text);
@@ -56,14 +56,17 @@ void TextPainter::Paint(const View& view, int viewportHeight) {
     if (texts.empty()) return;
     std::ranges::stable_sort(texts, {}, [](const TextMesh* text) { return text->sortingOrder(); });
 
-    m_shader.Use();
-    m_shader.Set("u_worldToClip", view.worldToClip);
-    UseBlend(Blend::Alpha);
-    for (const TextMesh* text : texts) Add(view, *text, viewportHeight);
-    Flush();
+    auto drawing = std::make_shared<Drawing>();
+    drawing->worldToClip = view.worldToClip;
+    for (const TextMesh* text : texts) Add(view, *text, area.w, *drawing);
+    if (drawing->indices.empty()) return;
+    screen.Add([drawing = std::shared_ptr<const Drawing>(drawing), area](const gl::RenderTarget& target) {
+        target.Viewport(area);
+        gl::PerContext<TextPainter>().Draw(*drawing);
+    });
 }
 
-void TextPainter::Add(const View& view, const TextMesh& text, int viewportHeight) {
+void TextPainter::Add(const View& view, const TextMesh& text, int viewportHeight, Drawing& drawing) {
     const Transform& placement = *text.transform();
     const float depth = (view.worldToClip * Vector4(placement.position(), 1.0f)).w;
     const float pixelsPerUnit = (view.worldToClip * Vector4(view.up, 0.0f)).y / depth * viewportHeight * 0.5f *
@@ -79,31 +82,38 @@ void TextPainter::Add(const View& view, const TextMesh& text, int viewportHeight
     for (const bool outline : {true, false}) {
         for (const TextLayout::Placed& placed : layout.glyphs) {
             const Atlas::GlyphRegion& region = gl::PerContext<Atlas>().Find(*placed.glyph);
-            if (region.texture != m_texture) Flush();
-            m_texture = region.texture;
+            const GLuint texture = region.texture->name();
+            if (drawing.runs.empty() || drawing.runs.back().first != texture) drawing.runs.emplace_back(texture, 0);
 
             const Vector3 color = outline ? kOutlineColor : Vector3(placed.color.value_or(text.color()).vector());
             const float sharpness = placed.size * pixelsPerUnit / kFieldPerEm;
             const float contour = std::max(outline ? kOutlineContour : kInkContour, 0.5f / sharpness);
-            for (const uint32_t index : {0, 1, 2, 2, 1, 3}) m_indices.push_back(m_vertices.size() + index);
+            const auto first = static_cast<uint32_t>(drawing.vertices.size());
+            for (const uint32_t index : {0, 1, 2, 2, 1, 3}) drawing.indices.push_back(first + index);
             for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
                 const Vector2 local = shift + placed.pen + (region.box.min + region.box.size() * corner) * placed.size;
-                m_vertices.push_back({placement.TransformPoint({local, 0.0f}),
-                                      region.At(corner),
-                                      Vector4(color, 1.0f) * opacity,
-                                      {sharpness, contour}});
+                drawing.vertices.push_back({placement.TransformPoint({local, 0.0f}),
+                                            region.At(corner),
+                                            Vector4(color, 1.0f) * opacity,
+                                            {sharpness, contour}});
             }
+            drawing.runs.back().second = drawing.indices.size();
         }
     }
 }
 
-void TextPainter::Flush() {
-    if (m_indices.empty()) return;
-    m_texture->Bind();
-    m_geometry.Upload(m_vertices, m_indices, GL_STREAM_DRAW);
-    m_geometry.Draw();
-    m_vertices.clear();
-    m_indices.clear();
+void TextPainter::Draw(const Drawing& drawing) {
+    m_shader.Use();
+    m_shader.Set("u_worldToClip", drawing.worldToClip);
+    UseBlend(Blend::Alpha);
+    m_geometry.Upload(drawing.vertices, drawing.indices, GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    size_t begin = 0;
+    for (const auto& [texture, end] : drawing.runs) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        m_geometry.Draw(begin, end - begin);
+        begin = end;
+    }
 }
 
 }  // namespace render

@@ -15,9 +15,10 @@ namespace {
 
 struct Painters {
     ScenePainter scene;
-    PostProcess post;
-    TextPainter text;
-    std::vector<std::optional<gl::RenderTarget>> pictures;  // one for each camera, in drawing order
+    // A set for each camera, in drawing order. A frame whose screen is drawn later, on another thread, reads the
+    // pictures of one while the next frames draw into the others.
+    std::vector<std::array<std::optional<gl::RenderTarget>, kRecordedFramesInFlight>> pictures;
+    int recorded = 0;  // frames whose screen is drawn later
 };
 
 /// The bound target, within the scissor if that is on.
@@ -28,13 +29,13 @@ void Clear(const Color& color) {
 }
 
 /// The world's pixels for each of the screen's.
-float PixelRatio(const gl::RenderTarget& screen) {
+float PixelRatio(const ScreenWork& screen) {
     const float atFullScale =
         std::min(1.0f / RenderPipeline::kDefaultRenderScale, static_cast<float>(kScreenWidth) / screen.width());
     return atFullScale * RenderPipeline::Current()->renderScale();
 }
 
-void DrawCamera(const Camera& camera, const gl::RenderTarget& screen, std::optional<gl::RenderTarget>& cached) {
+void DrawCamera(const Camera& camera, ScreenWork& screen, std::optional<gl::RenderTarget>& cached) {
     const Vector2 screenSize(screen.width(), screen.height());
     const Vector2 size = glm::round(camera.rect().size() * screenSize);
     if (size.x < 1.0f || size.y < 1.0f) return;
@@ -44,13 +45,14 @@ void DrawCamera(const Camera& camera, const gl::RenderTarget& screen, std::optio
     const glm::ivec4 area(glm::round(camera.rect().min * screenSize), size);
     const glm::ivec2 pictureSize = glm::max(glm::ivec2(glm::round(size * PixelRatio(screen))), 1);
     const Color background = camera.background().value_or(view.atmosphere.fog).WithAlpha(0.0f);
-    if (!camera.postProcessing() && pictureSize == glm::ivec2(area.z, area.w) && screen.hasDepth()) {
+    const gl::RenderTarget* target = screen.target();
+    if (target && !camera.postProcessing() && pictureSize == glm::ivec2(area.z, area.w) && screen.hasDepth()) {
         // Nothing is done to the picture afterwards, so it is drawn where it is shown, and not copied there.
         cached.reset();
-        screen.Bind();
-        screen.Viewport(area);
+        target->Bind();
+        target->Viewport(area);
         glEnable(GL_SCISSOR_TEST);
-        screen.Scissor(area);
+        target->Scissor(area);
         Clear(background);
         glDisable(GL_SCISSOR_TEST);
         painters.scene.Paint(view);
@@ -59,32 +61,39 @@ void DrawCamera(const Camera& camera, const gl::RenderTarget& screen, std::optio
         picture.Bind();
         Clear(background);
         painters.scene.Paint(view);
-        painters.post.Present(picture, screen, area, camera.postProcessing());
+        screen.Add([texture = picture.color().name(), pictureSize, area,
+                    effects = camera.postProcessing()](const gl::RenderTarget& target) {
+            gl::PerContext<PostProcess>().Present(gl::Texture::Borrowed(texture, pictureSize.x, pictureSize.y), target,
+                                                  area, effects);
+        });
     }
-    painters.text.Paint(view, area.w);
+    TextPainter::Paint(view, area, screen);
 }
 
-void DrawWorld(const gl::RenderTarget& screen) {
+void DrawWorld(ScreenWork& screen) {
     std::vector<Ref<Camera>> cameras;
     Global<LiveList<Camera>>().ForEach([&](const Camera& camera) { cameras.push_back(&camera); });
     if (cameras.empty()) return;
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order(); });
 
     RenderPipeline& pipeline = *RenderPipeline::Current();
-    auto& pictures = gl::PerContext<Painters>().pictures;
+    Painters& painters = gl::PerContext<Painters>();
+    auto& pictures = painters.pictures;
     pictures.resize(cameras.size());
+    const int set = screen.target() ? 0 : ++painters.recorded % kRecordedFramesInFlight;
     for (size_t i = 0; i < cameras.size(); ++i) {
         pipeline.beginCameraRendering(cameras[i]);
         cameras[i]->onPreCull();
         // Only before the first camera: a later clear would wipe out what the others have drawn.
         if (const std::optional<Color> color = pipeline.TakeClear(); color && i == 0) {
-            screen.Bind();
-            glEnable(GL_SCISSOR_TEST);
-            screen.Scissor({0, 0, screen.width(), screen.height()});
-            Clear(*color);
-            glDisable(GL_SCISSOR_TEST);
+            screen.Add([color = *color](const gl::RenderTarget& target) {
+                glEnable(GL_SCISSOR_TEST);
+                target.Scissor({0, 0, target.width(), target.height()});
+                Clear(color);
+                glDisable(GL_SCISSOR_TEST);
+            });
         }
-        DrawCamera(*cameras[i], screen, pictures[i]);
+        DrawCamera(*cameras[i], screen, pictures[i][set]);
     }
 }
 
