@@ -38,8 +38,14 @@ Mixer::~Mixer() {
     StopWhere(m_voices, [](const Voice&) { return true; });
 }
 
+void Mixer::ClearHistory() {
+    m_history.clear();
+    m_timesPlayed.clear();
+}
+
 int Mixer::TimesPlayed(std::string_view name) const {
-    return static_cast<int>(std::ranges::count(m_history, name, &Played::name));
+    const auto found = m_timesPlayed.find(name);
+    return found == m_timesPlayed.end() ? 0 : found->second;
 }
 
 bool Mixer::IsPlaying(std::string_view name) const {
@@ -57,6 +63,7 @@ VoiceId Mixer::Start(Voice voice) {
 
     if (m_history.size() == kHistoryLength) m_history.pop_front();
     m_history.push_back({voice.clip->name(), voice.asked(), Clock::frame()});
+    ++m_timesPlayed[voice.clip->name()];
 
     if (voice.oneShot && !MakeRoomFor(voice)) return kNoVoice;
     const VoiceId id = m_voices.emplace_back(std::move(voice)).id;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,9 @@ public:
     const std::vector<Voice>& voices() const { return m_voices; }
     /// The latest few hundred starts, oldest first.
     const std::deque<Played>& history() const { return m_history; }
-    void ClearHistory() { m_history.clear(); }
-    /// How often the clip of this name appears in the history.
+    void ClearHistory();
+    /// How often the clip of this name was started since the history was last cleared, however long ago: the
+    /// history itself keeps only the latest starts.
     int TimesPlayed(std::string_view name) const;
     bool IsPlaying(std::string_view name) const;
 
@@ -84,6 +86,7 @@ private:
 
     std::vector<Voice> m_voices;  // oldest first
     std::deque<Played> m_history;
+    std::map<std::string, int, std::less<>> m_timesPlayed;
 };
 
 Mixer& mixer();

@@ -75,6 +75,18 @@ TEST_F(AudioTest, ClipsRunOutInRealTimeWithOrWithoutADevice) {
     EXPECT_EQ(audio::mixer().TimesPlayed("tone440"), 2);
 }
 
+TEST_F(AudioTest, StartsAreCountedBeyondWhatTheHistoryKeeps) {
+    const Ref<AudioSource> source = NewSource();
+    const Asset<AudioClip> low = Tone(220);
+    const Asset<AudioClip> high = Tone(880);
+    source->PlayOneShot(low);
+    for (int i = 0; i < 1200; ++i) source->PlayOneShot(high);
+    EXPECT_EQ(audio::mixer().TimesPlayed("tone220"), 1);
+    EXPECT_EQ(audio::mixer().TimesPlayed("tone880"), 1200);
+    audio::mixer().ClearHistory();
+    EXPECT_EQ(audio::mixer().TimesPlayed("tone880"), 0);
+}
+
 TEST_F(AudioTest, ADeviceThatOpensLateHearsTheVoicesAlreadyPlaying) {
     const Ref<AudioSource> source = NewSource();
     source->clip(Tone(440));
