@@ -6,7 +6,7 @@
 #include "platform/navigation/navigation.h"
 
 namespace {
-constexpr float kCornerReached = 1.2f;  // metres: a corner this near the fighter is behind him already
+constexpr float kCornerReached = 0.5f;  // metres: a corner this near the fighter is behind him already
 }
 
 void CustomIndicator::Describe(Schema<CustomIndicator>& schema) {
