@@ -88,6 +88,12 @@ TEST_F(Inventory, TheTutorialGivesOneFreeEnchantAndNeverLocksThePlayerIn) {
     Press("Enchant");
     Press("Enchant");
     EXPECT_EQ(Own(1)->Enchant, 1);
+    // The second is not free, and the empty purse is told rather than only sounded.
+    EXPECT_EQ(TextOf("UIPanelPopupNotify/Title"), "Not enough to enchant");
+    EXPECT_EQ(
+        TextOf("UIPanelPopupNotify/DescCenter"),
+        "The next enchant takes 60 gold and 1 Iron, and you have 0 gold and 0 Iron. Runs in the dungeon bring both.");
+    Press("UIPanelPopupNotify/Close");
     Press("Close");
     EXPECT_FALSE(popup->_activeSelf());
 
@@ -95,6 +101,7 @@ TEST_F(Inventory, TheTutorialGivesOneFreeEnchantAndNeverLocksThePlayerIn) {
     OpenDetail(1, true);
     Press("Enchant");
     EXPECT_EQ(Own(1)->Enchant, 1);
+    Press("UIPanelPopupNotify/Close");
     Press("Close");
     EXPECT_FALSE(popup->_activeSelf());
 

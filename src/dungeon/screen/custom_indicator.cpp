@@ -5,6 +5,10 @@
 #include "platform/indicator/indicator.h"
 #include "platform/navigation/navigation.h"
 
+namespace {
+constexpr float kCornerReached = 0.5f;  // metres: a corner this near the fighter is behind him already
+}
+
 void CustomIndicator::Describe(Schema<CustomIndicator>& schema) {
     schema.Required("indicator", &CustomIndicator::indicator);
     schema.Required("indicatorTreause", &CustomIndicator::indicatorTreause);
@@ -67,22 +71,34 @@ Vector3 CustomIndicator::WayTowards(const Vector3& goal) const {
     const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
     if (!run || !run->m_Player) return goal;
     // Along the walkable way rather than straight at the goal, which would point through fences and walls: at the
-    // first corner of the way that lies out of view.
-    const NavPath way = navigation::FindPath(run->m_Player->_position(), goal);
+    // next corner of the way, so that the arrow says which way to walk now, round a fence as well.
+    const Vector3 from = run->m_Player->_position();
+    const NavPath way = navigation::FindPath(from, goal);
     if (way.status == NavPath::Status::Invalid) return goal;
     for (const Vector3& corner : way.corners) {
-        if (!indicator::IsVisible(indicator::ScreenPosition(mainCamera, corner))) return corner;
+        if (glm::length(math::Flat(corner - from)) > kCornerReached) return corner;
     }
     return goal;
+}
+
+bool CustomIndicator::InSight(const Vector3& world) const {
+    // Inside the frame that the arrows keep to, not only on the glass: a goal in the band along the edge lies under
+    // the bars at the top, and a player who does not see it there is left with no arrow at all.
+    return indicator::IsWithin(indicator::ScreenPosition(mainCamera, world), screenCentre, screenBounds);
 }
 
 void CustomIndicator::Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target) const {
     if (!target) return;
     const Vector3 goal = target->transform()->position();
-    const bool needed = target->needsArrow && !indicator::IsVisible(indicator::ScreenPosition(mainCamera, goal));
+    const bool needed = target->needsArrow && !InSight(goal);
     arrow->Show(needed);
     if (!needed) return;
-    const Vector3 point = indicator::ScreenPosition(mainCamera, WayTowards(goal));
+    Vector3 point = indicator::ScreenPosition(mainCamera, WayTowards(goal));
+    // From where the fighter stands, which need not be the middle of the screen.
+    if (const Ref<InGameManager> run = InGameManager::Instance_noneCreate(); run && run->m_Player && point.z > 0.0f) {
+        const Vector3 fighter = indicator::ScreenPosition(mainCamera, run->m_Player->_position());
+        if (fighter.z > 0.0f) point = Vector3(Vector2(screenCentre) + Vector2(point) - Vector2(fighter), point.z);
+    }
     const indicator::ArrowPlacement placement = indicator::PlaceArrow(point, screenCentre, screenBounds);
     arrow->Turn(glm::degrees(placement.angle));
     arrow->Tint(target->color);

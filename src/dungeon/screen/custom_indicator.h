@@ -28,6 +28,7 @@ private:
     void AllIndicator() { Point(indicatorTreause, objTreause); }
     void Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target) const;
     Vector3 WayTowards(const Vector3& goal) const;
+    bool InSight(const Vector3& world) const;
     void Show(Ref<IndicatorArrow> arrow);
     void HideArrows();
 

@@ -38,6 +38,11 @@ bool IsVisible(const Vector3& screenPoint) {
            screenPoint.y < kScreenHeight;
 }
 
+bool IsWithin(const Vector3& screenPoint, const Vector3& centre, const Vector3& bounds) {
+    return screenPoint.z > 0.0f && std::abs(screenPoint.x - centre.x) <= bounds.x &&
+           std::abs(screenPoint.y - centre.y) <= bounds.y;
+}
+
 ArrowPlacement PlaceArrow(const Vector3& screenPoint, const Vector3& centre, const Vector3& bounds) {
     Vector2 way = Vector2(screenPoint - centre) * (screenPoint.z < 0.0f ? -1.0f : 1.0f);
     if (way == Vector2()) way.y = -1.0f;  // straight behind the camera

@@ -31,6 +31,8 @@ namespace indicator {
 Vector3 ScreenPosition(Ref<Camera> camera, const Vector3& world);
 /// In front of the camera and strictly inside the screen.
 bool IsVisible(const Vector3& screenPoint);
+/// In front of the camera and inside the rectangle of half size `bounds` around `centre`.
+bool IsWithin(const Vector3& screenPoint, const Vector3& centre, const Vector3& bounds);
 
 struct ArrowPlacement {
     Vector3 position;

@@ -1,6 +1,7 @@
 #include "town/inventory/ui_panel_popup_equip_detail.h"
 
 #include "battle_ui/hud/ui_fill_amount.h"
+#include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "foundation/common/zl_string.h"
 #include "platform/animation/clip_player.h"
 #include "platform/ui/effects.h"
@@ -116,6 +117,7 @@ void UIPanelPopupEquipDetail::DrawLevel(bool isUpGrade) {
     const MakeData& need = NeedAt(level);
     const int owned = UserData::GetGoodsItemCount(need.ItemGoods);
     m_IsEnchent = owned >= need.Count && UserData::User().Gold >= m_UpGradeGold;
+    m_priceLook.Show(btnUpGrade, textGold, m_IsEnchent || m_isTutoUpGrade);
     textCount->text(town::OutOf(need.Count, owned));
     imageAmount->fillAmount(town::Share(owned, need.Count));
     ShowPicture(imageMat, need.makeData->Image);
@@ -149,7 +151,8 @@ void UIPanelPopupEquipDetail::ItemStat(int addValue, bool isUpGrade) {
 }
 
 void UIPanelPopupEquipDetail::OnUpGrade() {
-    if (m_itemInfo->Enchant >= m_maxEnchant || !town::Allow(m_IsEnchent || m_isTutoUpGrade)) return;
+    if (m_itemInfo->Enchant >= m_maxEnchant) return;
+    if (!town::Allow(m_IsEnchent || m_isTutoUpGrade)) return TellWhatIsMissing();
     PlayUiSound(strBuff);
     Flash(m_ani);
     tween::MakeSequence(this)
@@ -161,6 +164,17 @@ void UIPanelPopupEquipDetail::OnUpGrade() {
     UISlotEnchantPassive->OnEnchant(m_itemInfo->Enchant);
     m_itemInfo->AddEnchant();
     Refresh();
+}
+
+void UIPanelPopupEquipDetail::TellWhatIsMissing() {
+    // The error sound alone leaves a new player tapping on a button that looks ready.
+    const MakeData& need = NeedAt(m_itemInfo->Enchant);
+    town::Open<UIPanelPopupNotify>()->SetData(
+        town::Localized("UI_NOT_ENOUGH_TO_ENCHANT"),
+        FormatText(town::Localized("UI_NOT_ENOUGH_TO_ENCHANT_DESC"), ZLString::Comma(m_UpGradeGold), need.Count,
+                   town::Localized(need.makeData->Name), ZLString::Comma(UserData::User().Gold),
+                   UserData::GetGoodsItemCount(need.ItemGoods)),
+        UIPanelPopupNotify::eBtnType::OneButton);
 }
 
 void UIPanelPopupEquipDetail::Refresh() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle_ui/popup/base_popup.h"
+#include "town/common/town_ui.h"
 
 class Button;
 class ClipPlayer;
@@ -30,6 +31,7 @@ public:
     void Refresh() override;
     void ItemStat(int addValue, bool isUpGrade);
     void OnUpGrade();
+    void TellWhatIsMissing();
     void OnEquipItem();
     void Close() override;
 
@@ -74,4 +76,5 @@ private:
     bool m_IsEnchent = false;  // the next enchant is affordable
     bool m_isTutoUpGrade = false;
     int m_GoodsIndex = 0;
+    town::PriceLook m_priceLook;
 };

@@ -5,7 +5,9 @@
 
 namespace {
 constexpr Vector2 kLineStep{0.0f, 250.0f};
-}
+constexpr float kNudgeSeconds = 0.45f;
+constexpr float kNudgeStrength = 0.3f;
+}  // namespace
 
 void BasePopupTutoTown::TextMessage::Describe(Schema<TextMessage>& schema) {
     schema.Required("strText", &TextMessage::strText);
@@ -20,6 +22,7 @@ void BasePopupTutoTown::Describe(Schema<BasePopupTutoTown>& schema) {
     schema.Required("textMessages", &BasePopupTutoTown::textMessages);
     schema.Required("btnNextText", &BasePopupTutoTown::btnNextText);
     schema.Optional("objLastLine", &BasePopupTutoTown::objLastLine);
+    schema.Optional("objMore", &BasePopupTutoTown::objMore);
 }
 
 void BasePopupTutoTown::Validate() const {
@@ -53,6 +56,22 @@ void BasePopupTutoTown::ShowLine(int index) {
     m_index = index;
     Show(CreateSlot(line.strText, line.eType));
     if (objLastLine) objLastLine->SetActive(IsLastLine());
+    if (objMore) objMore->SetActive(true);
+    m_awaited = nullptr;
+}
+
+void BasePopupTutoTown::AwaitButton(Ref<Button> button) {
+    Show(button);
+    if (objMore) objMore->SetActive(false);
+    m_awaited = button;
+}
+
+bool BasePopupTutoTown::NudgeAwaited() {
+    if (!m_awaited || !m_awaited->object()->activeInHierarchy()) return false;
+    if (!m_nudge.IsPlaying()) {
+        m_nudge = tween::ShakeScale(m_awaited->transform(), kNudgeSeconds, {.strength = Vector3(kNudgeStrength)});
+    }
+    return true;
 }
 
 Ref<UISlotTutoChat> BasePopupTutoTown::CreateSlot(std::string_view text, CommonDefine::CharacterType eType) {

@@ -40,6 +40,10 @@ protected:
 
     virtual void OnClickNext() = 0;
     bool IsLastLine() const { return m_index >= m_strTexMax - 1; }
+    /// Shows a button that the line waits for; the sign that a tap goes on leaves until the next line.
+    void AwaitButton(Ref<Button> button);
+    /// Shakes the button that the line waits for, if it shows; says whether it did.
+    bool NudgeAwaited();
 
     std::vector<TextMessage> textMessages;
     int m_index = 0;  // the line shown last
@@ -52,6 +56,9 @@ private:
     Ref<UISlotTutoChat> rightSlot;
     Ref<Transform> trGrid;
     Ref<Button> btnNextText;
-    Ref<SceneObject> objLastLine;                     // says, with the last line, what the tap after it will do
+    Ref<SceneObject> objLastLine;  // says, with the last line, what the tap after it will do
+    Ref<SceneObject> objMore;      // says that a tap shows the next line
+    Ref<Button> m_awaited;
+    Tween m_nudge;
     std::deque<Ref<UISlotTutoChat>> m_queueSlotChat;  // oldest first
 };

@@ -36,16 +36,17 @@ void UIPanelPopupTutoTownEnchant::SetData() {
 }
 
 void UIPanelPopupTutoTownEnchant::OnClickNext() {
+    if (NudgeAwaited()) return;
     if (IsLastLine()) {
         UserData::SetNextStoryTuto(StoryTutoEvent::FirstBattle);
         eventHide();
         Hide();
     } else if (m_index == m_EventIndex3) {
-        Show(btnBattle);
+        AwaitButton(btnBattle);
     } else if (m_index == m_EventIndex2) {
         Close();
     } else if (m_index == m_EventIndex) {
-        Show(btnInven);
+        AwaitButton(btnInven);
     } else {
         AddSlot();
     }
@@ -76,13 +77,14 @@ void UIPanelPopupTutoTownDungeon::SetData() {
 }
 
 void UIPanelPopupTutoTownDungeon::OnClickNext() {
+    if (NudgeAwaited()) return;
     if (IsLastLine()) {
         UserData::SetNextStoryTuto(StoryTutoEvent::FirstClearChapter_0);
         Close();
     } else if (m_index != m_EventIndex) {
         AddSlot();
     } else if (!isCallback) {
-        Show(btnDungeon);
+        AwaitButton(btnDungeon);
     }
 }
 
