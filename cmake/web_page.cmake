@@ -8,29 +8,34 @@ set(GRAVELIGHT_HOST_CONTENT ${PROJECT_SOURCE_DIR}/build/content CACHE PATH
 set(page ${PROJECT_BINARY_DIR}/page)
 set(store_script ${PROJECT_SOURCE_DIR}/src/platform/services/indexed_db_store.js)
 set(hook_script ${PROJECT_SOURCE_DIR}/src/app/web/page_hook.js)
+set(files_script ${PROJECT_SOURCE_DIR}/src/platform/content/compressed_files.js)
 
 add_executable(gravelight src/app/main_browser.cpp)
 target_precompile_headers(gravelight REUSE_FROM platform)
 target_link_libraries(gravelight PRIVATE app)
-set_target_properties(gravelight PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS "${store_script};${hook_script}"
+set_target_properties(gravelight PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
+    LINK_DEPENDS "${store_script};${hook_script};${files_script}"
     # The linker's optimiser loads Debian's node modules, which Debian's node finds by itself, and another node not.
     CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
 # The stack holds a scene load's deepest calls; the memory grows with the content that is loaded.
 target_link_options(gravelight PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-    -sTOTAL_STACK=8388608 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=[ccall]
+    -sTOTAL_STACK=8388608 -sFORCE_FILESYSTEM=1 -sLZ4=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+    -sEXPORTED_RUNTIME_METHODS=[ccall]
     # The probe's exports lie in a library that nothing else calls into: named here, the linker keeps them.
     -sEXPORTED_FUNCTIONS=[_main,_gravelight_probe_scene,_gravelight_probe_find,_gravelight_probe_tagged,_gravelight_probe_frame,_gravelight_probe_way,_gravelight_probe_popup]
-    --pre-js ${store_script} --post-js ${hook_script})
+    --pre-js ${store_script} "SHELL:--post-js ${hook_script}" "SHELL:--post-js ${files_script}")
 
 # package(NAME FOLDER MOUNT DEPENDENCY...): the folder's files as NAME.data, mounted at MOUNT by NAME.js. The pictures'
 # baked rasters stay out: a phone's canvas shows the pictures above their own size, where they are drawn from their
-# files, so the rasters would only add to the download and to the page's memory.
+# files, so the rasters would only add to the download and to the page's memory. The files stay compressed in the
+# page's memory, in blocks of 2 kB that are inflated as they are read (the game is linked with -sLZ4=1 for that): the
+# models, most of the content, keep less than half their size so, and a file is read only when a scene first needs it.
 function(package name folder mount)
     add_custom_command(
         OUTPUT ${page}/${name}.data ${page}/${name}.js
         COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${page}/${name}.data --preload ${folder}@${mount}
-                --exclude *.ledger.json *.raster --js-output=${page}/${name}.js
+                --exclude *.ledger.json *.raster --lz4 --js-output=${page}/${name}.js
         DEPENDS ${ARGN}
         COMMENT "Packing ${name} for the page")
 endfunction()
@@ -73,7 +78,7 @@ target_link_libraries(playtest_library PUBLIC app)
 add_executable(playtest EXCLUDE_FROM_ALL tools/playtest/main_browser.cpp)
 target_precompile_headers(playtest REUSE_FROM platform)
 target_link_libraries(playtest PRIVATE playtest_library)
-set_target_properties(playtest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS ${store_script}
+set_target_properties(playtest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS "${store_script};${files_script}"
     CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
 get_target_property(game_link_options gravelight LINK_OPTIONS)
 target_link_options(playtest PRIVATE ${game_link_options})
@@ -94,7 +99,7 @@ add_custom_target(playtest_page DEPENDS playtest ${page}/test_content.data ${pag
 add_executable(benchmark EXCLUDE_FROM_ALL tools/benchmark/scenes.cpp tools/benchmark/main_browser.cpp)
 target_precompile_headers(benchmark REUSE_FROM platform)
 target_link_libraries(benchmark PRIVATE playtest_library)
-set_target_properties(benchmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS ${store_script}
+set_target_properties(benchmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js LINK_DEPENDS "${store_script};${files_script}"
     CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
 target_link_options(benchmark PRIVATE ${game_link_options})
 add_custom_command(OUTPUT ${page}/benchmark.html

@@ -32,11 +32,18 @@ NO_WEBGL2 = ("HTMLCanvasElement.prototype.getContext = (original => function (ki
 
 
 def packed_file(site, name):
-    """Where a content file lies in first.data: (start, end)."""
+    """Where a content file lies in first.data, which keeps its files compressed in blocks: (start, end) of the blocks
+    that hold it."""
     with open(os.path.join(site, "first.js"), encoding="utf-8") as script:
-        listing = json.loads(re.search(r"loadPackage\((\{.*\})\);", script.read()).group(1))
+        text = script.read()
+    listing = json.loads(re.search(r"loadPackage\((\{\"files\".*\})\);", text).group(1))
+    blocks = json.loads(re.search(r"var compressedData = (\{[^{}]*\})\s*;", text).group(1))
+    # Each block but the last holds the same number of bytes of the files, a power of two.
+    total = max(f["end"] for f in listing["files"])
+    block = next(2**k for k in range(8, 24) if -(-total // 2**k) == len(blocks["successes"]))
     found = next(f for f in listing["files"] if f["filename"] == f"/content/{name}")
-    return found["start"], found["end"]
+    first, last = found["start"] // block, (found["end"] - 1) // block
+    return blocks["offsets"][first], blocks["offsets"][last] + blocks["sizes"][last]
 
 
 def remove(name):
