@@ -7,8 +7,10 @@ find_package(benchmark REQUIRED)
 
 # Only the libraries are taken from pkg-config. Its compiler flags would differ between targets, which all share one
 # precompiled header.
-pkg_check_modules(DEVICES REQUIRED sdl2 SDL2_image glesv2 fontconfig openal sndfile)
-# The network library is loaded when it is first used (services/http.cpp), so only its headers are needed here.
+pkg_check_modules(DEVICES REQUIRED sdl2 glesv2 fontconfig openal sndfile)
+# The network and picture file libraries are loaded when they are first used (services/http.cpp, render/picture.cpp),
+# so only their headers are needed here.
+pkg_check_modules(PICTURES REQUIRED SDL2_image)
 pkg_check_modules(SERVICES REQUIRED sqlite3 libcrypto)
 # Each shared library costs the launch its loading and binding before main, so the ones that Debian also ships as
 # archives are linked into the programs: the store, the signatures, the content's YAML and the text's shaping front.
