@@ -15,7 +15,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-/// The picture file library, with the seven libraries of its formats. The game draws baked rasters, which it decodes
+/// The picture file library, with the six libraries of its formats. The game draws baked rasters, which it decodes
 /// itself, so on the desktop the library is loaded at the first picture file and not at every launch.
 struct ImageLibrary {
     static const ImageLibrary& Get() {
