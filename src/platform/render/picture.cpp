@@ -4,6 +4,10 @@
 
 #include <SDL_image.h>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 #include "platform/core/files.h"
 
 namespace {
@@ -11,15 +15,53 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+/// The picture file library, with the six libraries of its formats. The game draws baked rasters, which it decodes
+/// itself, so on the desktop the library is loaded at the first picture file and not at every launch.
+struct ImageLibrary {
+    static const ImageLibrary& Get() {
+        static const ImageLibrary library;  // never unloaded: its decoders keep state of their own
+        return library;
+    }
+
+    decltype(&IMG_Load_RW) load = nullptr;
+    decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
+    decltype(&IMG_SavePNG_RW) savePng = nullptr;
+    std::string error;
+
+private:
+#ifdef __EMSCRIPTEN__
+    ImageLibrary() : load(IMG_Load_RW), loadSizedSvg(IMG_LoadSizedSVG_RW), savePng(IMG_SavePNG_RW) {}
+#else
+    ImageLibrary() {
+        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            error = fmt::format("the picture library cannot be loaded ({})", dlerror());
+            return;
+        }
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (!function && error.empty()) error = fmt::format("the picture library lacks {}", name);
+        };
+        find(load, "IMG_Load_RW");
+        find(loadSizedSvg, "IMG_LoadSizedSVG_RW");
+        find(savePng, "IMG_SavePNG_RW");
+    }
+
+    static constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
+#endif
+};
+
 }  // namespace
 
 Picture Picture::Load(const std::filesystem::path& path, int svgWidth, int svgHeight) {
     const std::string bytes = files::Read(path);
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const ImageLibrary& library = ImageLibrary::Get();
+    if (!library.error.empty()) throw std::runtime_error(fmt::format("{}: {}", path.string(), library.error));
     Surface decoded(nullptr, SDL_FreeSurface);
     if (stream) {
-        decoded.reset(path.extension() == ".svg" ? IMG_LoadSizedSVG_RW(stream.get(), svgWidth, svgHeight)
-                                                 : IMG_Load_RW(stream.get(), 0));
+        decoded.reset(path.extension() == ".svg" ? library.loadSizedSvg(stream.get(), svgWidth, svgHeight)
+                                                 : library.load(stream.get(), 0));
     }
     const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                           SDL_FreeSurface);
@@ -35,6 +77,8 @@ Picture Picture::Load(const std::filesystem::path& path, int svgWidth, int svgHe
 }
 
 std::string Picture::EncodePng() const {
+    const ImageLibrary& library = ImageLibrary::Get();
+    if (!library.error.empty()) throw std::runtime_error(fmt::format("cannot encode a picture: {}", library.error));
     const int pitch = width * static_cast<int>(sizeof(Pixel));
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                              pitch, SDL_PIXELFORMAT_RGBA32),
@@ -42,7 +86,7 @@ std::string Picture::EncodePng() const {
     // Room for a picture that does not compress at all.
     std::string bytes(static_cast<size_t>(pitch + 1) * height * 9 / 8 + 4096, '\0');
     const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    if (!surface || !stream || library.savePng(surface.get(), stream.get(), 0) != 0) {
         throw std::runtime_error(fmt::format("cannot encode a picture: {}", SDL_GetError()));
     }
     bytes.resize(SDL_RWtell(stream.get()));
