@@ -11,6 +11,7 @@ namespace {
 
 struct Passes {
     Pass world = nullptr;
+    bool worldFills = false;
 };
 
 struct FrameTarget {
@@ -77,8 +78,8 @@ struct FullScreenPass {
 
 }  // namespace
 
-void SetWorldPass(Pass pass) {
-    Global<Passes>().world = pass;
+void SetWorldPass(Pass pass, bool fills) {
+    Global<Passes>() = {pass, fills};
 }
 
 const gl::RenderTarget& DrawFrame(int width, int height) {
@@ -91,12 +92,16 @@ const gl::RenderTarget& DrawFrame(int width, int height) {
 void DrawFrame(const gl::RenderTarget& target) {
     frameCost() = {};
     RestoreState(target);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    RestoreState(target);
+    // A software rasteriser pays for a clear of the whole frame about a sixth of a pass over it.
+    const Passes& passes = Global<Passes>();
+    if (target.onWindow() || !passes.world || !passes.worldFills) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        RestoreState(target);
+    }
     gl::PerContext<Atlas>().BeginFrame(static_cast<float>(target.width()) / kScreenWidth);
-    Run(Global<Passes>().world, target);
+    Run(passes.world, target);
     Run(DrawInterface, target);
 }
 

@@ -9,12 +9,14 @@ class RenderTarget;
 
 namespace render {
 
-/// Draws into the target, which is bound and cleared (black, depth 1). It finds blending, the depth test, culling and
-/// the scissor off, and may leave any state behind.
+/// Draws into the target, which is bound and cleared (black, depth 1), unless the pass fills it. It finds blending, the
+/// depth test, culling and the scissor off, and may leave any state behind.
 using Pass = void (*)(const gl::RenderTarget& target);
 
-/// What is drawn beneath the interface, until the process state is reset.
-void SetWorldPass(Pass pass);
+/// What is drawn beneath the interface, until the process state is reset. A world that `fills` the target writes every
+/// pixel of it, clearing what it does not draw, and is handed a target that has not been cleared (but for the
+/// window's framebuffer, which is cleared whole for the bars beside the letterbox).
+void SetWorldPass(Pass pass, bool fills = false);
 
 /// Draws the world and then the interface, at that size in pixels. A window must be open.
 const gl::RenderTarget& DrawFrame(int width, int height);
