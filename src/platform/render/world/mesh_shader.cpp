@@ -1,7 +1,6 @@
 #include "platform/render/world/mesh_shader.h"
 
 #include "platform/core/clock.h"
-#include "platform/render/frame.h"
 #include "platform/render/mesh.h"
 
 namespace render {
@@ -10,7 +9,6 @@ namespace {
 constexpr float kMistPeriod = 1000.0f;  // seconds after which every drift below has come round
 constexpr int kFewLights = 4;           // most parts of a floor lie within reach of so many
 constexpr float kLightSlack = 0.25f;    // metres around a part's box, for what moves within a frame
-constexpr size_t kTrianglesPerHandOver = 2000;
 
 constexpr std::string_view kVertexSource = R"(
 layout(location = 0) in vec3 a_position;
@@ -233,15 +231,6 @@ void MeshShader::Draw(const gl::Geometry& geometry, const Surface& surface, cons
     glEnable(GL_CULL_FACE);
     glFrontFace(glm::determinant(glm::mat3(placement)) < 0.0f ? GL_CCW : GL_CW);
     geometry.Draw();
-    HandOver(kTrianglesPerHandOver);
-}
-
-void MeshShader::HandOver(size_t atLeast) const {
-    const size_t drawn = frameCost().triangles;
-    if (drawn < m_handedOver) m_handedOver = 0;  // counted in a new frame
-    if (drawn == m_handedOver || drawn - m_handedOver < atLeast) return;
-    glFlush();
-    m_handedOver = drawn;
 }
 
 }  // namespace render

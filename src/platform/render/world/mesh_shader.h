@@ -31,11 +31,6 @@ public:
     /// `within`, the world box that holds what is drawn, lets the lights that do not reach it be left out.
     void Draw(const gl::Geometry& geometry, const Surface& surface = {}, const Matrix4& placement = {},
               const Bounds* within = nullptr) const;
-    /// Hands what has been drawn to the driver once this frame has drawn that many triangles since it last did, as
-    /// `Draw` does every few thousand. A driver that draws in software shades vertices on this thread, and rasterises
-    /// on threads of its own only what it has been handed: so those threads draw while this one skins figures and
-    /// shades the vertices of what comes next.
-    void HandOver(size_t atLeast = 1) const;
 
 private:
     /// Every light of the view, or only the few that reach a part of it, which costs the vertex stage less.
@@ -48,7 +43,6 @@ private:
     mutable std::array<std::array<std::array<std::optional<gl::Shader>, 2>, 2>, 2> m_shaders;
     std::optional<View> m_view;
     bool m_fogged = false;
-    mutable size_t m_handedOver = 0;  // of the frame's triangles, when they were last handed over
 };
 
 /// The blend that the surface is drawn with.

@@ -95,8 +95,6 @@ void PostProcess::Present(const gl::RenderTarget& picture, const gl::RenderTarge
     if (effects) m_compose.Set("u_step", oneToOne ? 0.5f / Vector2(area.z, area.w) : Vector2());
     picture.color().Bind();
     m_sheet.Draw();
-    // So that the driver draws it while the interface is laid out, rather than with the interface.
-    glFlush();
 }
 
 }  // namespace render

@@ -47,7 +47,6 @@ void ScenePainter::Paint(const View& view) {
         }
     });
     m_scenery.Draw(view, m_meshShader);
-    m_meshShader.HandOver();  // before the particles are gathered
     GatherParticles(view, m_sprites, m_particleMeshes);
     GatherLinesAndTrails(view, m_sprites);
     Draw(Blend::Opaque, m_particleMeshes[static_cast<int>(Blend::Opaque)]);
