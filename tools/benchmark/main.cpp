@@ -2,6 +2,15 @@
 
 int main(int argc, char** argv) {
     Log::PrintFrom(Log::Level::Warning);
+    // Ours, taken out before the library reads the rest.
+    constexpr std::string_view kPictures = "--pictures=";
+    for (int i = 1; i < argc; ++i) {
+        if (!std::string_view(argv[i]).starts_with(kPictures)) continue;
+        KeepPictures(std::string(argv[i] + kPictures.size()));
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        --i;
+    }
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kWarmUpFrames = 10;
 
+std::string& PictureFolder() {
+    static std::string folder;
+    return folder;
+}
+
 /// Of wall time and of the processor time of all the process's threads, the driver's included.
 struct Spent {
     double wall = 0.0;
@@ -51,6 +56,10 @@ void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
 
+void KeepPictures(std::string folder) {
+    PictureFolder() = std::move(folder);
+}
+
 size_t AllocationCount() {
     return g_allocations;
 }
@@ -76,7 +85,7 @@ void BenchmarkGame::MeasureFrames(benchmark::State& state, const std::function<v
     if (Log::HasErrors()) state.SkipWithError(Log::TakeErrors().front().c_str());
 }
 
-void MeasureDrawing(benchmark::State& state) {
+void MeasureDrawing(benchmark::State& state, std::string_view picture) {
     constexpr int kWidth = 540;
     constexpr int kHeight = 960;
     std::vector<Spent> frames;
@@ -108,4 +117,7 @@ void MeasureDrawing(benchmark::State& state) {
     state.counters["p95 ms"] = walls[walls.size() * 95 / 100];
     state.counters["draw calls"] = cost.drawCalls;
     state.counters["triangles"] = static_cast<double>(cost.triangles);
+    if (!PictureFolder().empty()) {
+        render::Capture(kWidth, kHeight).SavePng(fmt::format("{}/{}.png", PictureFolder(), picture));
+    }
 }

@@ -24,8 +24,11 @@ private:
 
 /// Steps frames as `MeasureFrames` does, and draws each at 540x960 with the picture read back, so that the driver has
 /// finished. Beside it in the same frame it draws one full-screen textured pass of that size, the floor of any frame,
-/// and reports the frame as a multiple of that.
-void MeasureDrawing(benchmark::State& state);
+/// and reports the frame as a multiple of that. `picture` names the last frame, for `KeepPictures`.
+void MeasureDrawing(benchmark::State& state, std::string_view picture);
+
+/// Has `MeasureDrawing` write its last frame into that folder, as `NAME.png`, to compare builds by.
+void KeepPictures(std::string folder);
 
 /// Calls of `operator new` so far.
 size_t AllocationCount();

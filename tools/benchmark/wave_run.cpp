@@ -69,7 +69,7 @@ BENCHMARK(StandingFrame)->Name("waves/step a floor with the heroes and the HUD")
 void DrawStandingFrame(benchmark::State& state) {
     const BenchmarkGame game;
     BeginRun();
-    MeasureDrawing(state);
+    MeasureDrawing(state, "wave_floor");
 }
 BENCHMARK(DrawStandingFrame)
     ->Name("drawing/a wave floor with the heroes and the HUD at 540x960")
@@ -86,7 +86,7 @@ void DrawTown(benchmark::State& state) {
     UserData::GetInvenEquipItem(UserData::s_DefaultWeapon)->Enchant = 1;
     scene::Load("Town");
     BenchmarkGame::Step(scenes::kArrivalFrames);
-    MeasureDrawing(state);
+    MeasureDrawing(state, "town");
 }
 BENCHMARK(DrawTown)->Name("drawing/the town at 540x960")->UseRealTime()->Iterations(300);
 

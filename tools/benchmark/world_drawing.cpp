@@ -39,7 +39,7 @@ void Apply(Camera& camera, Settings settings) {
 void DrawFight(benchmark::State& state) {
     const BenchmarkGame game;
     Apply(*StageFight(state), static_cast<Settings>(state.range(0)));
-    MeasureDrawing(state);
+    MeasureDrawing(state, fmt::format("fight_settings_{}", state.range(0)));
 }
 // The settings: 0 as they are at first, 1 bloom off, 2 fog off, 3 render scale 0.5, 4 all three.
 BENCHMARK(DrawFight)

@@ -11,6 +11,7 @@ namespace {
 
 struct Passes {
     Pass world = nullptr;
+    bool worldFills = false;
 };
 
 struct FrameTarget {
@@ -41,13 +42,23 @@ void Clear(const gl::RenderTarget& target) {
     RestoreState(target);
 }
 
+/// Whether the world writes every pixel of the screen, so that no clear before it would show. A software rasteriser
+/// pays for a clear of the whole frame about a sixth of a pass over it.
+bool WorldFills() {
+    const Passes& passes = Global<Passes>();
+    return passes.world && passes.worldFills;
+}
+
 void Record(ScreenWork& screen) {
     frameCost() = {};
     Atlas& atlas = gl::PerContext<Atlas>();
     const float scale = static_cast<float>(screen.width()) / kScreenWidth;
     if (!atlas.Keeps(scale)) WaitForRecordedFrames();
     atlas.BeginFrame(scale);
-    if (const Pass world = Global<Passes>().world) Guarded(nullptr, [&] { world(screen); });
+    if (const Pass world = Global<Passes>().world) {
+        if (WorldFills()) screen.Filled();
+        Guarded(nullptr, [&] { world(screen); });
+    }
     if (const gl::RenderTarget* target = screen.target()) RestoreState(*target);
     Guarded(nullptr, [&] { DrawInterface(screen); });
 }
@@ -108,8 +119,8 @@ struct FullScreenPass {
 
 }  // namespace
 
-void SetWorldPass(Pass pass) {
-    Global<Passes>().world = pass;
+void SetWorldPass(Pass pass, bool fills) {
+    Global<Passes>() = {pass, fills};
 }
 
 const gl::RenderTarget& DrawFrame(int width, int height) {
@@ -133,7 +144,7 @@ void ScreenWork::Add(Step step) {
 
 void ScreenWork::Draw(const gl::RenderTarget& target) const {
     RestoreState(target);
-    Clear(target);
+    if (!m_filled) Clear(target);
     for (const Step& step : m_steps) {
         step(target);
         RestoreState(target);
@@ -143,7 +154,8 @@ void ScreenWork::Draw(const gl::RenderTarget& target) const {
 void DrawFrame(const gl::RenderTarget& target) {
     WaitForRecordedFrames();
     RestoreState(target);
-    Clear(target);
+    // The window's framebuffer is cleared whole all the same, for the bars beside the letterbox.
+    if (target.onWindow() || !WorldFills()) Clear(target);
     ScreenWork screen(target);
     Record(screen);
     Atlas::ForgetPrepared();

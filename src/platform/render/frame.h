@@ -33,6 +33,8 @@ public:
     const gl::RenderTarget* target() const { return m_target; }
 
     void Add(Step step);
+    /// Said by a world that writes every pixel of the screen: kept steps are then drawn with no clear before them.
+    void Filled() { m_filled = true; }
     /// Draws the kept steps into a target of the size given, in the current context. Throws what a step threw.
     void Draw(const gl::RenderTarget& target) const;
 
@@ -40,14 +42,18 @@ private:
     const gl::RenderTarget* m_target = nullptr;
     glm::ivec2 m_size;
     bool m_hasDepth;
+    bool m_filled = false;
     std::vector<Step> m_steps;
 };
 
-/// Draws the world's pictures into the frame's screen work, which it finds cleared (black, depth 1).
+/// Draws the world's pictures into the frame's screen work, which it finds cleared (black, depth 1) unless the pass
+/// fills it.
 using Pass = void (*)(ScreenWork& screen);
 
-/// What is drawn beneath the interface, until the process state is reset.
-void SetWorldPass(Pass pass);
+/// What is drawn beneath the interface, until the process state is reset. A world that `fills` the target writes every
+/// pixel of it, clearing what it does not draw, and is handed a target that has not been cleared (but for the
+/// window's framebuffer, which is cleared whole for the bars beside the letterbox).
+void SetWorldPass(Pass pass, bool fills = false);
 
 /// Draws the world and then the interface, at that size in pixels. A window must be open.
 const gl::RenderTarget& DrawFrame(int width, int height);

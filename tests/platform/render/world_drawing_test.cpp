@@ -158,6 +158,23 @@ TEST_F(WorldDrawingTest, AHookClearsTheBarsAroundAViewport) {
     EXPECT_EQ(picture.at(45, 80)[1], 0);
 }
 
+// A frame that fills the screen is not cleared first, so whatever a later frame leaves undrawn must be cleared then.
+TEST_F(WorldDrawingTest, WhatNoCameraCoversIsBlackAlsoAfterAFrameThatFilledTheScreen) {
+    camera->background(Color(0, 0, 1));
+    for (const bool effects : {false, true}) {
+        SCOPED_TRACE(effects);
+        camera->postProcessing(effects);
+        camera->rect({{0, 0}, {1, 1}});
+        EXPECT_GT(Shot().at(5, 80)[2], 200) << "the background";
+        camera->rect({{0.25f, 0}, {0.75f, 1}});
+        const Picture picture = Shot();
+        EXPECT_EQ(picture.at(5, 80), (Picture::Pixel{0, 0, 0, 255}));
+        EXPECT_GT(picture.at(45, 80)[2], 200);
+    }
+    camera->object()->SetActive(false);
+    EXPECT_EQ(Shot().at(45, 80), (Picture::Pixel{0, 0, 0, 255})) << "with no camera at all";
+}
+
 // The window draws straight into a box of its own framebuffer: every pass must keep to that box.
 TEST_F(WorldDrawingTest, ABoxOfTheWindowGetsThePictureOfAFrameAndTheRestIsBlack) {
     Build("{rect: {anchor: bottom-left, size: 300}, components: {Canvas: {}, Image: {color: '#00FF00'}}}");

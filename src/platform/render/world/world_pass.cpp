@@ -70,10 +70,31 @@ void DrawCamera(const Camera& camera, ScreenWork& screen, std::optional<gl::Rend
     TextPainter::Paint(view, area, screen);
 }
 
+void ClearScreen(const gl::RenderTarget& screen, const Color& color) {
+    screen.Bind();
+    glEnable(GL_SCISSOR_TEST);
+    screen.Scissor({0, 0, screen.width(), screen.height()});
+    Clear(color);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Whether the camera writes every pixel of the screen: it clears its rectangle where it draws straight onto the
+/// screen, and otherwise carries its picture there unblended.
+bool CoversScreen(const Camera& camera) {
+    const Rect rect = camera.rect();
+    return glm::all(glm::lessThanEqual(rect.min, Vector2(0.0f))) &&
+           glm::all(glm::greaterThanEqual(rect.max, Vector2(1.0f)));
+}
+
+void AddClear(ScreenWork& screen, const Color& color) {
+    screen.Add([color](const gl::RenderTarget& target) { ClearScreen(target, color); });
+}
+
+/// Fills the screen, which it finds uncleared.
 void DrawWorld(ScreenWork& screen) {
     std::vector<Ref<Camera>> cameras;
     Global<LiveList<Camera>>().ForEach([&](const Camera& camera) { cameras.push_back(&camera); });
-    if (cameras.empty()) return;
+    if (cameras.empty()) return AddClear(screen, Color::Black());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order(); });
 
     RenderPipeline& pipeline = *RenderPipeline::Current();
@@ -84,15 +105,10 @@ void DrawWorld(ScreenWork& screen) {
     for (size_t i = 0; i < cameras.size(); ++i) {
         pipeline.beginCameraRendering(cameras[i]);
         cameras[i]->onPreCull();
-        // Only before the first camera: a later clear would wipe out what the others have drawn.
-        if (const std::optional<Color> color = pipeline.TakeClear(); color && i == 0) {
-            screen.Add([color = *color](const gl::RenderTarget& target) {
-                glEnable(GL_SCISSOR_TEST);
-                target.Scissor({0, 0, target.width(), target.height()});
-                Clear(color);
-                glDisable(GL_SCISSOR_TEST);
-            });
-        }
+        // Only before the first camera: a later clear would wipe out what the others have drawn. Where the first draws
+        // over every pixel, no clear would show.
+        const std::optional<Color> color = pipeline.TakeClear();
+        if (i == 0 && !CoversScreen(*cameras[i])) AddClear(screen, color.value_or(Color::Black()));
         DrawCamera(*cameras[i], screen, pictures[i][set]);
     }
 }
@@ -109,7 +125,7 @@ void InstallWorld(ComponentRegistry& registry) {
                  TextMesh>();
     RenderPipeline::Current();  // takes its id now, so that the first drawn frame does not shift those of the game
     frame_loop::AddSystem(Phase::Layout, FinishFrame);
-    SetWorldPass(DrawWorld);
+    SetWorldPass(DrawWorld, true);
 }
 
 }  // namespace render
