@@ -91,6 +91,10 @@ Window::Window(const Options& options) : m_options(options) {
 #ifndef __EMSCRIPTEN__
         if (options.inBackground) {
             m_opening = std::async(std::launch::async, [this] {
+                // SDL keeps state of its own for each thread that calls it, which only its own threads give back.
+                struct ThreadState {
+                    ~ThreadState() { SDL_TLSCleanup(); }
+                } state;
                 OpenWindow(m_options);
                 SDL_GL_MakeCurrent(m_window, nullptr);
             });
