@@ -49,12 +49,18 @@ bool WorldFills() {
     return passes.world && passes.worldFills;
 }
 
-void Record(ScreenWork& screen) {
+/// Starts the frame's count and its atlas, at the screen's scale; a new atlas waits for the frames still reading the
+/// old.
+void BeginRecording(const ScreenWork& screen) {
     frameCost() = {};
     Atlas& atlas = gl::PerContext<Atlas>();
     const float scale = static_cast<float>(screen.width()) / kScreenWidth;
     if (!atlas.Keeps(scale)) WaitForRecordedFrames();
     atlas.BeginFrame(scale);
+}
+
+void Record(ScreenWork& screen) {
+    BeginRecording(screen);
     if (const Pass world = Global<Passes>().world) {
         if (WorldFills()) screen.Filled();
         Guarded(nullptr, [&] { world(screen); });
@@ -64,11 +70,7 @@ void Record(ScreenWork& screen) {
 }
 
 bool RecordBackdrop(ScreenWork& screen) {
-    frameCost() = {};
-    Atlas& atlas = gl::PerContext<Atlas>();
-    const float scale = static_cast<float>(screen.width()) / kScreenWidth;
-    if (!atlas.Keeps(scale)) WaitForRecordedFrames();
-    atlas.BeginFrame(scale);
+    BeginRecording(screen);
     bool drawn = false;
     Guarded(nullptr, [&] { drawn = DrawInterfaceBackdrop(screen); });
     return drawn;
