@@ -5,7 +5,7 @@
 #include <SDL_image.h>
 
 #ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
+#include "platform/core/loaded_library.h"
 #endif
 
 #include "platform/core/files.h"
@@ -33,21 +33,12 @@ private:
     ImageLibrary() : load(IMG_Load_RW), loadSizedSvg(IMG_LoadSizedSVG_RW), savePng(IMG_SavePNG_RW) {}
 #else
     ImageLibrary() {
-        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            error = fmt::format("the picture library cannot be loaded ({})", dlerror());
-            return;
-        }
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            if (!function && error.empty()) error = fmt::format("the picture library lacks {}", name);
-        };
-        find(load, "IMG_Load_RW");
-        find(loadSizedSvg, "IMG_LoadSizedSVG_RW");
-        find(savePng, "IMG_SavePNG_RW");
+        LoadedLibrary library("libSDL2_image-2.0.so.0", "the picture library");
+        library.Find(load, "IMG_Load_RW");
+        library.Find(loadSizedSvg, "IMG_LoadSizedSVG_RW");
+        library.Find(savePng, "IMG_SavePNG_RW");
+        error = library.error();
     }
-
-    static constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
 #endif
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/loaded_library.h"
 #include "platform/core/log.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl.h"
@@ -34,7 +35,6 @@ std::string WindowPresenter::failure() const {
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -56,32 +56,8 @@ namespace {
 constexpr GLenum kBlueGreenRedAlpha = 0x80E1;  // of GL_EXT_read_format_bgra
 constexpr GLuint64 kLongestWaitNanoseconds = 1'000'000'000;
 
-/// Functions looked up in a library that the process has loaded already, or loads now.
-class Library {
-public:
-    explicit Library(const char* name) : m_handle(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
-        if (!m_handle) m_error = fmt::format("{} cannot be loaded", name);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() {
-        if (m_handle) dlclose(m_handle);
-    }
-
-    template <class Function>
-    void Find(Function& function, const char* name) {
-        function = m_handle ? reinterpret_cast<Function>(dlsym(m_handle, name)) : nullptr;
-        if (!function && m_error.empty()) m_error = fmt::format("{} is missing", name);
-    }
-    const std::string& error() const { return m_error; }
-
-private:
-    void* m_handle;
-    std::string m_error;
-};
-
-struct X11 : Library {
-    X11() : Library("libX11.so.6") {
+struct X11 : LoadedLibrary {
+    X11() : LoadedLibrary("libX11.so.6", "the display's library") {
         Find(OpenDisplay, "XOpenDisplay");
         Find(CloseDisplay, "XCloseDisplay");
         Find(GetWindowAttributes, "XGetWindowAttributes");
@@ -101,8 +77,8 @@ struct X11 : Library {
     decltype(&XSync) Sync = nullptr;
 };
 
-struct SharedMemoryExtension : Library {
-    SharedMemoryExtension() : Library("libXext.so.6") {
+struct SharedMemoryExtension : LoadedLibrary {
+    SharedMemoryExtension() : LoadedLibrary("libXext.so.6", "the display's shared memory library") {
         Find(QueryExtension, "XShmQueryExtension");
         Find(CreateImage, "XShmCreateImage");
         Find(Attach, "XShmAttach");
@@ -116,8 +92,8 @@ struct SharedMemoryExtension : Library {
     decltype(&XShmPutImage) PutImage = nullptr;
 };
 
-struct Egl : Library {
-    Egl() : Library("libEGL.so.1") {
+struct Egl : LoadedLibrary {
+    Egl() : LoadedLibrary("libEGL.so.1", "the drawing contexts' library") {
         Find(GetCurrentDisplay, "eglGetCurrentDisplay");
         Find(GetCurrentContext, "eglGetCurrentContext");
         Find(QueryContext, "eglQueryContext");
@@ -448,7 +424,8 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(SDL_Window* window) {
     if (!name.starts_with(':') && !name.starts_with("unix:")) return nullptr;
 
     auto shared = std::make_unique<Shared>();
-    for (const Library* library : std::initializer_list<const Library*>{&shared->x11, &shared->shm, &shared->egl}) {
+    for (const LoadedLibrary* library :
+         std::initializer_list<const LoadedLibrary*>{&shared->x11, &shared->shm, &shared->egl}) {
         if (!library->error().empty()) return nullptr;
     }
     shared->displayName = name;

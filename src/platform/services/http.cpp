@@ -1,6 +1,6 @@
 #include "platform/services/http.h"
 
-#include <dlfcn.h>
+#include "platform/core/loaded_library.h"
 
 #include <list>
 
@@ -27,7 +27,7 @@ public:
     }
 
     /// Why the library cannot be used; empty when it can.
-    const std::string& error() const { return m_error; }
+    const std::string& error() const { return m_library.error(); }
 
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_global_cleanup) global_cleanup = nullptr;
@@ -44,31 +44,21 @@ public:
 
 private:
     Curl() {
-        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            m_error = fmt::format("the network library cannot be loaded ({})", dlerror());
-            return;
-        }
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            if (!function && m_error.empty()) m_error = fmt::format("the network library lacks {}", name);
-        };
-        find(global_init, "curl_global_init");
-        find(global_cleanup, "curl_global_cleanup");
-        find(easy_init, "curl_easy_init");
-        find(easy_cleanup, "curl_easy_cleanup");
-        find(easy_setopt, "curl_easy_setopt");
-        find(easy_strerror, "curl_easy_strerror");
-        find(multi_init, "curl_multi_init");
-        find(multi_cleanup, "curl_multi_cleanup");
-        find(multi_add_handle, "curl_multi_add_handle");
-        find(multi_remove_handle, "curl_multi_remove_handle");
-        find(multi_perform, "curl_multi_perform");
-        find(multi_info_read, "curl_multi_info_read");
+        m_library.Find(global_init, "curl_global_init");
+        m_library.Find(global_cleanup, "curl_global_cleanup");
+        m_library.Find(easy_init, "curl_easy_init");
+        m_library.Find(easy_cleanup, "curl_easy_cleanup");
+        m_library.Find(easy_setopt, "curl_easy_setopt");
+        m_library.Find(easy_strerror, "curl_easy_strerror");
+        m_library.Find(multi_init, "curl_multi_init");
+        m_library.Find(multi_cleanup, "curl_multi_cleanup");
+        m_library.Find(multi_add_handle, "curl_multi_add_handle");
+        m_library.Find(multi_remove_handle, "curl_multi_remove_handle");
+        m_library.Find(multi_perform, "curl_multi_perform");
+        m_library.Find(multi_info_read, "curl_multi_info_read");
     }
 
-    static constexpr const char* kLibrary = "libcurl.so.4";
-    std::string m_error;
+    LoadedLibrary m_library{"libcurl.so.4", "the network library"};
 };
 
 struct Transfer {
