@@ -3,6 +3,7 @@
 #include "battle_ui/hud/aisha_buttons.h"
 #include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/damage_hit.h"
+#include "battle_ui/hud/danger_signs.h"
 #include "battle_ui/hud/dialog.h"
 #include "battle_ui/hud/icon_rows.h"
 #include "battle_ui/hud/passive_bar.h"
@@ -37,7 +38,7 @@ void RegisterBattleUi(ComponentRegistry& registry) {
     registry.Add<DamageText, UIBuffBottom, UISlotBuffBottom, UISlotBuffCoolTime, UISlotBuffIcon>();
     registry.Add<BtnActiveHealAisha, BtnActiveSkillAisha, UIReward, UIPanelPopupReward, UIPanelPopupWave>();
     registry.Add<Coin, UIDynamicPool, UIText, UIToastMessage, UIAnimationEvent, UIArrowUpDown, UIPopulateMesh>();
-    registry.Add<SkillDot, UI_TouchDrag, FPS_UI, UIGridBtn>();
+    registry.Add<SkillDot, UI_TouchDrag, FPS_UI, UIGridBtn, DangerSigns>();
     registry.Add<PopupCloud, PopupLanguae, PopupNotify>();
     registry.Add<UIPanelPopupTutoBtnHand, UIPanelPopupTutoTouchPad, UIPanelPopupTutoBattle, UIPanelPopupTutoEvade>();
     registry.Add<UIPanelPopupTuto10Combo, UIPanelPopupTuto20Combo, UIPanelPopupTutoBattleStamina>();

@@ -51,6 +51,11 @@ void BattleSystemMessageSlot::SetSystemMessage(std::string_view path, std::strin
     text->text(FormatText(Localized("UI_BATTLESYSTEM_REWARD_MESSAGE"), Localized(nameKey)));
 }
 
+void BattleSystemMessageSlot::SetNotice(std::string_view path, std::string_view message) {
+    ShowPicture(Icon, path);
+    text->text(message);
+}
+
 void BattleSystemMessage::Describe(Schema<BattleSystemMessage>& schema) {
     schema.Required("slotMessage", &BattleSystemMessage::slotMessage);
     schema.Required("grid", &BattleSystemMessage::grid);
@@ -75,6 +80,10 @@ void BattleSystemMessage::ShowMessageApro(std::string_view text) {
 
 void BattleSystemMessage::ShowMessageAisha(std::string_view text) {
     if (const auto line = ShowFreeLine()) line->SetAishaMessage(text);
+}
+
+void BattleSystemMessage::ShowNotice(std::string_view path, std::string_view text) {
+    if (const auto line = ShowFreeLine()) line->SetNotice(path, text);
 }
 
 void BattleSystemMessage::ShowMessage(std::string_view path, std::string_view nameKey) {

@@ -20,6 +20,7 @@ public:
     void SetAproMessage(std::string_view message);
     void SetAishaMessage(std::string_view message);
     void SetSystemMessage(std::string_view path, std::string_view nameKey);
+    void SetNotice(std::string_view path, std::string_view message);
 
     Callback<> eventCallback;  // its time is over
 
@@ -46,6 +47,8 @@ public:
     void ShowMessageAisha(std::string_view text);
     /// Announces a drop by its picture and the key of its name.
     void ShowMessage(std::string_view path, std::string_view nameKey);
+    /// A localised line beside a picture.
+    void ShowNotice(std::string_view path, std::string_view text);
     void MoveTweeing(Ref<BattleSystemMessageSlot> slot);
 
 private:

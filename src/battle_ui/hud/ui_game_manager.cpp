@@ -33,6 +33,7 @@ constexpr int kGoldBuffBonus = 2;
 constexpr float kGoldPortion = 100.0f;
 constexpr float kPortionSeconds = 0.25f;
 constexpr std::string_view kStrikeHint = "UI_HINT_LET_GO_TO_STRIKE";
+constexpr std::string_view kCurseAwakened = "UI_BATTLE_CURSE_AWAKENED";
 
 }  // namespace
 
@@ -194,6 +195,9 @@ void UIGameManager::CurseAdd() {
         if (UserData::GetDicCurse(curse->ID)) continue;
         UserData::AddCurseEffect(curse->ID);
         if (!curse->BatMessage.empty()) BattleSystemMessage::Instance()->ShowMessageAisha(Localized(curse->BatMessage));
+        // Her cry alone does not say what has changed, and a curse can cost the run: name it and what it does.
+        BattleSystemMessage::Instance()->ShowNotice(
+            curse->Image, FormatText(Localized(kCurseAwakened), Localized(curse->Name), Localized(curse->Desc)));
         break;
     }
     UICurseUpdate();

@@ -24,7 +24,11 @@ void UISlotItemDungeon::SetData(const ItemDungeonEntity& param) {
     m_StageIndex = param.Chpater;
     m_price = param.Price;
     textTitle->text(Localized(param.Name));
-    textTicketPrice->text(std::to_string(m_price));
+    // A price of nothing reads as a word that says what the button does, not as a diamond and a nought.
+    const bool free = m_price <= 0;
+    textTicketPrice->text(free ? Localized("UI_TOWN_CHAPTER_ENTER") : std::to_string(m_price));
+    if (imageIcon) Show(imageIcon, !free);
+    m_priceLook.Show(btnStageSelect, textTicketPrice, UserData::User().Diamond >= m_price);
     ShowPicture(imageStage, param.Image);
 
     const bool open = m_StageIndex == 0 || UserData::IsStoryChapterClear(m_StageIndex - 1);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/base/scene_component.h"
+#include "town/common/town_ui.h"
 
 class Button;
 class Image;
@@ -35,6 +36,7 @@ private:
     Ref<SceneObject> objClear;
     int m_StageIndex = 0;  // the chapter
     int m_price = 0;
+    town::PriceLook m_priceLook;
 };
 
 /// The story tab.
