@@ -10,6 +10,7 @@
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/arena_test.h"
 
@@ -239,3 +240,89 @@ TEST_F(HudTest, APassiveWithACoolDownIsReadyAgainOnlyAfterIt) {
 }
 
 }  // namespace
+
+namespace danger {
+
+int LinesSaying(std::string_view said) {
+    int lines = 0;
+    for (const Ref<Text>& text : BattleSystemMessage::Instance()->GetComponentsInChildren<Text>()) {
+        lines += text->object()->activeInHierarchy() && text->text() == said;
+    }
+    return lines;
+}
+
+Ref<Image> Bar(std::string_view path) {
+    return UIGameManager::Instance()->transform()->Find(path)->GetComponent<Image>();
+}
+
+}  // namespace danger
+
+TEST_F(HudTest, LowHpBeatsRedAtTheEdgesAndOnHisBarAndTheCompanionCallsOutOnceAFall) {
+    const Ref<SceneObject> edges = hud()->transform()->Find("**/Danger/Edges")->object();
+    const Ref<Image> bar = danger::Bar("**/Bars/Fighter/Hp/Fill");
+    const Color own = bar->color();
+    const std::string call = Localized("UI_BATTLE_MESSAGE_APRO_LOW");
+    const auto setShare = [](float share) { UserData::HP(UserData::MaxHp() * share); };
+
+    setShare(0.5f);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(edges->activeInHierarchy());
+    EXPECT_EQ(danger::LinesSaying(call), 0);
+
+    setShare(0.25f);
+    StepSeconds(0.2f);
+    ASSERT_TRUE(edges->activeInHierarchy());
+    EXPECT_GT(edges->GetComponent<CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_NE(bar->color(), own);
+    EXPECT_EQ(danger::LinesSaying(call), 1);
+
+    // Wavering about the mark says nothing more; only a real recovery lets a new fall be told.
+    setShare(0.4f);
+    StepSeconds(0.2f);
+    setShare(0.2f);
+    StepSeconds(3.5f);
+    EXPECT_EQ(danger::LinesSaying(call), 0);
+    setShare(0.8f);
+    StepSeconds(0.2f);
+    setShare(0.2f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(danger::LinesSaying(call), 1);
+
+    // Healed, the edges ebb away and the bar takes its own colour again.
+    setShare(1.0f);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(edges->activeInHierarchy());
+    EXPECT_EQ(bar->color(), own);
+
+    // A fallen fighter is past warning.
+    setShare(0.0f);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(edges->activeInHierarchy());
+}
+
+TEST_F(HudTest, ALowCurseGaugeFlashesHerBarAndHerCryAndAnAwakenedCurseIsNamedWithWhatItDoes) {
+    const Ref<Image> bar = danger::Bar("**/Bars/Companion/Curse/Fill");
+    const Color own = bar->color();
+    const std::string cry = Localized("UI_BATTLE_MESSAGE_AISHA_LOW");
+
+    UserData::HpAisha(UserData::MaxHpAisha() * 0.25f);
+    StepSeconds(0.2f);
+    EXPECT_NE(bar->color(), own);
+    EXPECT_EQ(danger::LinesSaying(cry), 1);
+    EXPECT_FALSE(hud()->transform()->Find("**/Danger/Edges")->object()->activeInHierarchy());
+
+    StepSeconds(3.5f);
+    hud()->AddCurse(UserData::MaxHpAisha());
+    Step();
+    const StageCurseEntity* awakened = nullptr;
+    for (const StageCurseEntity& curse : DataTableHelper::GetListStageCures()) {
+        if (UserData::GetDicCurse(curse.ID)) awakened = &curse;
+    }
+    ASSERT_NE(awakened, nullptr);
+    EXPECT_EQ(danger::LinesSaying(FormatText(Localized("UI_BATTLE_CURSE_AWAKENED"), Localized(awakened->Name),
+                                             Localized(awakened->Desc))),
+              1);
+    // With the gauge spent the curse has come: her bar has nothing left to warn of.
+    StepSeconds(0.2f);
+    EXPECT_EQ(bar->color(), own);
+}

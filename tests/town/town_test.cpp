@@ -149,6 +149,40 @@ TEST_F(Town, ATicketIsPaidOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(UserData::s_SelectChapter, 1);
 }
 
+TEST_F(Town, AFreeTicketSaysItEntersAndOneOutOfReachIsGreyedAndSaysWhatIsMissing) {
+    const auto openStory = [] {
+        UILobby::Instance()->StateUdatate(UILobby::STATE_LOBBY::ITEMDUNGEON);
+        StepSeconds(1.0f);
+    };
+    UserData::User().Diamond = 5;
+    Enter();
+    openStory();
+    EXPECT_EQ(TextOf("Ticket[0]/Enter/Price/Label"), Localized("UI_TOWN_CHAPTER_ENTER"));
+    EXPECT_FALSE(IsShown("Ticket[0]/Enter/Price/Icon"));
+
+    UserData::SetStoryChapter(0);
+    for (int stage = 0; stage < 5; ++stage) UserData::GetStageData(stage).IsClear = true;
+    UILobby::Instance()->StateUdatate(UILobby::STATE_LOBBY::INVENTORY);
+    StepSeconds(1.0f);
+    openStory();
+    const int price = DataTableHelper::GetItemDungeon()[1].Price;
+    ASSERT_GT(price, UserData::User().Diamond);
+    EXPECT_EQ(TextOf("Ticket[1]/Enter/Price/Label"), std::to_string(price));
+    EXPECT_TRUE(IsShown("Ticket[1]/Enter/Price/Icon"));
+    const Color outOfReach = Find("Ticket[1]/Enter/Price/Label")->GetComponent<Text>()->color();
+    Press("Ticket[1]/Enter");
+    EXPECT_TRUE(IsShown("UIPanelPopupNotify"));
+    EXPECT_EQ(UserData::User().Diamond, 5);
+    EXPECT_FALSE(UILobby::IsLeaving());
+    Press("UIPanelPopupNotify/Close");
+
+    UserData::User().Diamond = price;
+    UILobby::Instance()->StateUdatate(UILobby::STATE_LOBBY::INVENTORY);
+    StepSeconds(1.0f);
+    openStory();
+    EXPECT_NE(Find("Ticket[1]/Enter/Price/Label")->GetComponent<Text>()->color(), outOfReach);
+}
+
 TEST_F(Town, TheSideButtonsFollowTheTabAndTheStoryTabKeepsTheQuests) {
     using enum UILobby::STATE_LOBBY;
     Enter();
