@@ -4,6 +4,7 @@
 #include "foundation/account/account_data.h"
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
+#include "platform/input/input.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "support/game_test.h"
@@ -44,6 +45,25 @@ TEST_F(Popups, OpeningFreezesTheGameAndClosingRunsTheCallbackOnce) {
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(Clock::timeScale(), 1);
     EXPECT_EQ(frame_loop::pacing().drawInterval, 1);
+}
+
+TEST_F(Popups, ATapOnTheDimmedScreenBesideTheFrameShakesTheWayOn) {
+    const Ref<UIPanelPopupNotify> notice = Notice();
+    notice->Active(0);
+    Step();
+    const Ref<Transform> close = ButtonNamed("Close")->transform();
+    const auto shakes = [&] {
+        bool moved = false;
+        for (int frame = 0; frame < 20; ++frame, Step()) moved |= close->localScale() != Vector3(1.0f);
+        return moved;
+    };
+    EXPECT_FALSE(shakes());
+    input::Press({540, 60});  // below the frame
+    Step();
+    input::Release();
+    Step();
+    EXPECT_TRUE(shakes());
+    EXPECT_TRUE(notice->_activeSelf()) << "a tap beside the frame is no answer to it";
 }
 
 TEST_F(Popups, ClosingSavesOnlyInTheTown) {

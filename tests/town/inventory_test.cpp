@@ -1,3 +1,4 @@
+#include "platform/input/input.h"
 #include "playtest/screen.h"
 #include "support/arena_test.h"
 #include "town/buffs/ui_lobby_inventory_aisha.h"
@@ -109,6 +110,24 @@ TEST_F(Inventory, TheTutorialGivesOneFreeEnchantAndNeverLocksThePlayerIn) {
     OpenDetail(1, true);
     Press("Close");
     EXPECT_FALSE(popup->_activeSelf());
+}
+
+TEST_F(Inventory, InTheTutorialATapBesideTheCardShakesItsPointerAndAfterTheEnchantTheClose) {
+    const auto popup = OpenDetail(1, true);
+    const auto shaken = [&](std::string_view name) {
+        const Ref<Transform> part = popup->transform()->Find(fmt::format("**/{}", name));
+        input::Press({540, 40});  // on the dimmed screen below the card
+        Step();
+        input::Release();
+        bool moved = false;
+        for (int frame = 0; frame < 20; ++frame, Step()) moved |= part->localScale() != Vector3(1.0f);
+        StepSeconds(0.5f);
+        return moved;
+    };
+    EXPECT_TRUE(shaken("Pointer"));
+    EXPECT_FALSE(shaken("Close")) << "the way out, which the first enchant keeps shut, was shown as the way on";
+    Press("Enchant");
+    EXPECT_TRUE(shaken("Close"));
 }
 
 TEST_F(Inventory, AWornSlotBouncesOnlyWhenItsItemChanges) {

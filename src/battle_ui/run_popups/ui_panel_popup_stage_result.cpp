@@ -30,6 +30,7 @@ void UIPanelPopupStageResult::Describe(Schema<UIPanelPopupStageResult>& schema) 
     schema.Optional("slotMonster", &UIPanelPopupStageResult::slotMonster);
     schema.Optional("gridMonster", &UIPanelPopupStageResult::gridMonster);
     schema.Optional("textTally", &UIPanelPopupStageResult::textTally);
+    schema.Command("Hurry", &UIPanelPopupStageResult::Hurry);
 }
 
 void UIPanelPopupStageResult::Validate() const {
@@ -56,7 +57,7 @@ void UIPanelPopupStageResult::SetData(uint32_t /*stageID*/) {
 void UIPanelPopupStageResult::SetData() {
     Show(slotDropItem, false);
     ShowTally();
-    if (!m_IsTween) StartRoutine(IRewardItems());
+    if (!m_IsTween) m_reveal = StartRoutine(IRewardItems());
 }
 
 void UIPanelPopupStageResult::ShowTally() {
@@ -75,24 +76,42 @@ void UIPanelPopupStageResult::ShowTally() {
 
 Routine UIPanelPopupStageResult::IRewardItems() {
     m_IsTween = true;
+    m_revealed = 0;
     PlayUiSound("WinCry");
-    auto& drops = UserData::s_dicDropItem;
-    for (size_t index = 0; !drops.empty(); ++index) {
-        const Ref<UISlotResultDropItem> slot = SlotAt(m_listSlot, index, slotDropItem, gridItem);
-        co_await YieldInstructionCache::WaitForSeconds(index < kSlowReveals ? kSlowRevealSeconds : kFastRevealSeconds);
-        if (drops.empty()) break;
-        const auto [id, count] = *drops.begin();
-        Show(slot, true);
-        slot->SetData(DataTableHelper::GetMaterialItem(id), count, static_cast<int>(index));
-        // It leaves the run as it joins the account, so a reveal that is cut short cannot pay it again, and a quit
-        // does not take back what has been shown.
-        UserData::AddGoodItem(id, count);
-        drops.erase(id);
-        UserData::Save();
+    while (!UserData::s_dicDropItem.empty()) {
+        co_await YieldInstructionCache::WaitForSeconds(m_revealed < kSlowReveals ? kSlowRevealSeconds
+                                                                                 : kFastRevealSeconds);
+        RevealNext();
     }
+    EndReveal();
+}
+
+void UIPanelPopupStageResult::RevealNext() {
+    auto& drops = UserData::s_dicDropItem;
+    if (drops.empty()) return;
+    const Ref<UISlotResultDropItem> slot = SlotAt(m_listSlot, m_revealed, slotDropItem, gridItem);
+    const auto [id, count] = *drops.begin();
+    Show(slot, true);
+    slot->SetData(DataTableHelper::GetMaterialItem(id), count, static_cast<int>(m_revealed++));
+    // It leaves the run as it joins the account, so a reveal that is cut short cannot pay it again, and a quit
+    // does not take back what has been shown.
+    UserData::AddGoodItem(id, count);
+    drops.erase(id);
+    UserData::Save();
+}
+
+void UIPanelPopupStageResult::EndReveal() {
     EndRun();
     Show(btnFreeReward, !m_isAdUsed);
     Show(btnNext, true);
+}
+
+void UIPanelPopupStageResult::Hurry() {
+    // A tap during the reveal shows the rest of it at once, as a player who has seen enough expects.
+    if (!m_IsTween) return;
+    StopRoutine(m_reveal);
+    while (!UserData::s_dicDropItem.empty()) RevealNext();
+    EndReveal();
 }
 
 void UIPanelPopupStageResult::EndRun() {

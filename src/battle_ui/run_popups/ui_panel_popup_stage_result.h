@@ -20,6 +20,8 @@ public:
     void SetData(uint32_t stageID);
     /// After a story chapter.
     void SetData();
+    /// Ends the reveal of the drops at once.
+    void Hurry();
 
 private:
     void Start() override;
@@ -27,6 +29,8 @@ private:
 
     void ShowTally();
     Routine IRewardItems();
+    void RevealNext();
+    void EndReveal();
     void EndRun();
     void WatchAd();
 
@@ -39,5 +43,7 @@ private:
     Ref<Transform> gridMonster;
     std::vector<Ref<UISlotResultDropItem>> m_listSlot;
     bool m_IsTween = false;  // the reveal is running
+    RoutineHandle m_reveal;
+    size_t m_revealed = 0;  // drops shown so far
     bool m_isAdUsed = false;
 };

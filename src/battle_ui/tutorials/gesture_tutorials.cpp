@@ -144,12 +144,14 @@ void UIPanelPopupTutoActiveSkill::Start() {
 void LessonNudge::Describe(Schema<LessonNudge>& schema) {
     schema.Required("target", &LessonNudge::target);
     schema.Optional("whileHidden", &LessonNudge::whileHidden);
+    schema.Optional("rather", &LessonNudge::rather);
     schema.Command("Nudge", &LessonNudge::Nudge);
 }
 
 void LessonNudge::Nudge() {
     if (m_shake.IsPlaying()) return;
-    const Ref<Transform> shaken = target->object()->activeInHierarchy() || !whileHidden ? target : whileHidden;
+    Ref<Transform> shaken = target->object()->activeInHierarchy() || !whileHidden ? target : whileHidden;
+    if (rather && rather->object()->activeInHierarchy()) shaken = rather;
     // In real time: most lessons freeze the fight behind them.
     m_shake = tween::ShakeScale(shaken, kNudgeSeconds, {.strength = Vector3(kNudgeStrength)}).InRealTime();
 }

@@ -100,5 +100,6 @@ public:
 private:
     Ref<Transform> target;
     Ref<Transform> whileHidden;  // shaken instead while `target` is hidden
+    Ref<Transform> rather;       // shaken instead while it shows: a pointer at what is asked for first
     Tween m_shake;
 };
