@@ -11,7 +11,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "playtest/screen.h"
 #include "support/arena_test.h"
+#include "town/lobby/ui_lobby.h"
 
 namespace {
 
@@ -66,6 +68,21 @@ TEST_F(Panels, TheHudOpensQuestsAndTheShop) {
         Hidden(name)->Close();
         Step();
     }
+}
+
+TEST_F(Panels, WhatIsClaimedOrPaidInARunShowsInTheHudsCountsAtOnce) {
+    Enter();
+    const QuestEntity& quest = DataTableHelper::GetQuest().front();
+    UserData::AddQuestCount(quest.eQuest, quest.Value * UserData::GetQuestDataLv(quest.ID));
+    UserData::User().Diamond = 7;
+    hud()->ShowQuest();
+    Step(30);
+    playtest::Find("Quest/Claim")->GetComponent<Button>()->Click();
+    EXPECT_EQ(Part<Text>(hud(), "Diamonds/Label")->text(), std::to_string(7 + quest.Reward));
+    UILobby::SubtractDia(7);
+    UILobby::AddGold(12, false);
+    EXPECT_EQ(Part<Text>(hud(), "Diamonds/Label")->text(), std::to_string(quest.Reward));
+    EXPECT_EQ(Part<Text>(hud(), "Gold/Label")->text(), std::to_string(UserData::User().Gold));
 }
 
 TEST_F(Panels, AutomaticPlayTakesPassivesWithoutAChoice) {

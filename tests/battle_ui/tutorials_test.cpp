@@ -70,6 +70,26 @@ TEST_F(Tutorials, TheStaminaLessonCannotBeClosedAtOnce) {
     EXPECT_FALSE(lesson->_activeSelf());
 }
 
+// The lessons that shake before what closes them comes up hold the game: a reader's tap ends the shaking at once.
+TEST_F(Tutorials, ATapWhileALessonShakesBringsUpWhatItWaitsFor) {
+    SpawnDummy();
+    using Opening = Ref<BasePopup> (*)();
+    const std::pair<Opening, const char*> lessons[] = {
+        {[] { return Ref<BasePopup>(Open<UIPanelPopupTutoBattleStamina>(0.0f)); }, "OK"},
+        {[] { return Ref<BasePopup>(Open<UIPanelPopupTuto10Combo>(0.0f)); }, "TapArea"},
+    };
+    for (const auto& [open, revealed] : lessons) {
+        const Ref<BasePopup> lesson = open();
+        StepSeconds(0.3f);
+        ASSERT_TRUE(playtest::FindAll(revealed).empty()) << revealed;
+        Touch(kMiddle);
+        EXPECT_FALSE(playtest::FindAll(revealed).empty()) << revealed;
+        EXPECT_TRUE(lesson->_activeSelf()) << "the tap that ended the shaking did more";
+        lesson->Close();
+        Step();
+    }
+}
+
 TEST_F(Tutorials, TheHandLessonHealsAndJoinsHands) {
     InGameManager::Instance()->ChangeHandState(CommonDefine::HandState::Handloose);
     UserData::HP(5.0f);
@@ -77,6 +97,21 @@ TEST_F(Tutorials, TheHandLessonHealsAndJoinsHands) {
     EXPECT_EQ(UserData::HP(), UserData::MaxHp());
     Tap("TakeHand");
     EXPECT_EQ(InGameManager::Instance()->curHandState, CommonDefine::HandState::HandHold);
+}
+
+TEST_F(Tutorials, TheTapOnTheHandButtonThatTookTheLineAwayTakesTheHand) {
+    InGameManager::Instance()->ChangeHandState(CommonDefine::HandState::Handloose);
+    const Ref<BasePopup> lesson = PopupUI::Instance()->GetHiddenPanel<UIPanelPopupTutoBtnHand>();
+    Touch(playtest::ScreenPoint(lesson->transform()->Find("TakeHand")->object()));
+    Open<UIPanelPopupTutoBtnHand>(1.0f);
+    EXPECT_FALSE(lesson->_activeSelf());
+    EXPECT_EQ(InGameManager::Instance()->curHandState, CommonDefine::HandState::HandHold);
+
+    // A tap elsewhere leaves the lesson to be taken.
+    InGameManager::Instance()->ChangeHandState(CommonDefine::HandState::Handloose);
+    Touch(kMiddle);
+    Open<UIPanelPopupTutoBtnHand>(1.0f);
+    EXPECT_TRUE(lesson->_activeSelf());
 }
 
 TEST_F(Tutorials, TheChatRisesLineByLineAndClosesOnceAfterItsFade) {

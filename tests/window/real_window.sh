@@ -95,3 +95,6 @@ sleep 1.5
 xdotool mouseup 1
 wait "$game" || fail 'the playthrough failed'
 game=
+
+# Through a scene change and the town's first lines while the presenter's threads draw earlier frames.
+"$bin/playtest" --window "$(dirname "$0")/road_to_town.play" >"$work/out" 2>&1 || fail 'the road to the town failed'

@@ -31,12 +31,14 @@ void ShakeThenShow(Ref<Component> owner, std::initializer_list<Ref<SceneObject>>
         shakes.Append(tween::ShakeScale(object->transform(), kShakeSeconds, {.strength = Vector3(kShakeStrength)}));
     }
     shakes.InRealTime().SetLoops(rounds).OnComplete(Bind(owner, [reveal] { reveal->SetActive(true); }));
+    if (const Ref<LessonNudge> nudge = owner->GetComponent<LessonNudge>()) nudge->HurryWith(shakes);
 }
 
 }  // namespace
 
 void UIPanelPopupTutoBtnHand::Describe(Schema<UIPanelPopupTutoBtnHand>& schema) {
     schema.Inherit<BasePopup>();
+    schema.Optional("btnHand", &UIPanelPopupTutoBtnHand::btnHand);
     schema.Command("OnClickHand", &UIPanelPopupTutoBtnHand::OnClickHand);
 }
 
@@ -44,6 +46,9 @@ void UIPanelPopupTutoBtnHand::Start() {
     BasePopup::Start();
     UserData::RefrhsHP();
     UIGameManager::Instance()->UIPlayerHp->UpdateHp();
+    // "Take my hand" stands above the fighter's own hand button: the tap on that button, which took the line away and
+    // so opened the lesson, takes the hand as well.
+    if (btnHand && ui::CurrentPointerOn(*btnHand->rectTransform())) btnHand->Click();
 }
 
 void UIPanelPopupTutoBtnHand::OnClickHand() {
@@ -149,6 +154,7 @@ void LessonNudge::Describe(Schema<LessonNudge>& schema) {
 }
 
 void LessonNudge::Nudge() {
+    if (m_showing.IsPlaying()) return m_showing.Complete();
     if (m_shake.IsPlaying()) return;
     Ref<Transform> shaken = target->object()->activeInHierarchy() || !whileHidden ? target : whileHidden;
     if (rather && rather->object()->activeInHierarchy()) shaken = rather;

@@ -13,6 +13,8 @@ public:
 
 private:
     void Start() override;
+
+    Ref<Button> btnHand;  // where the line before it pointed, which the lesson takes at once when tapped there
 };
 
 /// Base of the panels that a drag closes.
@@ -96,10 +98,14 @@ public:
     static void Describe(Schema<LessonNudge>& schema);
 
     void Nudge();
+    /// While the lesson shows itself with these shakes, a touch ends them at once instead, so that what they keep
+    /// hidden comes up: nothing holds a reader who has seen enough.
+    void HurryWith(Sequence shakes) { m_showing = std::move(shakes); }
 
 private:
     Ref<Transform> target;
     Ref<Transform> whileHidden;  // shaken instead while `target` is hidden
     Ref<Transform> rather;       // shaken instead while it shows: a pointer at what is asked for first
     Tween m_shake;
+    Sequence m_showing;
 };

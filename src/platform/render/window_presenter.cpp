@@ -158,12 +158,17 @@ struct WindowPresenter::Shared {
 
     std::mutex mutex;
     std::condition_variable changed;
+    // Held by whichever thread gives the driver commands. The software rasteriser's contexts look into each other's
+    // queued drawings at every picture that a drawing binds, which is unsafe while another context queues at the
+    // same time; its threads go on drawing what is queued without it.
+    std::mutex commands;
     int started = 0;       // of the threads
     std::string failure;   // of a start, after which nothing is shown
     std::deque<Job> jobs;  // oldest first; a job leaves once it has been shown
     bool quitting = false;
 
     // The game's thread's own.
+    std::unique_lock<std::mutex> gameCommands{commands, std::defer_lock};  // from `Begin` to `Finish`
     Job drawing;
     int64_t handedOver = 0;
     std::array<std::thread, kScreenThreads + 1> threads;
@@ -242,19 +247,26 @@ public:
         return {};
     }
 
-    void Show(const Job& job) {
-        if (!Fit(job.size)) return;
-        if (job.windowSize != m_windowSize) {
-            // The bars beside the picture, once for each size of the window.
-            m_shared.x11.FillRectangle(m_display, m_shared.window, m_gc, 0, 0, job.windowSize.x, job.windowSize.y);
-            m_windowSize = job.windowSize;
-        }
+    /// Reads the job's screen into the shared memory, holding `commands` meanwhile. False where it cannot be shown.
+    bool Read(const Job& job, std::mutex& commands) {
+        if (!Fit(job.size)) return false;
+        const std::scoped_lock lock(commands);
         glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.picture, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ROW_LENGTH, m_image->bytes_per_line / 4);
         glReadPixels(0, 0, job.size.x, job.size.y, m_inOrder ? kBlueGreenRedAlpha : GL_RGBA, GL_UNSIGNED_BYTE,
                      m_image->data);
+        return true;
+    }
+
+    /// Of a job that `Read` has read.
+    void Show(const Job& job) {
+        if (job.windowSize != m_windowSize) {
+            // The bars beside the picture, once for each size of the window.
+            m_shared.x11.FillRectangle(m_display, m_shared.window, m_gc, 0, 0, job.windowSize.x, job.windowSize.y);
+            m_windowSize = job.windowSize;
+        }
         TurnUpright(job.size);
         m_shared.shm.PutImage(m_display, m_shared.window, m_gc, m_image, 0, 0, job.topLeft.x, job.topLeft.y, job.size.x,
                               job.size.y, False);
@@ -346,7 +358,9 @@ bool Start(WindowPresenter::Shared& shared, const std::string& problem) {
 /// own: while the last thread shows one thread's, the other draws the next frame's.
 void DrawScreens(WindowPresenter::Shared& shared, int thread) {
     ThreadContext context(shared);
+    std::unique_lock commands(shared.commands);
     if (!Start(shared, context.Open())) return;
+    commands.unlock();
     std::optional<gl::RenderTarget> picture;
     for (;;) {
         Job* job = nullptr;
@@ -367,6 +381,7 @@ void DrawScreens(WindowPresenter::Shared& shared, int thread) {
             job->taken = true;
         }
         Await(job->drawn);
+        commands.lock();
         if (!picture || picture->width() != job->size.x || picture->height() != job->size.y) {
             picture.emplace(job->size.x, job->size.y, false);
         }
@@ -379,6 +394,7 @@ void DrawScreens(WindowPresenter::Shared& shared, int thread) {
         job->picture = picture->color().name();
         job->screenDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
+        commands.unlock();
         {
             const std::scoped_lock lock(shared.mutex);
             job->screened = true;
@@ -391,9 +407,11 @@ void DrawScreens(WindowPresenter::Shared& shared, int thread) {
 void ShowScreens(WindowPresenter::Shared& shared) {
     ThreadContext context(shared);
     SharedImage display(shared);
+    std::unique_lock commands(shared.commands);
     std::string problem = context.Open();
     if (problem.empty()) problem = display.Open();
     if (!Start(shared, problem)) return;
+    commands.unlock();
     for (;;) {
         Job* job = nullptr;
         {
@@ -404,7 +422,7 @@ void ShowScreens(WindowPresenter::Shared& shared) {
             job = &shared.jobs.front();
         }
         Await(job->screenDrawn);
-        display.Show(*job);
+        if (display.Read(*job, shared.commands)) display.Show(*job);
         {
             const std::scoped_lock lock(shared.mutex);
             shared.jobs.pop_front();
@@ -443,6 +461,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(SDL_Window* window) {
 WindowPresenter::WindowPresenter(std::unique_ptr<Shared> shared) : m_shared(std::move(shared)) {}
 
 WindowPresenter::~WindowPresenter() {
+    if (m_shared->gameCommands.owns_lock()) m_shared->gameCommands.unlock();
     {
         const std::scoped_lock lock(m_shared->mutex);
         m_shared->quitting = true;
@@ -471,6 +490,7 @@ bool WindowPresenter::Begin(glm::ivec2 windowSize, const Rect& box) {
         shared.changed.wait(lock, [&] { return ready() || !shared.failure.empty(); });
         if (!shared.failure.empty()) return false;
     }
+    if (!shared.gameCommands.owns_lock()) shared.gameCommands.lock();
     const glm::ivec2 size(box.size());
     const glm::ivec2 corner(box.min);
     shared.drawing = {.size = size, .topLeft = {corner.x, windowSize.y - corner.y - size.y}, .windowSize = windowSize};
@@ -483,6 +503,7 @@ void WindowPresenter::Finish(render::ScreenWork screen) {
     shared.drawing.number = shared.handedOver++;
     shared.drawing.drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    shared.gameCommands.unlock();
     {
         const std::scoped_lock lock(shared.mutex);
         shared.jobs.push_back(std::exchange(shared.drawing, {}));
@@ -491,8 +512,14 @@ void WindowPresenter::Finish(render::ScreenWork screen) {
 }
 
 void WindowPresenter::WaitUntilShown() {
-    std::unique_lock lock(m_shared->mutex);
-    m_shared->changed.wait(lock, [&] { return m_shared->jobs.empty() || !m_shared->failure.empty(); });
+    // Called in the middle of a frame too, whose commands the threads would otherwise wait for.
+    const bool giving = m_shared->gameCommands.owns_lock();
+    if (giving) m_shared->gameCommands.unlock();
+    {
+        std::unique_lock lock(m_shared->mutex);
+        m_shared->changed.wait(lock, [&] { return m_shared->jobs.empty() || !m_shared->failure.empty(); });
+    }
+    if (giving) m_shared->gameCommands.lock();
 }
 
 std::string WindowPresenter::failure() const {

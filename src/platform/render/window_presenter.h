@@ -29,7 +29,7 @@ public:
 
     /// Readies the next frame, which will be shown at `box` of a window of `windowSize` pixels (from the bottom left).
     /// Waits while the world's pictures that it will draw into are still being read. False once the thread has failed:
-    /// `failure` says why.
+    /// `failure` says why. From here to `Finish` the presenter's threads give the driver no commands.
     bool Begin(glm::ivec2 windowSize, const Rect& box);
     /// Hands over the rest of the frame readied by `Begin`, whose world's pictures have just been drawn.
     void Finish(render::ScreenWork screen);

@@ -141,6 +141,10 @@ const PointerEvent& CurrentPointer() {
     return Global<Pointers>().current;
 }
 
+bool CurrentPointerOn(const RectTransform& transform) {
+    return Covers(transform, OnPicture(CurrentPointer().position));
+}
+
 Ref<SceneObject> HitTest(Vector2 screenPoint) {
     std::vector<Element> elements;
     CollectElements(elements);

@@ -73,6 +73,9 @@ inline constexpr float kDragThreshold = 16.0f;
 
 /// The event that is being handled, or the last one.
 const PointerEvent& CurrentPointer();
+/// Whether the finger of `CurrentPointer` lies on the rectangle, whatever covers it: a tap that went to a line which
+/// asks for a button can so count for the button too, where that shows only once the line has gone.
+bool CurrentPointerOn(const RectTransform& transform);
 /// The topmost object that catches a touch at the point; empty when the touch would reach the world.
 Ref<SceneObject> HitTest(Vector2 screenPoint);
 /// Sends this frame's touches to their handlers; for the frame loop.

@@ -1,5 +1,6 @@
 #include "town/lobby/ui_lobby.h"
 
+#include "battle_ui/hud/ui_game_manager.h"
 #include "foundation/common/zl_string.h"
 #include "foundation/device/fade_in_out.h"
 #include "foundation/profile/quest_data.h"
@@ -149,6 +150,11 @@ void UILobby::SubtractDia(int value) {
 }
 
 void UILobby::DrawCounters() {
+    // The story opens the town's panels inside a run too, whose counters would else show a claim only a floor later.
+    if (const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate()) {
+        hud->SetDiamond(UserData::User().Diamond);
+        hud->SetGold(UserData::User().Gold);
+    }
     const Ref<UILobby> lobby = Instance_noneCreate();
     if (!lobby) return;
     lobby->textDiamond->text(ZLString::Comma(UserData::User().Diamond));

@@ -64,6 +64,8 @@ void BasePopupTutoTown::AwaitButton(Ref<Button> button) {
     Show(button);
     if (objMore) objMore->SetActive(false);
     m_awaited = button;
+    // The line asked for the tab that shows beneath it: a tap that went on there was meant for the tab.
+    if (ui::CurrentPointerOn(*button->rectTransform())) button->Click();
 }
 
 bool BasePopupTutoTown::NudgeAwaited() {
