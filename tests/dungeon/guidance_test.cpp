@@ -2,6 +2,7 @@
 #include "battle_ui/popup/ui_helpers.h"
 #include "dungeon/dungeon_piece_test.h"
 #include "dungeon/screen/way_aim.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/ui/text.h"
 
@@ -87,6 +88,35 @@ TEST_F(Guidance, TheArrowKeepsToOneWayRoundAFenceUntilAnotherIsClearlyShorter) {
     fence->SetActive(false);
     Step(2);
     EXPECT_VECTOR_NEAR(aim.Next({-0.3f, 0.0f, 0.0f}, goal), goal, 0.01f);
+}
+
+// A newcomer's short drags stop him a little past or short of the stone's ring.
+TEST_F(Guidance, StoppingNearTheStonesRingDrawsTheFighterOnToItAndOffersTheKick) {
+    const Ref<SceneObject> stone = Place("objects/push_stone");
+    const Vector3 spot = stone->transform()->position() + Vector3(0.0f, 0.0f, -1.7f);
+    const auto walkAndStop = [](const Vector3& from) {
+        Warp(from);
+        Step(2);
+        input::Press({540, 600});
+        Step();
+        input::Move({540, 640});
+        Step(2);
+        Warp(from);  // the stop, wherever the stick had carried him
+        input::Release();
+        StepSeconds(0.5f);
+    };
+    const auto offered = [] { return hud()->transform()->Find("**/BtnEvent")->object()->activeInHierarchy(); };
+
+    walkAndStop(spot + Vector3(-3.0f, 0.0f, -1.5f));
+    EXPECT_GT(glm::length(math::Flat(apro()->_position() - spot)), 3.0f) << "too far to mean the stone";
+    EXPECT_FALSE(offered());
+
+    for (const Vector3& off : {Vector3(0.0f, 0.0f, -1.9f), Vector3(1.6f, 0.0f, 0.6f)}) {
+        SCOPED_TRACE(off.x);
+        walkAndStop(spot + off);
+        EXPECT_LT(glm::length(math::Flat(apro()->_position() - spot)), 0.3f);
+        EXPECT_TRUE(offered());
+    }
 }
 
 }  // namespace
