@@ -95,6 +95,21 @@ TEST_F(CompanionCueTest, FarAndOutOfSightSheHasAnArrowAndAPushThatGetsNowhereBri
     EXPECT_FALSE(ArrowShown());
 }
 
+TEST_F(CompanionCueTest, WhileTheLeashWalksHimBackToHerTheArrowPointsToHerAndNotInAScene) {
+    apro()->AishaDistanceDefault();
+    Warp({8.0f, 0.0f, 8.0f});
+    Stand({-8.0f, 0.0f, -8.0f});
+    ASSERT_TRUE(StepUntil([] { return apro()->IsFetchingAisha(); }, 1.0f));
+    EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::Story);
+    EXPECT_TRUE(ArrowShown());
+
+    apro()->AishaDistanceInfinity();
+    ASSERT_TRUE(StepUntil([] { return !apro()->IsFetchingAisha(); }, 2.0f));
+    apro()->curState(AproPlayer::PlayerState::Story);
+    Step();
+    EXPECT_FALSE(ArrowShown());
+}
+
 TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHands) {
     const Ref<Button> hand = hud()->transform()->Find("**/BtnHand")->GetComponent<Button>();
     Stand({5.0f, 0.0f, 0.0f});

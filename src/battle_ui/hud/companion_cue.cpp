@@ -72,10 +72,8 @@ void CompanionCue::LateUpdate() {
     if (spent && !aisha.IsWithinHandReach() && !std::exchange(m_toldSpent, true)) Say(kSpentKey);
     if (spent) Beat();
 
-    if (IsStalled(apro, *hud->joyStick) && (spent || apart > kAwayMetres)) {
-        Say(spent ? kSpentKey : kFarKey);
-        hud->joyStick->Nudge();
-    }
+    // Her call and the arrow say it; the stick's beat would only tell him to drag, which he does.
+    if (IsStalled(apro, *hud->joyStick) && (spent || apart > kAwayMetres)) Say(spent ? kSpentKey : kFarKey);
 }
 
 bool CompanionCue::PlaceArrow(const AproPlayer& apro, const AishaFSM& aisha, bool spent) {
