@@ -49,10 +49,11 @@ TEST_F(CompanionCueTest, ASpentCompanionIsMarkedAndCallsForHerHandWhichBeatsUnti
         largest = std::max(largest, hand->localScale().x);
     }
     ASSERT_TRUE(ArrowShown());
-    // Over her head, pointing down at her.
+    // Over her head and clear of it, pointing down at her.
     const Vector2 head = ScreenOf(aisha()->_position() + math::kUp * 2.0f);
-    EXPECT_NEAR(Arrow()->position().x, head.x, 40.0f);
-    EXPECT_GT(Arrow()->position().y, head.y);
+    const Vector2 above = ScreenOf(aisha()->_position() + math::kUp * 4.0f);
+    EXPECT_NEAR(Arrow()->position().x, above.x, 40.0f);
+    EXPECT_GT(Arrow()->position().y, head.y + 40.0f);
     EXPECT_NEAR(Arrow()->eulerAngles().z, 180.0f, 0.5f);
     EXPECT_GT(largest, 1.1f);
     EXPECT_EQ(Told("UI_HINT_AISHA_SPENT"), 1);

@@ -20,7 +20,7 @@ namespace {
 constexpr Vector3 kFrameCentre{540.0f, 1180.0f, 0.0f};
 constexpr Vector3 kFrameHalf{440.0f, 540.0f, 0.0f};
 constexpr float kHeadHeight = 1.0f;    // metres above her feet that must be in sight
-constexpr float kMarkerHeight = 3.4f;  // metres above her feet where the marker over her stands
+constexpr float kMarkerHeight = 3.9f;  // metres above her feet where the marker over her stands
 constexpr float kMarkerBob = 14.0f;    // pixels
 constexpr float kMarkerBobPerSecond = 1.5f;
 constexpr float kBeatSeconds = 0.5f;
