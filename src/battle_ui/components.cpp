@@ -2,6 +2,7 @@
 
 #include "battle_ui/hud/aisha_buttons.h"
 #include "battle_ui/hud/battle_system_message.h"
+#include "battle_ui/hud/companion_cue.h"
 #include "battle_ui/hud/damage_hit.h"
 #include "battle_ui/hud/danger_signs.h"
 #include "battle_ui/hud/dialog.h"
@@ -34,6 +35,7 @@ void RegisterBattleUi(ComponentRegistry& registry) {
     registry.Add<PopupUI, BasePopup, UIPanelPopupLoading, UIPanelPopupNotify>();
     registry.Add<UIScrollerSlotBase, UISlotBase, UISlotBuff>();
     registry.Add<UIGameManager, UIFillAmount, UIPlayerHP, UIAishaHP, UIMonsterHP, UIStageWave, UICurse, UIAishaBuff>();
+    registry.Add<CompanionCue>();
     registry.Add<UIGold, UIComboText, BattleSystemMessage, BattleSystemMessageSlot, TextWriter, Dialog, DamageHit>();
     registry.Add<DamageText, UIBuffBottom, UISlotBuffBottom, UISlotBuffCoolTime, UISlotBuffIcon>();
     registry.Add<BtnActiveHealAisha, BtnActiveSkillAisha, UIReward, UIPanelPopupReward, UIPanelPopupWave>();

@@ -51,6 +51,7 @@ constexpr float kFlickPixels = 200.0f;
 constexpr int kReactionFrames = 4;
 constexpr int kReadingFrames = 45;
 constexpr int kSkillFrames = 6 * 60;
+constexpr int kBurstFrames = 2 * 60;  // from the double tap, within which the burst is under way
 constexpr int kEvadeFrames = 90;
 constexpr int kPatienceSeconds = 45;
 
@@ -562,9 +563,13 @@ void AutoPlayer::Fight(Ref<Monster> target) {
     // He strikes by himself once the stick is let go.
     Rest();
     if (!m_dungeon || m_dungeon->m_Player->IsEventAction()) return;
+    // A skill asked for while one still runs, or while a burst just asked for begins, is refused, which a player who
+    // watches it would not do.
+    if (IsSkillRunning() || m_run.frames() - m_lastBurst < kBurstFrames) return;
     if (m_dungeon->m_Player->isBurstSkill) {
         Tap(m_run, kStickCentre);
         Tap(m_run, kStickCentre);
+        m_lastBurst = m_run.frames();
     } else if (IsDue(m_lastSkill, kSkillFrames)) {
         TapIfOffered("BtnSkill");
     }
@@ -706,6 +711,11 @@ void AutoPlayer::Pull(const Vector3& direction) {
     }
     input::Move(kStickCentre + Vector2(math::Sin(heading), math::Cos(heading)) * kPullPixels);
     m_run.Step();
+}
+
+bool AutoPlayer::IsSkillRunning() const {
+    const AproPlayer::PlayerState state = m_dungeon->m_Player->curState();
+    return state == AproPlayer::PlayerState::ActiveSkill || state == AproPlayer::PlayerState::Burst;
 }
 
 bool AutoPlayer::SteersCompanion() const {

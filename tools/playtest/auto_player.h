@@ -58,6 +58,7 @@ private:
     void Pull(const Vector3& direction);
     /// True while the stick walks the companion herself: she needs no hand then, however spent she is.
     bool SteersCompanion() const;
+    bool IsSkillRunning() const;
     /// True, and counting anew, when `frames` have passed since it last was.
     bool IsDue(int64_t& last, int frames) const;
 
@@ -71,6 +72,7 @@ private:
     int64_t m_lastProgress;
     int64_t m_lastLook = 0;
     int64_t m_lastSkill = 0;
+    int64_t m_lastBurst = -1000000;
     int64_t m_lastEvade = 0;
     int64_t m_lastUse = -(1 << 20);  // when it last tapped the button of what it stood at
     int64_t m_lastAnswer = 0;

@@ -115,6 +115,11 @@ void AddFightWords(Language& language) {
                                               [](int ready) { Apro()->SetBurstSkill(ready != 0); }));
     AddPlace(language, "aisha", &Aisha);
     language.AddValue("aisha.state", Value::Of([] { return EnumName(Aisha()->Curstate); }));
+    language.AddValue("aisha.spent", Value::Of([] { return int{UserData::IsRecoveryAishaHp()}; },
+                                               [](int spent) {
+                                                   UserData::IsRecoveryAishaHp(spent != 0);
+                                                   UserData::HpAisha(spent != 0 ? 0.0f : UserData::MaxHpAisha());
+                                               }));
     language.AddValue("heroes.hands", Value::Of([] { return EnumName(Dungeon()->curHandState); }));
     language.AddValue("heroes.apart",
                       Value::Of([] { return glm::distance(Apro()->_position(), Aisha()->_position()); }));

@@ -1,5 +1,6 @@
 #include "battle_ui/hud/aisha_buttons.h"
 #include "battle_ui/hud/battle_system_message.h"
+#include "battle_ui/hud/companion_cue.h"
 #include "battle_ui/hud/damage_hit.h"
 #include "battle_ui/hud/dialog.h"
 #include "battle_ui/hud/ui_game_manager.h"
@@ -40,7 +41,13 @@ void UIGameManager::WireButtons() {
             feed->ShowMessageApro(Localized(strGunLocked));
         }
     }));
-    OnClick(btnHand, [this] { m_Aisha->TrackingHold(); });
+    OnClick(btnHand, [this] {
+        // Out of reach the tap changes nothing, which the player must be told.
+        if (m_Aisha->TrackingHold() > 0.0f ||
+            InGameManager::Instance()->curHandState != CommonDefine::HandState::Handloose)
+            return;
+        if (const Ref<CompanionCue> cue = GetComponentInChildren<CompanionCue>(true)) cue->HandRefused();
+    });
     OnClick(btnSkip, [this] { Utility::SafeInvoke(eventSkipCllaback); });
     OnClick(btnWeaponDrop, [this] { Utility::SafeInvoke(eventClickCallback); });
     OnClick(btnActiveSkill, [this] { m_Apro->ActiveSkill(); });

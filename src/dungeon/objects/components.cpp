@@ -15,6 +15,7 @@
 #include "dungeon/objects/soul_stones.h"
 #include "dungeon/objects/switches.h"
 #include "dungeon/objects/treasures.h"
+#include "dungeon/objects/way_hint.h"
 #include "dungeon/rooms/agro_area.h"
 #include "dungeon/rooms/battle_area_select_monster.h"
 #include "dungeon/rooms/battle_area_shooting.h"
@@ -34,7 +35,7 @@ void RegisterDungeonObjects(ComponentRegistry& registry) {
                  TrapSawMoveAI, RuneTrapTrigger, TrapObject, ObjectTrapEffectTrigger>();
     registry.Add<ObjectItemGen, ObjectMove, Cues>();
     registry.Add<ObjectChest, TreasureTrigger, ObjectOre>();
-    registry.Add<ObjectHide>();
+    registry.Add<ObjectHide, WayHint>();
     registry.Add<ObjectRuneDrop, ObjectRuneSuccess, ObjectRuneSuccessOpen, ObjectRuneSuccessDoor, ObjectRuneSuccessTrap,
                  ObjectRuneEvent, ObjectStageKey, ObjectBossTrigger>();
     registry.Add<ObjecOrcDoor, ObjecOrcDoorBoss, ObjectBossRoadDestory, OpenWall, EventActiveObject, EventThrowWeapon,

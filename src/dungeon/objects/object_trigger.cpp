@@ -8,6 +8,7 @@
 #include "foundation/common/utility.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
+#include "monsters/monster_manager.h"
 #include "platform/physics/collider.h"
 
 namespace {
@@ -58,15 +59,21 @@ Routine object_action::After(float seconds, Callback<> callback) {
 
 Routine object_action::HintWhileNear(Ref<BoxCollider> volume, std::string key) {
     const Vector3 spot = math::Flat(volume->transform()->TransformPoint(volume->center()));
+    return HintWhileNear(spot, std::move(key), [volume] { return volume && volume->enabled(); });
+}
+
+Routine object_action::HintWhileNear(Vector3 spot, std::string key, std::function<bool()> wanted) {
+    spot = math::Flat(spot);
     float waited = 0.0f;
     float due = kFirstHintSeconds;
-    while (volume->enabled()) {
+    while (wanted()) {
         co_await Wait::NextFrame();
         const Ref<AproPlayer> apro = InGameManager::Instance()->m_Player;
         if (!apro || apro->curState() == AproPlayer::PlayerState::Story) continue;
+        if (MonsterManager::Instance()->IsBattle) continue;
         if (glm::distance(math::Flat(apro->_position()), spot) > kHintRange) continue;
         waited += Clock::deltaTime();
-        if (waited < due || !volume->enabled()) continue;
+        if (waited < due || !wanted()) continue;
         if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
             feed->ShowMessageAisha(Localized(key));
         }

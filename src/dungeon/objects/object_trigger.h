@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine.h"
 
 class BoxCollider;
@@ -31,4 +33,6 @@ Routine After(float seconds, Callback<> callback);
 /// Has the companion say `key` to a player who stays near `volume` for a while, out of a scripted moment, and again
 /// now and then, until the volume is switched off.
 Routine HintWhileNear(Ref<BoxCollider> volume, std::string key);
+/// The same near `spot`, out of battles too, for as long as `wanted` holds.
+Routine HintWhileNear(Vector3 spot, std::string key, std::function<bool()> wanted);
 }  // namespace object_action

@@ -4,6 +4,8 @@
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/device/sound_manager.h"
 #include "heroes/apro/apro_player.h"
+#include "heroes/input/character_move_joy_stick.h"
+#include "monsters/monster_manager.h"
 #include "platform/physics/collider.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr float kShakeSeconds = 0.2f;
 constexpr float kStoneShake = 0.1f;
 constexpr float kWallShake = 0.25f;
 constexpr std::string_view kStoneSound = "GroundRock";
+constexpr float kOnSpot = 0.5f;  // metres from the spot's middle that need no drawing on
+constexpr float kDrawSeconds = 0.2f;
 
 Vector3 Direction(ObjectStoneMove::EDIRMOVE way) {
     using enum ObjectStoneMove::EDIRMOVE;
@@ -37,6 +41,25 @@ void ObjectStoneMove::Describe(Schema<ObjectStoneMove>& schema) {
 
 void ObjectStoneMove::Start() {
     if (!hintKey.empty()) StartRoutine(object_action::HintWhileNear(boxCol, hintKey));
+    StartRoutine(DrawOnWhenStopped());
+}
+
+Routine ObjectStoneMove::DrawOnWhenStopped() {
+    bool wasWalking = false;
+    while (boxCol->enabled()) {
+        co_await Wait::NextFrame();
+        const Ref<AproPlayer> apro = InGameManager::Instance()->m_Player;
+        const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate();
+        if (!apro || !hud || !hud->joyStick) continue;
+        const bool walking = hud->joyStick->MoveFlag;
+        if (!std::exchange(wasWalking, walking) || walking) continue;
+        if (apro->AutoPlay() || apro->IsEventAction() || MonsterManager::Instance()->IsBattle) continue;
+        const Vector3 spot = boxCol->transform()->TransformPoint(boxCol->center());
+        const Vector3 at = apro->_position();
+        const float off = glm::length(math::Flat(spot - at));
+        if (off <= kOnSpot || off > kSnapReach) continue;
+        tween::Move(apro->transform(), {spot.x, at.y, spot.z}, kDrawSeconds);
+    }
 }
 
 void ObjectStoneMove::ActiveEvent() {

@@ -15,9 +15,14 @@ public:
 
     void ActiveEvent() override;
 
+    /// Metres from the middle of the spot within which a fighter who stops is drawn on to it.
+    static constexpr float kSnapReach = 2.3f;
+
 private:
     void Start() override;
     void Slide();
+    /// A short drag carries him farther than a newcomer means: stopping near the spot puts him on it.
+    Routine DrawOnWhenStopped();
 
     EDIRMOVE eMoveDir = EDIRMOVE::eFORWARD;  // along the axes of the stone's parent
     Ref<SceneObject> objStoneMove;

@@ -3,11 +3,6 @@
 #include "dungeon/run/in_game_manager.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/indicator/indicator.h"
-#include "platform/navigation/navigation.h"
-
-namespace {
-constexpr float kCornerReached = 0.5f;  // metres: a corner this near the fighter is behind him already
-}
 
 void CustomIndicator::Describe(Schema<CustomIndicator>& schema) {
     schema.Required("indicator", &CustomIndicator::indicator);
@@ -67,18 +62,12 @@ void CustomIndicator::LateUpdate() {
     AllIndicator();
 }
 
-Vector3 CustomIndicator::WayTowards(const Vector3& goal) const {
+Vector3 CustomIndicator::WayTowards(const Vector3& goal, WayAim& way) const {
     const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
     if (!run || !run->m_Player) return goal;
     // Along the walkable way rather than straight at the goal, which would point through fences and walls: at the
     // next corner of the way, so that the arrow says which way to walk now, round a fence as well.
-    const Vector3 from = run->m_Player->_position();
-    const NavPath way = navigation::FindPath(from, goal);
-    if (way.status == NavPath::Status::Invalid) return goal;
-    for (const Vector3& corner : way.corners) {
-        if (glm::length(math::Flat(corner - from)) > kCornerReached) return corner;
-    }
-    return goal;
+    return way.Next(run->m_Player->_position(), goal);
 }
 
 bool CustomIndicator::InSight(const Vector3& world) const {
@@ -87,13 +76,13 @@ bool CustomIndicator::InSight(const Vector3& world) const {
     return indicator::IsWithin(indicator::ScreenPosition(mainCamera, world), screenCentre, screenBounds);
 }
 
-void CustomIndicator::Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target) const {
+void CustomIndicator::Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target, WayAim& way) const {
     if (!target) return;
     const Vector3 goal = target->transform()->position();
     const bool needed = target->needsArrow && !InSight(goal);
     arrow->Show(needed);
     if (!needed) return;
-    Vector3 point = indicator::ScreenPosition(mainCamera, WayTowards(goal));
+    Vector3 point = indicator::ScreenPosition(mainCamera, WayTowards(goal, way));
     // From where the fighter stands, which need not be the middle of the screen.
     if (const Ref<InGameManager> run = InGameManager::Instance_noneCreate(); run && run->m_Player && point.z > 0.0f) {
         const Vector3 fighter = indicator::ScreenPosition(mainCamera, run->m_Player->_position());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dungeon/screen/way_aim.h"
 #include "foundation/common/common_define.h"
 #include "platform/engine.h"
 
@@ -24,10 +25,10 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
-    void SoloIndicator() { Point(indicator, objTarget); }
-    void AllIndicator() { Point(indicatorTreause, objTreause); }
-    void Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target) const;
-    Vector3 WayTowards(const Vector3& goal) const;
+    void SoloIndicator() { Point(indicator, objTarget, m_exitWay); }
+    void AllIndicator() { Point(indicatorTreause, objTreause, m_treasureWay); }
+    void Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target, WayAim& way) const;
+    Vector3 WayTowards(const Vector3& goal, WayAim& way) const;
     bool InSight(const Vector3& world) const;
     void Show(Ref<IndicatorArrow> arrow);
     void HideArrows();
@@ -41,4 +42,6 @@ private:
     Ref<IndicatorArrow> indicatorTreause;
     float screenBoundOffset = 0.9f;  // the share of the half screen inside which the arrows stay
     bool IsVisible = false;
+    WayAim m_exitWay;
+    WayAim m_treasureWay;
 };

@@ -113,6 +113,8 @@ public:
     Ref<NavAgent> getPathFinder() const { return pathFinder; }
     Ref<TargetMarker> getIndicator() const { return indicatorTarget; }
     bool isEventMove() const { return m_IsEventMove; }
+    /// Whether the hand button would join hands from where the heroes stand.
+    bool IsWithinHandReach() const { return m_Apro && DistanceToApro() < HandRadius; }
     void isEventMove(bool value) { m_IsEventMove = value; }
     bool setAutoPlay() const { return IsAutoPlay; }
     void setAutoPlay(bool value) { IsAutoPlay = value; }

@@ -102,6 +102,7 @@ void AproPlayer::StartUpdateRoutine() {
 
 void AproPlayer::StopUpdateRoutine() {
     runningRoutine.Stop();
+    m_isFetchingAisha = false;  // a walk back cut short ends here
     EndHitStop();
 }
 
@@ -258,6 +259,7 @@ bool AproPlayer::HasLostAisha() {
 
 Routine AproPlayer::AishaComback(Ref<Transform> tr) {
     const Ref<UIGameManager> hud = UIGameManager::Instance();
+    m_isFetchingAisha = true;
     ChangeState(PlayerState::Story);
     LookAt(tr);
     SetIdlePose(kStoryPose);
@@ -270,6 +272,7 @@ Routine AproPlayer::AishaComback(Ref<Transform> tr) {
 
     co_await YieldInstructionCache::WaitForSeconds(kWalkBackSeconds);
 
+    m_isFetchingAisha = false;
     pathFinder->isStopped(true);
     m_Animator->SetBool(AniParam::bMove, false);
     StoryEnd();

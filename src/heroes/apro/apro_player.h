@@ -94,6 +94,8 @@ public:
     void curState(PlayerState value) { ChangeState(value); }
     /// True while the stick drives the companion.
     bool AutoPlay() const { return m_IsAutoPlay; }
+    /// Whether the leash is walking him back to the companion, left too far behind.
+    bool IsFetchingAisha() const { return m_isFetchingAisha; }
     void AutoPlay(bool value) { m_IsAutoPlay = value; }
     Vector3 _position() const { return transform()->position(); }
     void _position(const Vector3& value) { transform()->position(value); }
@@ -272,6 +274,7 @@ public:
 
     PlayerState m_curState = PlayerState::None;  // to change it, use `curState`
     bool m_IsAutoPlay = false;
+    bool m_isFetchingAisha = false;
     bool IsWindForce = false;  // gun mode
     bool isBurstSkill = false;
     bool IsPickUp = false;  // he carries the box
