@@ -14,7 +14,8 @@ pkg_check_modules(PICTURES REQUIRED SDL2_image)
 pkg_check_modules(SERVICES REQUIRED sqlite3 libcrypto)
 # Each shared library costs the launch its loading and binding before main, so the ones that Debian also ships as
 # archives are linked into the programs: the store, the signatures, the content's YAML and the text's shaping front.
-# What these need of their own (the font libraries, zlib) stays shared, as the other libraries load it anyway.
+# What these need of their own (the font libraries, zlib) stays shared, as the other libraries load it anyway. The
+# log's printer is compiled from its headers, for the same reason.
 pkg_check_modules(TEXT REQUIRED harfbuzz freetype2)
 set(ARCHIVES)
 foreach(name sqlite3 crypto yaml-cpp SDL2_ttf)
@@ -30,4 +31,4 @@ find_path(SDL_INCLUDE_DIR SDL.h PATH_SUFFIXES SDL2 REQUIRED)
 include_directories(SYSTEM ${SDL_INCLUDE_DIR} ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 set(PLATFORM_LIBRARIES
     ${ARCHIVES} ${DEVICES_LIBRARIES} ${TEXT_LIBRARIES} z BulletCollision LinearMath
-    Recast Detour DetourCrowd DetourTileCache tinygltf spdlog::spdlog Threads::Threads ${CMAKE_DL_LIBS})
+    Recast Detour DetourCrowd DetourTileCache tinygltf spdlog::spdlog_header_only Threads::Threads ${CMAKE_DL_LIBS})

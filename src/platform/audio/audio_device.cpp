@@ -72,6 +72,8 @@ public:
     explicit Channel(const audio::Voice& voice) : m_stream(voice.clip->file()), m_streamBuffers(kStreamBuffers) {
         CreateSource(voice);
         for (const Buffer& buffer : m_streamBuffers) m_idleBuffers.push_back(buffer.id());
+        // Half a second before it plays, with the buffer that the step adds: the next frame may be a long one.
+        Refill();
         Step();
     }
 
@@ -95,7 +97,9 @@ public:
         for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(m_source, 1, &m_idleBuffers.emplace_back());
         }
-        while (!m_idleBuffers.empty() && Queue(m_idleBuffers.back())) m_idleBuffers.pop_back();
+        // One buffer a step, which keeps far ahead of what is heard, so that a new stream's decoding is spread over
+        // its first frames instead of lengthening one.
+        Refill();
         if (Ask(AL_BUFFERS_QUEUED) == 0) return false;
         if (!playing) alSourcePlay(m_source);  // at the start, and after running dry
         return true;
@@ -115,6 +119,13 @@ private:
         ALint value = 0;
         alGetSourcei(m_source, property, &value);
         return value;
+    }
+
+    /// False when there is no idle buffer, or nothing more to play.
+    bool Refill() {
+        if (m_idleBuffers.empty() || !Queue(m_idleBuffers.back())) return false;
+        m_idleBuffers.pop_back();
+        return true;
     }
 
     bool Queue(ALuint buffer) {

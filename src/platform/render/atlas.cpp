@@ -27,6 +27,12 @@ Picture Bordered(const Picture& picture) {
     return bordered;
 }
 
+/// How many times the picture is made twice as large as its own size at the atlas's scale.
+int Doublings(float magnification) {
+    const float wanted = std::ceil(std::log2(std::max(magnification, 1e-3f)) - kAcceptedBlur);
+    return static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, kMostDoublings));
+}
+
 }  // namespace
 
 /// What a preparing atlas made, until an atlas of its scale takes it.
@@ -64,8 +70,7 @@ const Atlas::Region& Atlas::White() {
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float magnification) {
-    const float wanted = std::ceil(std::log2(std::max(magnification, 1e-3f)) - kAcceptedBlur);
-    const int doublings = static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, kMostDoublings));
+    const int doublings = Doublings(magnification);
     Region& region = m_sprites[sprite.file.path.native()][doublings];
     if (region.texture || (m_preparing && region.bottomLeft != region.topRight)) return region;
     try {
@@ -110,6 +115,12 @@ const Atlas::GlyphRegion& Atlas::Find(const Glyph& glyph) {
         region = {Add(field.picture), field.box};
     }
     return region;
+}
+
+const Picture* Atlas::PreparedPicture(const Sprite& sprite, float magnification) const {
+    if (prepared().scale != m_scale) return nullptr;
+    const auto made = prepared().sprites.find(std::pair(sprite.file.path.native(), Doublings(magnification)));
+    return made == prepared().sprites.end() ? nullptr : &made->second;
 }
 
 void Atlas::ForgetPrepared() {

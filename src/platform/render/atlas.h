@@ -43,6 +43,8 @@ public:
     /// Sharp enough to be shown at `magnification` times its own size. A damaged file is logged once and drawn white.
     const Region& Find(const Sprite& sprite, float magnification = 1.0f);
     const GlyphRegion& Find(const Glyph& glyph);
+    /// The picture that a preparing atlas made for `Find` with these arguments, left for it to take; null if none.
+    const Picture* PreparedPicture(const Sprite& sprite, float magnification) const;
 
 private:
     struct Shelf {

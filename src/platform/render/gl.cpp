@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <GLES2/gl2ext.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/files.h"
@@ -141,6 +142,22 @@ private:
 
     std::filesystem::path m_folder;  // empty: nothing is kept
     std::string m_driver;
+};
+
+struct Extensions {
+    /// Textures whose pixels lie blue first, as the window's do with the drivers of desktops: only a picture in the
+    /// window's own order is copied in without being converted.
+    bool blueFirst = Has("GL_EXT_texture_format_BGRA8888");
+
+    static bool Has(std::string_view wanted) {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+            if (name && name == wanted) return true;
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -336,6 +353,32 @@ Picture RenderTarget::Read() const {
         std::swap_ranges(&picture.at(0, top), &picture.at(0, top) + width(), &picture.at(0, bottom));
     }
     return picture;
+}
+
+bool RenderTarget::CopyIn(const Picture& picture) const {
+    if (!onWindow() || !PerContext<Extensions>().blueFirst || picture.width != width() || picture.height != height()) {
+        return false;
+    }
+
+    std::vector<Picture::Pixel> blueFirst(picture.pixels.begin(), picture.pixels.end());
+    for (Picture::Pixel& pixel : blueFirst) std::swap(pixel[0], pixel[2]);
+    const Name texture = MakeName<glGenTextures, glDeleteTextures>();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width(), height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, blueFirst.data());
+    const Name source = MakeName<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer);
+        // The picture's first row is its top: upside down for the window, whose rows count from the bottom. The
+        // window's own rows count from the top in a software driver, so that this turn is what leaves a plain copy.
+        glBlitFramebuffer(0, 0, width(), height(), m_origin.x, m_origin.y + height(), m_origin.x + width(), m_origin.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    while (!complete && glGetError() != GL_NO_ERROR) continue;
+    return complete;
 }
 
 }  // namespace gl

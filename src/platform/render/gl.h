@@ -213,6 +213,11 @@ public:
     bool hasDepth() const { return m_hasDepth; }
     bool onWindow() const { return !m_color; }
     Picture Read() const;
+    /// Puts a picture of the target's size over the whole of it, as it stands (premultiplied), with no shader: where
+    /// the driver draws in software, it copies the rows, where drawing would first compile the code of a shader.
+    /// False, with nothing done, unless the target is the window and the driver takes pictures in its order of
+    /// colours.
+    bool CopyIn(const Picture& picture) const;
 
 private:
     RenderTarget() = default;

@@ -39,6 +39,14 @@ struct Drawing {
     std::vector<Batch> batches;
 };
 
+/// What the backdrop's graphic paints, looked at without drawing.
+struct Probed {
+    int meshes = 0;
+    bool whole = true;  // one picture, upright, untinted, exactly over the whole screen
+    const Sprite* sprite = nullptr;
+    float magnification = 1.0f;
+};
+
 /// Draws what the collector has gathered, in the context in which it lives.
 class InterfaceSubmitter {
 public:
@@ -120,7 +128,13 @@ public:
     /// Draws what lies beneath the first opaque picture that covers the whole screen, and that picture. False, with
     /// nothing drawn, where no picture does.
     bool DrawBackdrop(ScreenWork& screen) {
-        if (!Paint(static_cast<float>(screen.width()) / kScreenWidth, gl::PerContext<Atlas>(), true)) return false;
+        const float pixelScale = static_cast<float>(screen.width()) / kScreenWidth;
+        const gl::RenderTarget* target = screen.target();
+        if (target && target->onWindow()) {
+            const Picture* whole = PreparedWholeBackdrop(pixelScale, gl::PerContext<Atlas>());
+            if (whole && target->CopyIn(*whole)) return true;
+        }
+        if (!Paint(pixelScale, gl::PerContext<Atlas>(), true)) return false;
         if (m_indices.empty()) return true;
         auto drawing = std::make_shared<const Drawing>(Take());
         screen.Add([drawing](const gl::RenderTarget& target) {
@@ -141,6 +155,7 @@ public:
     void DrawMesh(const VertexBuilder& mesh, const Sprite* sprite, Vector2 spriteSize) override {
         if (mesh.indices.empty()) return;
         const Vector2 magnification = sprite ? spriteSize / sprite->size * m_scale : Vector2();
+        if (m_probe) return Probe(mesh, sprite, std::max(magnification.x, magnification.y));
         const Atlas::Region& region =
             sprite ? m_atlas->Find(*sprite, std::max(magnification.x, magnification.y)) : m_atlas->White();
         // The effects' shader reads the white texel, which the colours' shader goes without.
@@ -152,6 +167,10 @@ public:
     }
 
     void DrawText(const TextLayout& layout, const TextLook& look, Vector2 origin) override {
+        if (m_probe) {
+            m_probe->whole = false;
+            return;
+        }
         // All outlines first, so that none covers the letter before it.
         for (const bool outline : {true, false}) {
             if (outline && look.outline <= 0.0f) continue;
@@ -166,6 +185,45 @@ public:
     }
 
 private:
+    /// The backdrop's picture as it was prepared for the first frame, where the backdrop is nothing but that picture
+    /// over exactly the whole screen, so that the picture can be shown as it is; null otherwise, or where it was not
+    /// prepared. Looks up the picture without taking it.
+    const Picture* PreparedWholeBackdrop(float pixelScale, const Atlas& atlas) {
+        m_pixelScale = pixelScale;
+        ui::CollectElements(m_elements);
+        for (const ui::Element& element : m_elements) {
+            Graphic* graphic = element.object->FindComponent<Graphic>();
+            // Whatever lies beneath the backdrop does not show.
+            if (!graphic || !Begin(*graphic, element.appearance) || !CoversScreen(*graphic)) continue;
+            m_probe.emplace();
+            Guarded(graphic, [&] { graphic->Paint(*this); });
+            const Probed probed = *std::exchange(m_probe, std::nullopt);
+            const bool plain = probed.meshes == 1 && probed.whole && m_grey == 0.0f && !m_additive;
+            return plain && probed.sprite ? atlas.PreparedPicture(*probed.sprite, probed.magnification) : nullptr;
+        }
+        return nullptr;
+    }
+
+    void Probe(const VertexBuilder& mesh, const Sprite* sprite, float magnification) {
+        constexpr float kNearlyOne = 0.999f;
+        constexpr float kLeeway = 1e-3f;  // of the screen, or of the picture
+        const Vector2 screenSize(kScreenWidth, kScreenHeight);
+        ++m_probe->meshes;
+        m_probe->sprite = sprite;
+        m_probe->magnification = magnification;
+        Rect covered{screenSize, Vector2(0)};
+        bool whole = sprite && mesh.vertices.size() == 4 && mesh.indices.size() == 6;
+        for (const VertexBuilder::Vertex& vertex : mesh.vertices) {
+            const Vector2 at = (m_origin + m_axes * vertex.position) / screenSize;
+            const Color color = vertex.color * m_color * m_tint;
+            whole = whole && glm::all(glm::lessThan(glm::abs(at - vertex.uv), Vector2(kLeeway))) &&
+                    std::min({color.r, color.g, color.b, color.a}) >= kNearlyOne;
+            covered = {glm::min(covered.min, at), glm::max(covered.max, at)};
+        }
+        m_probe->whole = m_probe->whole && whole && glm::all(glm::lessThan(glm::abs(covered.min), Vector2(kLeeway))) &&
+                         glm::all(glm::lessThan(glm::abs(covered.max - 1.0f), Vector2(kLeeway)));
+    }
+
     /// With `untilBackdrop`, stops after the first opaque picture that covers the screen, and tells whether it met one.
     bool Paint(float pixelScale, Atlas& atlas, bool untilBackdrop = false) {
         m_pixelScale = pixelScale;
@@ -270,6 +328,7 @@ private:
     }
 
     Atlas* m_atlas = nullptr;
+    std::optional<Probed> m_probe;  // while the backdrop is looked at
     float m_pixelScale = 1.0f;
     std::vector<ui::Element> m_elements;
     std::vector<Vertex> m_vertices;

@@ -159,7 +159,7 @@ bool SqliteStore::HoldFolder() {
     return flock(m_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-void SqliteStore::Open(bool readOnly) {
+void SqliteStore::Open(bool readOnly, bool beginWrite) {
     sqlite3* database = nullptr;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int code = sqlite3_open_v2(m_file.c_str(), &database, flags, nullptr);
@@ -171,6 +171,7 @@ void SqliteStore::Open(bool readOnly) {
         if (Run("PRAGMA integrity_check(1)") != "ok") {
             throw DamagedStore(fmt::format("{}: it is damaged", m_file.string()));
         }
+        if (beginWrite) Run("BEGIN IMMEDIATE");
         if (!readOnly) Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         Run("SELECT key, value FROM entries LIMIT 1");
         if (const std::optional<std::string> kept = Run("SELECT value FROM entries WHERE key = ?", {kSetAsideKey})) {
@@ -231,12 +232,9 @@ void SqliteStore::SetAside() {
 }
 
 void SqliteStore::BeginAfresh(const fs::path& kept) {
-    Open();
     // The new store says from its first moment which copy was kept, so that a player who quits before anything else
     // is saved is told again.
-    Run("BEGIN IMMEDIATE");
-    Run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {kSetAsideKey, kept.string()});
-    Run("COMMIT");
+    OpenWriting("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {kSetAsideKey, kept.string()});
     m_state = {StoreState::Kind::SetAside, StoreCause::Other, kept.string()};
 }
 
@@ -265,12 +263,26 @@ void SqliteStore::Write(const char* sql, std::initializer_list<std::string_view>
                          m_state.cause);
     }
     try {
-        if (!m_database) Open();
-        Run(sql, arguments);
+        if (m_database) {
+            Run(sql, arguments);
+        } else {
+            OpenWriting(sql, arguments);
+        }
     } catch (const StoreError& error) {
         throw StoreError(fmt::format("{} ({})", error.what(), Explanation(error.cause())), error.cause());
     }
     if (m_state.kind == StoreState::Kind::CannotSave) m_state = {};
+}
+
+void SqliteStore::OpenWriting(const char* sql, std::initializer_list<std::string_view> arguments) {
+    Open(false, true);
+    try {
+        Run(sql, arguments);
+        Run("COMMIT");
+    } catch (const StoreError&) {
+        m_database.reset();  // which takes back the table with the write, so that the next write makes both again
+        throw;
+    }
 }
 
 std::optional<std::string> SqliteStore::Run(const char* sql, std::initializer_list<std::string_view> arguments) const {

@@ -30,7 +30,11 @@ private:
     };
 
     bool HoldFolder();
-    void Open(bool readOnly = false);
+    /// With `beginWrite`, leaves a write begun, in which the table is made where the file has none.
+    void Open(bool readOnly = false, bool beginWrite = false);
+    /// Opens the file and makes the write in one transaction with the table, where the file is new: a first write
+    /// then waits for the disk once, not twice.
+    void OpenWriting(const char* sql, std::initializer_list<std::string_view> arguments);
     void CheckWritable();
     void SetAside();
     void BeginAfresh(const std::filesystem::path& kept);

@@ -146,6 +146,39 @@ TEST_F(InterfacePassTest, TheBackdropIsTheFirstOpaquePictureOverTheWholeScreenWi
     EXPECT_FALSE(render::DrawBackdrop(target));
 }
 
+// Over the window, a backdrop that is nothing but a picture of the window's size is copied in as it was prepared,
+// without a draw call; any other is drawn. Either way it shows as it does drawn into a picture.
+TEST_F(InterfacePassTest, ABackdropOfTheWindowsSizeIsCopiedInAsItIsDrawn) {
+    // Each quarter of the screen in a colour of its own, so that a turn or a swap of colours shows.
+    AddContent("pictures/quarters.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">
+<path d="M0 0H540V960H0Z" fill="#FF0000"/><path d="M540 0H1080V960H540Z" fill="#00FF00"/>
+<path d="M0 960H540V1920H0Z" fill="#0000FF"/><path d="M540 960H1080V1920H540Z" fill="#FFFF80"/></svg>)");
+    AddContent("pictures/framed.svg", kFramed);
+    render::RequireContext();
+    // The size of the window that opens where there is no display.
+    const glm::ivec2 size(kScreenWidth / 4, kScreenHeight / 4);
+    const gl::RenderTarget window = gl::RenderTarget::Window({0, 0, size}, false);
+    const gl::RenderTarget picture(size.x, size.y, false);
+    const std::tuple<std::string_view, bool> cases[] = {
+        {"{sprite: quarters}", true},
+        {"{sprite: quarters, color: '#FF8080'}", false},
+        {"{sprite: framed}", false},  // a smaller picture, stretched
+    };
+    for (const auto& [image, copied] : cases) {
+        const Ref<SceneObject> canvas =
+            Build(fmt::format("{{rect: {{anchor: stretch}}, components: {{Canvas: {{}}, Image: {}}}}}", image));
+        render::PrepareFrame(size.x);
+        ASSERT_TRUE(render::DrawBackdrop(window)) << image;
+        EXPECT_EQ(render::frameCost().drawCalls == 0, copied) << image;
+        const Picture shown = window.Read();
+        ASSERT_TRUE(render::DrawBackdrop(picture)) << image;
+        EXPECT_GT(render::frameCost().drawCalls, 0) << image;
+        EXPECT_EQ(shown.pixels, picture.Read().pixels) << image;
+        render::DrawFrame(picture);  // lets go of what was prepared
+        DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(InterfacePassTest, ATransitionRunsToItsEndsWhilePaused) {
     const Ref<TransitionEffect> effect =
         Square("Image: {}, TransitionEffect: {duration: 0.5}")->GetComponent<TransitionEffect>();

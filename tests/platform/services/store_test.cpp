@@ -160,6 +160,26 @@ TEST_F(StoreTest, AFullDiskKeepsTheOldRecord) {
     EXPECT_EQ(SqliteStore(file).Get("record"), "old");
 }
 
+TEST_F(StoreTest, AFirstWriteRefusedByAFullDiskLeavesTheNextWriteWhole) {
+    const auto writeTwice = [this] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t roomy = limit.rlim_cur;
+        limit.rlim_cur = 32'000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SqliteStore store(file);
+        const bool refused =
+            ErrorOf([&] { store.Set("record", std::string(100'000, 'n')); }).find("disk is full") != std::string::npos;
+        limit.rlim_cur = roomy;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.Set("record", "small");
+        _exit(refused && store.Get("record") == "small" && SqliteStore(file).Get("record") == "small" ? 0 : 1);
+    };
+    EXPECT_EXIT(writeTwice(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(SqliteStore(file).Get("record"), "small");
+}
+
 TEST_F(StoreTest, ADamagedStoreOnAFullDiskStaysUntilThereIsRoomToBeginAnother) {
     files::Write(file, "not a database");
     const auto tryToSetAside = [this] {
