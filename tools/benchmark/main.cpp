@@ -1,12 +1,20 @@
+#include "platform/render/stage_clock.h"
 #include "support.h"
 
 int main(int argc, char** argv) {
     Log::PrintFrom(Log::Level::Warning);
     // Ours, taken out before the library reads the rest.
     constexpr std::string_view kPictures = "--pictures=";
+    constexpr std::string_view kStages = "--stages";
     for (int i = 1; i < argc; ++i) {
-        if (!std::string_view(argv[i]).starts_with(kPictures)) continue;
-        KeepPictures(std::string(argv[i] + kPictures.size()));
+        const std::string_view argument(argv[i]);
+        if (argument == kStages) {
+            render::stage_clock::Enable(true);
+        } else if (argument.starts_with(kPictures)) {
+            KeepPictures(std::string(argument.substr(kPictures.size())));
+        } else {
+            continue;
+        }
         std::copy(argv + i + 1, argv + argc, argv + i);
         --argc;
         --i;

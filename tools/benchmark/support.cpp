@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/render/frame.h"
+#include "platform/render/stage_clock.h"
 
 namespace {
 
@@ -39,6 +40,19 @@ Spent Time(const std::function<void()>& work) {
 }
 
 std::atomic<size_t> g_allocations;
+
+/// Each stage's share of a frame, and the least and the lower quartile of its single times, which a loaded machine
+/// moves less than the mean.
+void PrintStages(std::string_view row, const std::vector<render::stage_clock::Stage>& stages, size_t frames) {
+    fmt::print("stages of {}, with the driver finishing each (ms a frame; least and lower quartile of one):\n", row);
+    for (render::stage_clock::Stage stage : stages) {
+        std::ranges::sort(stage.milliseconds);
+        double total = 0.0;
+        for (const double one : stage.milliseconds) total += one;
+        fmt::print("  {:<48} {:7.2f} {:7.2f} {:7.2f}\n", stage.name, total / static_cast<double>(frames),
+                   stage.milliseconds.front(), stage.milliseconds[stage.milliseconds.size() / 4]);
+    }
+}
 
 }  // namespace
 
@@ -91,11 +105,13 @@ void MeasureDrawing(benchmark::State& state, std::string_view picture) {
     std::vector<Spent> frames;
     std::vector<Spent> floors;
     render::FrameCost cost;
+    render::stage_clock::Take();
     BenchmarkGame::MeasureFrames(state, [&] {
         frames.push_back(Time([] { render::Capture(kWidth, kHeight); }));
         cost = render::frameCost();
         floors.push_back(Time([] { render::CaptureFullScreenPass(kWidth, kHeight); }));
     });
+    if (render::stage_clock::Enabled()) PrintStages(picture, render::stage_clock::Take(), frames.size());
     frames.erase(frames.begin(), frames.begin() + kWarmUpFrames);
     floors.erase(floors.begin(), floors.begin() + kWarmUpFrames);
 

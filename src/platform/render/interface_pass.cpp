@@ -3,6 +3,7 @@
 #include "platform/render/atlas.h"
 #include "platform/render/frame.h"
 #include "platform/render/interface_shaders.h"
+#include "platform/render/stage_clock.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -71,6 +72,9 @@ public:
             const glm::ivec2 max(glm::round(batch.clip.max * toPixels));
             target.Scissor({min, max - min});
             const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : drawing.indices.size();
+            const stage_clock::Scope timed(batch.effects != EffectValues() ? "interface with effects"
+                                           : batch.texture                 ? "interface pictures and text"
+                                                                           : "interface colours");
             m_geometry.Draw(batch.firstIndex, end - batch.firstIndex);
         }
     }

@@ -2,6 +2,7 @@
 #include "platform/render/frame.h"
 #include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/stage_clock.h"
 #include "platform/render/text_mesh.h"
 #include "support/game_test.h"
 
@@ -125,6 +126,35 @@ TEST_F(WorldDrawingTest, FogBloomAndRenderScaleSwitch) {
     const Picture usual = Shot();
     RenderPipeline::Current()->renderScale(0.5f);
     EXPECT_NE(Shot().pixels, usual.pixels);
+}
+
+TEST_F(WorldDrawingTest, TheStageClockTimesEachStageOfEachFrameAndLeavesThePictureAlone) {
+    Ball("emission: 6");
+    camera->postProcessing(true);
+    const Picture untimed = Shot();
+    EXPECT_TRUE(render::stage_clock::Take().empty()) << "off at first";
+
+    render::stage_clock::Enable(true);
+    const Picture timed = Shot();
+    Shot();
+    render::stage_clock::Enable(false);
+    const std::vector<render::stage_clock::Stage> stages = render::stage_clock::Take();
+    EXPECT_EQ(timed.pixels, untimed.pixels);
+
+    std::vector<std::string> names;
+    for (const render::stage_clock::Stage& stage : stages) {
+        names.push_back(stage.name);
+        EXPECT_EQ(stage.milliseconds.size(), 2u) << stage.name;
+        for (const double spent : stage.milliseconds) EXPECT_GE(spent, 0.0) << stage.name;
+    }
+    for (const char* expected : {"world's picture cleared", "figures and props", "merged scenery", "glow gathered",
+                                 "glow blurred across", "glow blurred down", "compose"}) {
+        EXPECT_NE(std::ranges::find(names, expected), names.end()) << expected;
+    }
+    EXPECT_EQ(std::ranges::find(names, "copy"), names.end()) << "a camera with bloom composes its picture";
+
+    Shot();
+    EXPECT_TRUE(render::stage_clock::Take().empty()) << "off again";
 }
 
 TEST_F(WorldDrawingTest, EverythingElseShowsAtItsPlaceAndObeysTheCullingMask) {

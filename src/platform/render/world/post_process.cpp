@@ -1,4 +1,5 @@
 #include "platform/render/world/post_process.h"
+#include "platform/render/stage_clock.h"
 
 namespace render {
 namespace {
@@ -63,8 +64,9 @@ const gl::Texture& PostProcess::Bloom(const gl::Texture& picture, glm::ivec2 siz
     const gl::RenderTarget& glow = Fit(m_glow, size, false);
     const gl::RenderTarget& halfBlurred = Fit(m_halfBlurred, {size.x / 2, size.y}, false);
     const gl::RenderTarget& blurred = Fit(m_blurred, size / 2, false);
-    const auto filter = [&](const gl::Shader& shader, const gl::Texture& from, const gl::RenderTarget& to,
-                            Vector2 step) {
+    const auto filter = [&](const char* stage, const gl::Shader& shader, const gl::Texture& from,
+                            const gl::RenderTarget& to, Vector2 step) {
+        const stage_clock::Scope timed(stage);
         to.Bind();
         from.Bind();
         shader.Use();
@@ -72,9 +74,9 @@ const gl::Texture& PostProcess::Bloom(const gl::Texture& picture, glm::ivec2 siz
         m_sheet.Draw();
     };
     const Vector2 pixel = 1.0f / Vector2(glow.width(), glow.height());
-    filter(m_gather, picture, glow, pixel * 0.25f);
-    filter(m_blur, glow.color(), halfBlurred, {pixel.x, 0.0f});
-    filter(m_blur, halfBlurred.color(), blurred, {0.0f, pixel.y});
+    filter("glow gathered", m_gather, picture, glow, pixel * 0.25f);
+    filter("glow blurred across", m_blur, glow.color(), halfBlurred, {pixel.x, 0.0f});
+    filter("glow blurred down", m_blur, halfBlurred.color(), blurred, {0.0f, pixel.y});
     return blurred.color();
 }
 
@@ -94,6 +96,7 @@ void PostProcess::Present(const gl::Texture& picture, const gl::RenderTarget& sc
     const bool oneToOne = picture.width() == area.z && picture.height() == area.w;
     if (effects) m_compose.Set("u_step", oneToOne ? 0.5f / Vector2(area.z, area.w) : Vector2());
     picture.Bind();
+    const stage_clock::Scope timed(effects ? "compose" : "copy");
     m_sheet.Draw();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/world/scene_painter.h"
 
+#include "platform/render/stage_clock.h"
 #include "platform/scene/live_list.h"
 
 namespace render {
@@ -28,6 +29,7 @@ void ScenePainter::Paint(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     m_meshShader.Begin(view);
+    std::optional<stage_clock::Scope> stage(std::in_place, "figures and props");
 
     std::vector<const MeshRenderer*> seeThrough;
     std::vector<const MeshRenderer*> silhouettes;
@@ -46,19 +48,24 @@ void ScenePainter::Paint(const View& view) {
             seeThrough.push_back(&renderer);
         }
     });
+    stage.emplace("merged scenery");
     m_scenery.Draw(view, m_meshShader);
+    stage.emplace("effects gathered, opaque ones and silhouettes");
     GatherParticles(view, m_sprites, m_particleMeshes);
     GatherLinesAndTrails(view, m_sprites);
     Draw(Blend::Opaque, m_particleMeshes[static_cast<int>(Blend::Opaque)]);
 
     DrawSilhouettes(view, silhouettes);
 
+    stage.emplace("sprites on the floor");
     m_spriteShader.Flush(view, m_sprites.floor);
+    stage.emplace("see-through meshes");
     std::ranges::stable_sort(seeThrough, std::greater(), [&](const MeshRenderer* renderer) {
         return glm::dot(renderer->bounds().center(), view.forward);
     });
     for (const MeshRenderer* renderer : seeThrough) Draw(view, *renderer);
     for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
+        stage.emplace(blend == Blend::Alpha ? "blended effects" : "additive effects");
         Draw(blend, m_particleMeshes[static_cast<int>(blend)]);
         m_spriteShader.Flush(view, m_sprites.For(blend));
     }

@@ -3,6 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/render/frame.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/stage_clock.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/world/post_process.h"
 #include "platform/render/world/scene_painter.h"
@@ -59,7 +60,10 @@ void DrawCamera(const Camera& camera, ScreenWork& screen, std::optional<gl::Rend
     } else {
         const gl::RenderTarget& picture = Fit(cached, pictureSize, true);
         picture.Bind();
-        Clear(background);
+        {
+            const stage_clock::Scope timed("world's picture cleared");
+            Clear(background);
+        }
         painters.scene.Paint(view);
         screen.Add([texture = picture.color().name(), pictureSize, area,
                     effects = camera.postProcessing()](const gl::RenderTarget& target) {
