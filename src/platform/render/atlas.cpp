@@ -65,7 +65,9 @@ const Atlas::Region& Atlas::White() {
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float magnification) {
     const float wanted = std::ceil(std::log2(std::max(magnification, 1e-3f)) - kAcceptedBlur);
-    const int doublings = static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, kMostDoublings));
+    // A soft picture stretched over the whole screen would otherwise be drawn at full screen size, for nothing seen.
+    const int most = sprite.soft ? 0 : kMostDoublings;
+    const int doublings = static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, most));
     Region& region = m_sprites[sprite.file.path.native()][doublings];
     if (region.texture || (m_preparing && region.bottomLeft != region.topRight)) return region;
     try {
