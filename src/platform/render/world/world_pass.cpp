@@ -16,7 +16,7 @@ namespace {
 struct Painters {
     ScenePainter scene;
     // A set for each camera, in drawing order. A frame whose screen is drawn later, on another thread, reads the
-    // pictures of one while the next frames draw into the others.
+    // pictures of one while the next frame draws into the other.
     std::vector<std::array<std::optional<gl::RenderTarget>, kRecordedFramesInFlight>> pictures;
     int recorded = 0;  // frames whose screen is drawn later
 };
