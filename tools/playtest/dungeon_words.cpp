@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "foundation/profile/user_data.h"
 #include "monsters/monster_manager.h"
 #include "playtest/arena.h"
@@ -7,6 +9,15 @@
 
 namespace playtest {
 namespace {
+
+/// The most memory that the process has held so far, as the system counts it; 0 where it does not say.
+int PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoi(line.substr(6)) / 1024;
+    }
+    return 0;
+}
 
 constexpr float kPlaySeconds = 1800.0f;
 
@@ -58,6 +69,7 @@ void AddDungeonWords(Language& language) {
     language.AddValue("frames", Value::Of([] { return Run::Current().frames(); }));
     language.AddValue("drawnPerSecond", Value::Of([] { return Run::Current().drawnPerSecond(); }));
     language.AddValue("drawnFrames", Value::Of([] { return Run::Current().drawnFrames(); }));
+    language.AddValue("peakResidentMB", Value::Of(PeakResidentMegabytes));
     language.AddValues("runs:CHAPTER (set out on by the automatic player)", [](const std::string& chapter) {
         return Value::Of([chapter = Chapter(chapter)] { return Counted(Run::Current().tally().runs, chapter); });
     });

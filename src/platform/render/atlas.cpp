@@ -27,10 +27,12 @@ Picture Bordered(const Picture& picture) {
     return bordered;
 }
 
-/// How many times the picture is made twice as large as its own size at the atlas's scale.
-int Doublings(float magnification) {
+/// How many times the picture is made twice as large as its own size at the atlas's scale. A soft picture stretched
+/// over the whole screen would otherwise be drawn at full screen size, for nothing seen.
+int Doublings(const Sprite& sprite, float magnification) {
     const float wanted = std::ceil(std::log2(std::max(magnification, 1e-3f)) - kAcceptedBlur);
-    return static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, kMostDoublings));
+    const int most = sprite.soft ? 0 : kMostDoublings;
+    return static_cast<int>(std::clamp<float>(wanted, kFewestDoublings, most));
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ const Atlas::Region& Atlas::White() {
 }
 
 const Atlas::Region& Atlas::Find(const Sprite& sprite, float magnification) {
-    const int doublings = Doublings(magnification);
+    const int doublings = Doublings(sprite, magnification);
     Region& region = m_sprites[sprite.file.path.native()][doublings];
     if (region.texture || (m_preparing && region.bottomLeft != region.topRight)) return region;
     try {
@@ -119,7 +121,7 @@ const Atlas::GlyphRegion& Atlas::Find(const Glyph& glyph) {
 
 const Picture* Atlas::PreparedPicture(const Sprite& sprite, float magnification) const {
     if (prepared().scale != m_scale) return nullptr;
-    const auto made = prepared().sprites.find(std::pair(sprite.file.path.native(), Doublings(magnification)));
+    const auto made = prepared().sprites.find(std::pair(sprite.file.path.native(), Doublings(sprite, magnification)));
     return made == prepared().sprites.end() ? nullptr : &made->second;
 }
 

@@ -70,7 +70,7 @@ void PrepareFrame(int width);
 /// Draws the world's pictures now and returns the rest of the frame, for a screen of that size. The world's pictures
 /// hold until as many frames more have been recorded.
 ScreenWork RecordFrame(glm::ivec2 size, bool withDepth);
-constexpr int kRecordedFramesInFlight = 3;
+constexpr int kRecordedFramesInFlight = 2;
 /// Called before anything changes pictures that a frame recorded earlier may still be reading: before a frame is drawn
 /// at once, and before the pictures of text and sprites start afresh. It waits until no such frame is being drawn.
 void SetWaitForRecordedFrames(std::function<void()> wait);

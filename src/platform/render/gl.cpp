@@ -306,16 +306,33 @@ RenderTarget::RenderTarget(int width, int height, bool withDepth)
       m_framebuffer(MakeName<glGenFramebuffers, glDeleteFramebuffers>()),
       m_size(width, height),
       m_hasDepth(withDepth) {
+    if (withDepth) {
+        m_depth = std::make_shared<const Name>(MakeName<glGenRenderbuffers, glDeleteRenderbuffers>());
+        glBindRenderbuffer(GL_RENDERBUFFER, *m_depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
+    }
+    Attach();
+}
+
+RenderTarget RenderTarget::SharingDepth(const RenderTarget& other) {
+    if (!other.m_color) throw std::logic_error("the window's depth is its own");
+    RenderTarget target;
+    target.m_color.emplace(other.width(), other.height());
+    target.m_framebuffer = MakeName<glGenFramebuffers, glDeleteFramebuffers>();
+    target.m_size = other.m_size;
+    target.m_hasDepth = other.m_hasDepth;
+    target.m_depth = other.m_depth;
+    target.Attach();
+    return target;
+}
+
+void RenderTarget::Attach() const {
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color->name(), 0);
-    if (withDepth) {
-        m_depth = MakeName<glGenRenderbuffers, glDeleteRenderbuffers>();
-        glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
-    }
+    if (m_depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *m_depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error(fmt::format("the graphics driver cannot draw a picture of {} by {}", width, height));
+        throw std::runtime_error(
+            fmt::format("the graphics driver cannot draw a picture of {} by {}", m_size.x, m_size.y));
     }
 }
 

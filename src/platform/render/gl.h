@@ -197,6 +197,9 @@ private:
 class RenderTarget {
 public:
     RenderTarget(int width, int height, bool withDepth = true);
+    /// Of the same size, with a colour of its own and the depth of `other`: for pictures that are drawn one after the
+    /// other and then read only for their colour.
+    static RenderTarget SharingDepth(const RenderTarget& other);
     /// `box` is x, y, width and height in the window's pixels, from its bottom left.
     static RenderTarget Window(const glm::ivec4& box, bool withDepth);
 
@@ -221,9 +224,10 @@ public:
 
 private:
     RenderTarget() = default;
+    void Attach() const;
 
     std::optional<Texture> m_color;
-    Name m_depth;
+    std::shared_ptr<const Name> m_depth;
     Name m_framebuffer;
     glm::ivec2 m_origin{0, 0};  // of the box in the framebuffer
     glm::ivec2 m_size{0, 0};

@@ -126,13 +126,15 @@ struct Job {
     int64_t number = 0;
     bool taken = false;  // by the thread that draws its screen
     bool screened = false;
+    bool read = false;  // back from `picture`, which may then be drawn into again
     GLsync screenDrawn = nullptr;
     GLuint picture = 0;
 };
 
-// Each draws every other frame's screen: the rasteriser works on one frame's passes while the other thread waits for
-// its last pass, since each pass of a screen reads what the one before has drawn.
-constexpr int kScreenThreads = 2;
+// The threads that draw screens take the frames in turn, each into a picture of its own. One keeps up: a second let the
+// rasteriser work on one frame's passes while the other thread waited for its last pass, but held a context and a
+// picture of the window's size more (15 MB).
+constexpr int kScreenThreads = 1;
 
 bool ReadsBlueFirst() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -247,9 +249,15 @@ public:
         return {};
     }
 
-    /// Reads the job's screen into the shared memory, holding `commands` meanwhile. False where it cannot be shown.
+    /// Reads the job's picture into the image, holding `commands` meanwhile; false where the display takes no image of
+    /// that size.
     bool Read(const Job& job, std::mutex& commands) {
         if (!Fit(job.size)) return false;
+        if (job.windowSize != m_windowSize) {
+            // The bars beside the picture, once for each size of the window.
+            m_shared.x11.FillRectangle(m_display, m_shared.window, m_gc, 0, 0, job.windowSize.x, job.windowSize.y);
+            m_windowSize = job.windowSize;
+        }
         const std::scoped_lock lock(commands);
         glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, job.picture, 0);
@@ -260,13 +268,8 @@ public:
         return true;
     }
 
-    /// Of a job that `Read` has read.
+    /// Shows what `Read` read.
     void Show(const Job& job) {
-        if (job.windowSize != m_windowSize) {
-            // The bars beside the picture, once for each size of the window.
-            m_shared.x11.FillRectangle(m_display, m_shared.window, m_gc, 0, 0, job.windowSize.x, job.windowSize.y);
-            m_windowSize = job.windowSize;
-        }
         TurnUpright(job.size);
         m_shared.shm.PutImage(m_display, m_shared.window, m_gc, m_image, 0, 0, job.topLeft.x, job.topLeft.y, job.size.x,
                               job.size.y, False);
@@ -355,7 +358,7 @@ bool Start(WindowPresenter::Shared& shared, const std::string& problem) {
 }
 
 /// The first threads of the presenter draw the frames' screens from their world's pictures, each into a picture of its
-/// own: while the last thread shows one thread's, the other draws the next frame's.
+/// own, which the last thread reads back before the same thread draws into it again.
 void DrawScreens(WindowPresenter::Shared& shared, int thread) {
     ThreadContext context(shared);
     std::unique_lock commands(shared.commands);
@@ -371,8 +374,9 @@ void DrawScreens(WindowPresenter::Shared& shared, int thread) {
                     return candidate.number % kScreenThreads == thread && !candidate.taken;
                 });
                 if (mine == shared.jobs.end()) return false;
-                // The job that drew into the same picture before must have been shown.
-                if (shared.jobs.front().number <= mine->number - kScreenThreads) return false;
+                // The job that drew into the same picture before must have been read back.
+                const auto before = std::ranges::find(shared.jobs, mine->number - kScreenThreads, &Job::number);
+                if (before != shared.jobs.end() && !before->read) return false;
                 job = &*mine;  // in place while others join behind it
                 return true;
             };
@@ -403,7 +407,7 @@ void DrawScreens(WindowPresenter::Shared& shared, int thread) {
     }
 }
 
-/// The second reads each screen back, straight into memory that it shares with the display, and has it shown.
+/// The last reads each screen back, straight into memory that it shares with the display, and has it shown.
 void ShowScreens(WindowPresenter::Shared& shared) {
     ThreadContext context(shared);
     SharedImage display(shared);
@@ -422,7 +426,14 @@ void ShowScreens(WindowPresenter::Shared& shared) {
             job = &shared.jobs.front();
         }
         Await(job->screenDrawn);
-        if (display.Read(*job, shared.commands)) display.Show(*job);
+        const bool read = display.Read(*job, shared.commands);
+        {
+            const std::scoped_lock lock(shared.mutex);
+            job->read = true;
+        }
+        // The next screen is drawn into the picture while this one is turned upright and shown.
+        shared.changed.notify_all();
+        if (read) display.Show(*job);
         {
             const std::scoped_lock lock(shared.mutex);
             shared.jobs.pop_front();
@@ -479,8 +490,8 @@ bool WindowPresenter::Begin(glm::ivec2 windowSize, const Rect& box) {
     Shared& shared = *m_shared;
     {
         std::unique_lock lock(shared.mutex);
-        // The world's pictures to draw into were last drawn for the frame handed over three frames before: its screen
-        // must have been drawn from them.
+        // The world's pictures to draw into were last drawn for the frame handed over `kRecordedFramesInFlight`
+        // frames before: its screen must have been drawn from them.
         const auto ready = [&] {
             const auto pending = std::ranges::find_if(shared.jobs, [&](const Job& job) {
                 return !job.screened && job.number <= shared.handedOver - render::kRecordedFramesInFlight;

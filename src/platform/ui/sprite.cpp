@@ -23,6 +23,17 @@ std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
     return numbers;
 }
 
+bool HasAttribute(std::string_view tag, std::string_view attribute) {
+    for (size_t at = tag.find(attribute); at != std::string_view::npos; at = tag.find(attribute, at + 1)) {
+        const size_t after = at + attribute.size();
+        if (std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
+            (after == tag.size() || tag[after] == '=' || std::isspace(static_cast<unsigned char>(tag[after])))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void MeasureSvg(Sprite& sprite, std::string_view text) {
     const size_t begin = text.find("<svg");
     if (begin == std::string_view::npos || text.find("</svg>") == std::string_view::npos) return;
@@ -45,6 +56,7 @@ void MeasureSvg(Sprite& sprite, std::string_view text) {
     } else if (!slice.empty()) {
         throw ContentError({sprite.file.name}, "data-slice takes one number, or four: left, bottom, right, top");
     }
+    sprite.soft = HasAttribute(tag, "data-soft");
 }
 
 void MeasurePng(Sprite& sprite, std::string_view bytes) {

@@ -14,4 +14,7 @@ struct Sprite {
     AssetFile file;
     Vector2 size;    // in screen pixels
     Vector4 border;  // left, bottom, right, top: the part that is not stretched; an SVG gives it as `data-slice`
+    /// Without edges (a glow, a vignette), so that stretched it looks as drawn larger: it is never drawn larger than
+    /// its own size. An SVG says so with `data-soft`.
+    bool soft = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/interface_pass.h"
 
+#include "platform/render/atlas.h"
 #include "platform/render/frame.h"
 #include "platform/render/gl.h"
 #include "platform/render/window.h"
@@ -101,6 +102,25 @@ TEST_F(InterfacePassTest, ADamagedPictureIsNamed) {
     for (const std::string name : {"empty.svg", "sizeless.svg", "short.png"}) {
         AddContent("pictures/" + name, name == "sizeless.svg" ? "<svg></svg>" : "");
         EXPECT_THAT(ErrorOf([&] { content::Load<Sprite>(name); }), testing::HasSubstr("pictures/" + name));
+    }
+}
+
+// Stretched over the whole screen, a picture is drawn anew at the size shown, unless it is soft: then it keeps its own.
+TEST_F(InterfacePassTest, ASoftPictureIsNeverDrawnLargerThanItsOwnSize) {
+    constexpr std::string_view kGlow = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"{}>
+<defs><radialGradient id="g"><stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="#000000"/></radialGradient>
+</defs><path d="M0 0H64V64H0Z" fill="url(#g)"/></svg>)svg";
+    AddContent("pictures/sharp.svg", fmt::format(kGlow, ""));
+    AddContent("pictures/soft.svg", fmt::format(kGlow, " data-soft=\"true\""));
+    render::RequireContext();
+    Atlas& atlas = gl::PerContext<Atlas>();
+    atlas.BeginFrame(1.0f);
+    const std::tuple<std::string_view, float, int> cases[] = {
+        {"sharp", 8.0f, 512}, {"soft", 8.0f, 64}, {"sharp", 0.5f, 32}, {"soft", 0.5f, 32}};
+    for (const auto& [name, magnification, pixels] : cases) {
+        const Atlas::Region& region = atlas.Find(*content::Load<Sprite>(name), magnification);
+        const float wide = (region.topRight.x - region.bottomLeft.x) * static_cast<float>(region.texture->width());
+        EXPECT_NEAR(wide, pixels, 0.01f) << name << " at " << magnification;
     }
 }
 

@@ -14,11 +14,13 @@
 namespace render {
 namespace {
 
+using Pictures = std::array<std::optional<gl::RenderTarget>, kRecordedFramesInFlight>;
+
 struct Painters {
     ScenePainter scene;
     // A set for each camera, in drawing order. A frame whose screen is drawn later, on another thread, reads the
-    // pictures of one while the next frames draw into the others.
-    std::vector<std::array<std::optional<gl::RenderTarget>, kRecordedFramesInFlight>> pictures;
+    // pictures of one while the next frame draws into the other.
+    std::vector<Pictures> pictures;
     int recorded = 0;  // frames whose screen is drawn later
 };
 
@@ -36,7 +38,21 @@ float PixelRatio(const ScreenWork& screen) {
     return atFullScale * RenderPipeline::Current()->renderScale();
 }
 
-void DrawCamera(const Camera& camera, ScreenWork& screen, std::optional<gl::RenderTarget>& cached) {
+/// The set's picture of that size. The sets share one depth: only this thread draws into them, one after the other, and
+/// what is read of them later is their colour.
+const gl::RenderTarget& Fit(Pictures& pictures, int set, glm::ivec2 size) {
+    std::optional<gl::RenderTarget>& picture = pictures[set];
+    const auto fits = [&](const std::optional<gl::RenderTarget>& candidate) {
+        return candidate && candidate->width() == size.x && candidate->height() == size.y;
+    };
+    if (fits(picture)) return *picture;
+    picture.reset();
+    const auto other = std::ranges::find_if(pictures, fits);
+    if (other != pictures.end()) return picture.emplace(gl::RenderTarget::SharingDepth(**other));
+    return picture.emplace(size.x, size.y, true);
+}
+
+void DrawCamera(const Camera& camera, ScreenWork& screen, Pictures& pictures, int set) {
     const Vector2 screenSize(screen.width(), screen.height());
     const Vector2 size = glm::round(camera.rect().size() * screenSize);
     if (size.x < 1.0f || size.y < 1.0f) return;
@@ -49,7 +65,7 @@ void DrawCamera(const Camera& camera, ScreenWork& screen, std::optional<gl::Rend
     const gl::RenderTarget* target = screen.target();
     if (target && !camera.postProcessing() && pictureSize == glm::ivec2(area.z, area.w) && screen.hasDepth()) {
         // Nothing is done to the picture afterwards, so it is drawn where it is shown, and not copied there.
-        cached.reset();
+        pictures[set].reset();
         target->Bind();
         target->Viewport(area);
         glEnable(GL_SCISSOR_TEST);
@@ -58,7 +74,7 @@ void DrawCamera(const Camera& camera, ScreenWork& screen, std::optional<gl::Rend
         glDisable(GL_SCISSOR_TEST);
         painters.scene.Paint(view);
     } else {
-        const gl::RenderTarget& picture = Fit(cached, pictureSize, true);
+        const gl::RenderTarget& picture = Fit(pictures, set, pictureSize);
         picture.Bind();
         {
             const stage_clock::Scope timed("world's picture cleared");
@@ -113,7 +129,7 @@ void DrawWorld(ScreenWork& screen) {
         // over every pixel, no clear would show.
         const std::optional<Color> color = pipeline.TakeClear();
         if (i == 0 && !CoversScreen(*cameras[i])) AddClear(screen, color.value_or(Color::Black()));
-        DrawCamera(*cameras[i], screen, pictures[i][set]);
+        DrawCamera(*cameras[i], screen, pictures[i], set);
     }
 }
 
