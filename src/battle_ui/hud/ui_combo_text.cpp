@@ -4,6 +4,7 @@
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/common/utility.h"
 #include "heroes/apro/apro_player.h"
+#include "platform/ui/widget.h"
 
 namespace {
 
@@ -62,4 +63,8 @@ void UIComboText::EndCombo() {
     SetActive(false);
     m_isApro->burstSkillLv = 0;
     m_isApro->SetBurstSkill(false);
+}
+
+void UIComboText::Veil(bool veiled) {
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->alpha(veiled ? 0.0f : 1.0f);
 }

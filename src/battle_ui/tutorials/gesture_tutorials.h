@@ -21,6 +21,9 @@ public:
     static void Describe(Schema<DragTutorial>& schema);
 
     virtual void BeginDrag() { Close(); }
+
+private:
+    void Start() override;
 };
 
 class UIPanelPopupTutoTouchPad : public DragTutorial {};
@@ -41,6 +44,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
     virtual void UseSkill() = 0;
 
@@ -75,6 +79,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
     Ref<SceneObject> ObjCombo;
     Ref<SceneObject> hpbar;

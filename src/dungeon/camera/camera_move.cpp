@@ -1,7 +1,10 @@
 #include "dungeon/camera/camera_move.h"
 
 #include "dungeon/camera/camera_helpers.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/common/figure_on_screen.h"
 #include "foundation/device/local_data.h"
+#include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -9,6 +12,23 @@
 namespace {
 
 using DataType = LocalData::DataType;
+
+constexpr float kClearance = 24.0f;  // pixels between a hero's box and an area kept clear
+constexpr int kClearingSteps = 3;    // the screen is not flat in the floor's terms: each step comes nearer
+
+/// The least move of `box` on the screen, along one axis, that takes it out of `area`; none where they do not meet.
+Vector2 OutOf(const Rect& box, const Rect& area) {
+    if (glm::any(glm::greaterThanEqual(box.min, area.max)) || glm::any(glm::lessThanEqual(box.max, area.min))) {
+        return Vector2(0.0f);
+    }
+    const float left = area.min.x - kClearance - box.max.x;
+    const float right = area.max.x + kClearance - box.min.x;
+    const float down = area.min.y - kClearance - box.max.y;
+    const float up = area.max.y + kClearance - box.min.y;
+    const float across = std::abs(left) < right ? left : right;
+    const float along = std::abs(down) < up ? down : up;
+    return std::abs(across) < std::abs(along) ? Vector2(across, 0.0f) : Vector2(0.0f, along);
+}
 
 /// Unlike `std::clamp`, it takes a box that is too narrow: the lower bound is tested first.
 float RaiseOrLower(float value, float lower, float upper) {
@@ -142,12 +162,55 @@ void CameraMove::UpdateMove() {
     if (!Target) return;
     if (eCameraView == CameraView::BoundBoxView) return FollowInBox();
 
-    const Vector3 aim(Target->position().x - X, Y, Target->position().z - Z);
+    Vector3 aim(Target->position().x - X, Y, Target->position().z - Z);
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    const bool cutIn = run && run->getApro() && Target != run->getApro()->transform();
+    if (cutIn && !m_keepOut.empty()) aim += ClearingMove(aim, m_keepOut);
     m_transform->position(math::Slerp(m_transform->position(), aim, Clock::deltaTime() * moveDamping));
     // Rounding must not make a camera that stands at its pitch take one more step.
     if (eCameraView == CameraView::Normal && m_transform->eulerAngles().x < RotX - 1e-3f) {
         m_transform->Rotate({Clock::deltaTime() * rotDamping, 0.0f, 0.0f});
     }
+}
+
+void CameraMove::Reframe(const std::vector<Rect>& areas) {
+    m_transform->position(m_transform->position() + ClearingMove(m_transform->position(), areas));
+}
+
+Vector3 CameraMove::ClearingMove(const Vector3& from, const std::vector<Rect>& areas) const {
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    if (!run || !m_camera) return {};
+    std::vector<Ref<Transform>> heroes;
+    if (run->getApro()) heroes.push_back(run->getApro()->transform());
+    if (run->getAisha()) heroes.push_back(run->getAisha()->transform());
+    Vector3 move{};
+    for (int step = 0; step < kClearingSteps; ++step) {
+        // A camera moved by so much shows a figure as it would show moved the other way.
+        const Vector3 seen = m_transform->position() - from - move;
+        for (const Ref<Transform>& hero : heroes) {
+            if (!hero->object()->activeInHierarchy()) continue;
+            const std::optional<FigureOnScreen> figure = FigureOf(*m_camera, *hero, seen);
+            if (!figure) continue;
+            Vector2 push(0.0f);
+            for (const Rect& area : areas) {
+                const Vector2 out = OutOf(figure->box, area);
+                if (glm::length(out) > glm::length(push)) push = out;
+            }
+            if (push == Vector2(0.0f)) continue;
+            // How the feet move on the screen for a metre along the floor's two axes.
+            const Vector3 feet = hero->position() + seen;
+            const Vector2 at(m_camera->WorldToScreenPoint(feet));
+            const Vector2 alongX = Vector2(m_camera->WorldToScreenPoint(feet + math::kRight)) - at;
+            const Vector2 alongZ = Vector2(m_camera->WorldToScreenPoint(feet + math::kForward)) - at;
+            const glm::mat2 perMetre(alongX, alongZ);
+            if (std::abs(glm::determinant(perMetre)) < 1e-3f) continue;
+            const Vector2 metres = glm::inverse(perMetre) * push;
+            // The figure goes one way on the screen as the camera goes the other.
+            move -= Vector3(metres.x, 0.0f, metres.y);
+            break;
+        }
+    }
+    return move;
 }
 
 void CameraMove::FollowInBox() {
