@@ -171,6 +171,8 @@ struct SeenText {
     Rect cover;
     bool inWorld = false;
     bool bubble = false;
+    bool faint = false;
+    Rect ink;  // the letters alone: a number in the world shows beneath the interface's plates, not over them
 };
 
 /// Whether two texts' covers share more than a sliver.
@@ -179,17 +181,24 @@ bool Covers(const Rect& a, const Rect& b) {
     return common.x > kCellPixels && common.y > kCellPixels;
 }
 
-/// Whether something of the interface that hides what lies behind it covers the whole of `box`.
+/// Whether the interface hides the middle of `box` behind something mostly opaque: the world is drawn beneath it.
 bool HiddenByInterface(const Rect& box) {
     std::vector<ui::Element> elements;
     ui::CollectElements(elements);
     return std::ranges::any_of(elements, [&](const ui::Element& element) {
         const Graphic* graphic = element.object->FindComponent<Graphic>();
-        if (!graphic || !graphic->enabled() || !graphic->blocksTouches() || !IsShown(element.object)) return false;
-        if (element.appearance.tint.a * graphic->color().a < kOpaque) return false;
-        const Rect rect = element.object->rectTransform()->screenRect();
-        return glm::all(glm::lessThanEqual(rect.min, box.min)) && glm::all(glm::greaterThanEqual(rect.max, box.max));
+        if (!graphic || !graphic->enabled() || dynamic_cast<const Text*>(graphic) || !IsShown(element.object)) {
+            return false;
+        }
+        return element.appearance.tint.a * graphic->color().a >= kOpaque &&
+               element.object->rectTransform()->screenRect().Contains(box.center());
     });
+}
+
+/// A text that has faded below half is not read yet, or no longer.
+bool Faint(Ref<SceneObject> text) {
+    const Graphic* graphic = text->FindComponent<Graphic>();
+    return !graphic || ui::AppearanceOf(text)->tint.a * graphic->color().a < kOpaque;
 }
 
 /// The texts that a player sees, of the interface and in the world, but those on a screen of their own.
@@ -197,7 +206,8 @@ std::vector<SeenText> TextsOnScreen(const Camera& camera) {
     std::vector<SeenText> texts;
     for (const auto& [object, ink] : ShownTextInk()) {
         if (OnLargePanel(object)) continue;
-        texts.push_back({object->path(), CoverOf(object, ink), false, bool(object->GetComponentInParent<Dialog>())});
+        texts.push_back({object->path(), CoverOf(object, ink), false, bool(object->GetComponentInParent<Dialog>()),
+                         Faint(object), ink});
     }
     Global<LiveList<TextMesh>>().ForEach([&](const TextMesh& text) {
         if (text.color().a <= 0.0f || text.text().empty() || !text.object()->activeInHierarchy()) return;
@@ -206,7 +216,7 @@ std::vector<SeenText> TextsOnScreen(const Camera& camera) {
             HiddenByInterface(*box)) {
             return;
         }
-        texts.push_back({fmt::format("{} \"{}\"", text.object()->path(), text.text()), *box, true, false});
+        texts.push_back({fmt::format("{} \"{}\"", text.object()->path(), text.text()), *box, true, false, false, *box});
     });
     return texts;
 }
@@ -292,8 +302,8 @@ private:
         for (size_t world = 0; world < texts.size(); ++world) {
             if (!texts[world].inWorld) continue;
             for (size_t other = 0; other < texts.size(); ++other) {
-                if (other == world || (texts[other].inWorld && other < world)) continue;
-                if (Covers(texts[world].cover, texts[other].cover)) {
+                if (other == world || (texts[other].inWorld && other < world) || texts[other].faint) continue;
+                if (Covers(texts[world].ink, texts[other].ink)) {
                     throw Failure("the text {} lies over the text {}", texts[world].name, texts[other].name);
                 }
             }
