@@ -3,6 +3,8 @@
 #include "battle_ui/tutorials/ui_panel_popup_ghoul_message.h"
 #include "battle_ui/tutorials/ui_slot_tuto_chat.h"
 #include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "playtest/screen.h"
 #include "support/arena_test.h"
 
@@ -59,6 +61,27 @@ TEST_F(Tutorials, TheComboLessonTakesADoubleTapOnlyAfterTheBadgeHasShaken) {
     Touch(kMiddle);
     EXPECT_FALSE(lesson->_activeSelf());
     EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::ActiveSkill);
+}
+
+TEST_F(Tutorials, TheComboLessonsBadgeShowsTheCountWhereTheCounterIsAndTheComboGoesOn) {
+    SpawnDummy();
+    for (int hit = 0; hit < 4; ++hit) hud()->ShowCombo();
+    const Ref<RectTransform> counter = playtest::Find("Hud/Canvas/Combo")->rectTransform();
+    const Ref<BasePopup> lesson = Open<UIPanelPopupTuto10Combo>(0.0f);
+    const Ref<SceneObject> badge = lesson->transform()->Find("Combo")->object();
+    EXPECT_EQ(badge->transform()->Find("Count")->GetComponent<Text>()->text(), "4");
+    EXPECT_LT(glm::distance(badge->rectTransform()->screenRect().center(), counter->screenRect().center()), 40.0f);
+    EXPECT_EQ(counter->GetComponent<CanvasGroup>()->alpha(), 0.0f) << "two counts show at once";
+
+    StepSeconds(2.6f);
+    Touch(kMiddle);
+    Touch(kMiddle);
+    ASSERT_FALSE(lesson->_activeSelf());
+    Step();
+    EXPECT_EQ(counter->GetComponent<CanvasGroup>()->alpha(), 1.0f);
+    // The skill's own blows may have counted too; the lesson has not begun the count again.
+    hud()->ShowCombo();
+    EXPECT_GE(std::stoi(counter->transform()->Find("Count")->GetComponent<Text>()->text()), 5);
 }
 
 TEST_F(Tutorials, TheStaminaLessonCannotBeClosedAtOnce) {

@@ -16,18 +16,33 @@ using DataType = LocalData::DataType;
 constexpr float kClearance = 24.0f;  // pixels between a hero's box and an area kept clear
 constexpr int kClearingSteps = 3;    // the screen is not flat in the floor's terms: each step comes nearer
 
-/// The least move of `box` on the screen, along one axis, that takes it out of `area`; none where they do not meet.
-Vector2 OutOf(const Rect& box, const Rect& area) {
-    if (glm::any(glm::greaterThanEqual(box.min, area.max)) || glm::any(glm::lessThanEqual(box.max, area.min))) {
-        return Vector2(0.0f);
+/// The least move of `box` on the screen, along one axis, that takes it out of every one of `areas` and keeps it on
+/// the screen; else the one of those moves that leaves least of it under them. None where it is clear.
+Vector2 OutOf(const Rect& box, const std::vector<Rect>& areas) {
+    const auto under = [&](Vector2 push) {
+        float covered = 0.0f;
+        for (const Rect& area : areas) covered += OverlapArea({box.min + push, box.max + push}, area);
+        return covered;
+    };
+    if (under(Vector2(0.0f)) == 0.0f) return Vector2(0.0f);
+    const auto onScreen = [&](Vector2 push) {
+        return box.min.x + push.x >= 0.0f && box.max.x + push.x <= kScreenWidth && box.min.y + push.y >= 0.0f &&
+               box.max.y + push.y <= kScreenHeight;
+    };
+    std::vector<Vector2> pushes;
+    for (const Rect& area : areas) {
+        pushes.emplace_back(area.min.x - kClearance - box.max.x, 0.0f);
+        pushes.emplace_back(area.max.x + kClearance - box.min.x, 0.0f);
+        pushes.emplace_back(0.0f, area.min.y - kClearance - box.max.y);
+        pushes.emplace_back(0.0f, area.max.y + kClearance - box.min.y);
     }
-    const float left = area.min.x - kClearance - box.max.x;
-    const float right = area.max.x + kClearance - box.min.x;
-    const float down = area.min.y - kClearance - box.max.y;
-    const float up = area.max.y + kClearance - box.min.y;
-    const float across = std::abs(left) < right ? left : right;
-    const float along = std::abs(down) < up ? down : up;
-    return std::abs(across) < std::abs(along) ? Vector2(across, 0.0f) : Vector2(0.0f, along);
+    std::optional<Vector2> best;
+    for (const Vector2& push : pushes) {
+        if (!onScreen(push) || under(push) > 0.0f) continue;
+        if (!best || glm::length(push) < glm::length(*best)) best = push;
+    }
+    if (best) return *best;
+    return *std::ranges::min_element(pushes, {}, under);
 }
 
 /// Unlike `std::clamp`, it takes a box that is too narrow: the lower bound is tested first.
@@ -163,9 +178,7 @@ void CameraMove::UpdateMove() {
     if (eCameraView == CameraView::BoundBoxView) return FollowInBox();
 
     Vector3 aim(Target->position().x - X, Y, Target->position().z - Z);
-    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
-    const bool cutIn = run && run->getApro() && Target != run->getApro()->transform();
-    if (cutIn && !m_keepOut.empty()) aim += ClearingMove(aim, m_keepOut);
+    aim += CutInMove(aim);
     m_transform->position(math::Slerp(m_transform->position(), aim, Clock::deltaTime() * moveDamping));
     // Rounding must not make a camera that stands at its pitch take one more step.
     if (eCameraView == CameraView::Normal && m_transform->eulerAngles().x < RotX - 1e-3f) {
@@ -191,11 +204,7 @@ Vector3 CameraMove::ClearingMove(const Vector3& from, const std::vector<Rect>& a
             if (!hero->object()->activeInHierarchy()) continue;
             const std::optional<FigureOnScreen> figure = FigureOf(*m_camera, *hero, seen);
             if (!figure) continue;
-            Vector2 push(0.0f);
-            for (const Rect& area : areas) {
-                const Vector2 out = OutOf(figure->box, area);
-                if (glm::length(out) > glm::length(push)) push = out;
-            }
+            const Vector2 push = OutOf(figure->box, areas);
             if (push == Vector2(0.0f)) continue;
             // How the feet move on the screen for a metre along the floor's two axes.
             const Vector3 feet = hero->position() + seen;
@@ -221,7 +230,14 @@ void CameraMove::FollowInBox() {
         RaiseOrLower(target.z - cameraSetting.fZ, minBound.z + halfHeight - setBack, maxBound.z - halfHeight - setBack);
     if (m_transform->eulerAngles().x > cameraSetting.RotX + 1e-3f)
         m_transform->Rotate({-Clock::deltaTime() * rotDamping, 0.0f, 0.0f});
-    m_transform->position({x, cameraSetting.fY, z});
+    const Vector3 aim(x, cameraSetting.fY, z);
+    m_transform->position(aim + CutInMove(aim));
+}
+
+Vector3 CameraMove::CutInMove(const Vector3& aim) const {
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    const bool cutIn = run && run->getApro() && Target != run->getApro()->transform();
+    return cutIn && !m_keepOut.empty() ? ClearingMove(aim, m_keepOut) : Vector3{};
 }
 
 void CameraMove::UpdateOpening() {

@@ -96,6 +96,9 @@ private:
 
     void Apply(const ViewPreset& preset, CameraView view);
     void FollowInBox();
+    /// While it frames something other than the fighter, the move from `aim` that keeps the heroes clear of the
+    /// buttons.
+    Vector3 CutInMove(const Vector3& aim) const;
     /// How far to move from `from` so that the heroes stand out of `areas`: along the floor, as little as will do.
     Vector3 ClearingMove(const Vector3& from, const std::vector<Rect>& areas) const;
     Routine ShakeCoroutine();
