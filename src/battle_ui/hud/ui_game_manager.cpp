@@ -224,6 +224,17 @@ std::vector<Rect> UIGameManager::ButtonAreas() const {
     return areas;
 }
 
+std::vector<Rect> UIGameManager::TextAreas() const {
+    std::vector<Rect> areas;
+    if (comboText->object()->activeInHierarchy()) areas.push_back(comboText->rectTransform()->screenRect());
+    if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+        for (const Ref<BattleSystemMessageSlot>& line : feed->GetComponentsInChildren<BattleSystemMessageSlot>()) {
+            areas.push_back(line->rectTransform()->screenRect());
+        }
+    }
+    return areas;
+}
+
 int UIGameManager::LessonShowsCombo(bool shows) {
     comboText->Veil(shows);
     return comboText->count();

@@ -73,6 +73,8 @@ public:
     int LessonShowsCombo(bool shows);
     /// Where the buttons that show are on the screen.
     std::vector<Rect> ButtonAreas() const;
+    /// Where the counters and lines of the fight that show are: a number in the world keeps off them.
+    std::vector<Rect> TextAreas() const;
     void ShowBurstAttack();
     void UpdateBuff(const ItemPassiveEntity& param);
     /// True when the passive is active and ready; its cool-down then begins.

@@ -13,7 +13,7 @@ namespace {
 
 using DataType = LocalData::DataType;
 
-constexpr float kClearance = 24.0f;  // pixels between a hero's box and an area kept clear
+constexpr float kClearance = 48.0f;  // pixels between a hero's box and an area kept clear
 constexpr int kClearingSteps = 3;    // the screen is not flat in the floor's terms: each step comes nearer
 
 /// The least move of `box` on the screen, along one axis, that takes it out of every one of `areas` and keeps it on

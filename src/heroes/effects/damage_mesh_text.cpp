@@ -1,5 +1,6 @@
 #include "heroes/effects/damage_mesh_text.h"
 
+#include "battle_ui/hud/ui_game_manager.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/common/figure_on_screen.h"
 #include "foundation/common/utility.h"
@@ -27,8 +28,8 @@ constexpr float kFallDrag = 8.0f;
 constexpr float kShrinkAndFade = 3.0f;
 constexpr float kClearOfHeroes = 8.0f;  // pixels between a number and a hero's box
 
-/// The smallest move up or down the screen that takes `box` off every one of `heroes`, the figures and older numbers
-/// that it must not hide; none where no such move is found.
+/// The smallest move up or down the screen that takes `box` off every one of `heroes`: the figures, older numbers and
+/// counters that it must not hide. None where no such move is found.
 float ClearingMove(const Rect& box, const std::vector<Rect>& heroes) {
     const auto clear = [&](float move) {
         return std::ranges::none_of(heroes, [&](const Rect& hero) {
@@ -122,6 +123,8 @@ void DamageMeshText::KeepOffHeroes() {
     const std::optional<Rect> box = TextOnScreen(*m_camera, *Mesh());
     if (!box) return;
     std::vector<Rect> clearOf = FigureBoxes(*m_camera, heroes);
+    if (const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate())
+        std::ranges::copy(hud->TextAreas(), std::back_inserter(clearOf));
     for (const Ref<DamageMeshText>& other : transform()->parent()->GetComponentsInChildren<DamageMeshText>()) {
         if (other->m_shown >= m_shown) continue;
         if (const std::optional<Rect> older = TextOnScreen(*m_camera, *other->Mesh())) clearOf.push_back(*older);

@@ -24,8 +24,8 @@ private:
     void Update() override;
     void LateUpdate() override;
 
-    /// Rising from a monster, a number may not hide the heroes nor an older number: it steps up or down the screen off
-    /// them.
+    /// Rising from a monster, a number may not hide the heroes, an older number nor the counters of the fight: it steps
+    /// up or down the screen off them.
     void KeepOffHeroes();
     Ref<TextMesh> Mesh();
     void Show(const Vector3& pos, std::string_view text, const Color& color, int order);
