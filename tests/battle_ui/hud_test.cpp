@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -94,6 +95,29 @@ TEST_F(HudTest, ACutInKeepsTheHeroesClearOfTheButtons) {
     for (const Rect& hero : FigureBoxes(*Camera::Main(), heroes)) {
         for (const Rect& button : hud()->ButtonAreas()) EXPECT_EQ(OverlapArea(hero, button), 0.0f);
     }
+}
+
+TEST_F(HudTest, TheRestingStickFadesWhereItWouldHideAHero) {
+    hud()->ActiveJoySick(true);
+    const Ref<RectTransform> stick = hud()->transform()->Find("**/JoyStick/Base")->rectTransform();
+    const Ref<CanvasGroup> look = stick->GetComponent<CanvasGroup>();
+    // The camera holds still while he walks down the screen onto the stick.
+    const Ref<Transform> point = Build("{name: Point}")->transform();
+    point->position(apro()->_position());
+    InGameManager::Instance()->SetCameraMove(point);
+    aisha()->transform()->position(apro()->_position() + Vector3(3.0f, 0.0f, 3.0f));
+    StepSeconds(1.0f);
+    const float clear = look->alpha();
+    const auto onStick = [&] {
+        return OverlapArea(FigureOf(*Camera::Main(), *apro()->transform())->box, stick->screenRect()) > 0.0f;
+    };
+    for (int step = 0; step < 200 && !onStick(); ++step) apro()->_position(apro()->_position() - math::kForward * 0.1f);
+    ASSERT_TRUE(onStick());
+    StepSeconds(0.5f);
+    EXPECT_LT(look->alpha(), clear / 2.0f);
+    apro()->_position(point->position());
+    StepSeconds(0.5f);
+    EXPECT_EQ(look->alpha(), clear);
 }
 
 TEST_F(HudTest, TapToGoOnShowsOnlyWhileATapWouldReachIt) {
