@@ -37,8 +37,9 @@ void ShakeThenShow(Ref<Component> owner, std::initializer_list<Ref<SceneObject>>
 
 /// A lesson that stops the fight points at its note and at what it teaches: the heroes are framed clear of them.
 void FrameHeroesClearOf(Ref<Component> lesson, std::initializer_list<Ref<SceneObject>> shown) {
+    // A lesson that lets the fight go on leaves the camera to follow the fighter.
     const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
-    if (!run || !run->GameCamera) return;
+    if (!run || !run->GameCamera || Clock::timeScale() > 0.0f) return;
     std::vector<Rect> areas;
     if (const Ref<Transform> note = lesson->transform()->Find("Note"))
         areas.push_back(note->rectTransform()->screenRect());

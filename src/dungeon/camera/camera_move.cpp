@@ -42,7 +42,7 @@ Vector2 OutOf(const Rect& box, const std::vector<Rect>& areas) {
         if (!best || glm::length(push) < glm::length(*best)) best = push;
     }
     if (best) return *best;
-    return *std::ranges::min_element(pushes, {}, under);
+    return *std::min_element(pushes.begin(), pushes.end(), [&](Vector2 a, Vector2 b) { return under(a) < under(b); });
 }
 
 /// Unlike `std::clamp`, it takes a box that is too narrow: the lower bound is tested first.

@@ -123,8 +123,10 @@ void DamageMeshText::KeepOffHeroes() {
     const std::optional<Rect> box = TextOnScreen(*m_camera, *Mesh());
     if (!box) return;
     std::vector<Rect> clearOf = FigureBoxes(*m_camera, heroes);
-    if (const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate())
-        std::ranges::copy(hud->TextAreas(), std::back_inserter(clearOf));
+    if (const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate()) {
+        const std::vector<Rect> texts = hud->TextAreas();
+        clearOf.insert(clearOf.end(), texts.begin(), texts.end());
+    }
     for (const Ref<DamageMeshText>& other : transform()->parent()->GetComponentsInChildren<DamageMeshText>()) {
         if (other->m_shown >= m_shown) continue;
         if (const std::optional<Rect> older = TextOnScreen(*m_camera, *other->Mesh())) clearOf.push_back(*older);
