@@ -11,8 +11,8 @@
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/widget.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -100,24 +100,24 @@ TEST_F(HudTest, ACutInKeepsTheHeroesClearOfTheButtons) {
 TEST_F(HudTest, TheRestingStickFadesWhereItWouldHideAHero) {
     hud()->ActiveJoySick(true);
     const Ref<RectTransform> stick = hud()->transform()->Find("**/JoyStick/Base")->rectTransform();
-    const Ref<CanvasGroup> look = stick->GetComponent<CanvasGroup>();
+    const Ref<Image> look = stick->GetComponent<Image>();
     // The camera holds still while he walks down the screen onto the stick.
     const Ref<Transform> point = Build("{name: Point}")->transform();
     point->position(apro()->_position());
     InGameManager::Instance()->SetCameraMove(point);
     aisha()->transform()->position(apro()->_position() + Vector3(3.0f, 0.0f, 3.0f));
     StepSeconds(1.0f);
-    const float clear = look->alpha();
+    const float clear = look->color().a;
     const auto onStick = [&] {
         return OverlapArea(FigureOf(*Camera::Main(), *apro()->transform())->box, stick->screenRect()) > 0.0f;
     };
     for (int step = 0; step < 200 && !onStick(); ++step) apro()->_position(apro()->_position() - math::kForward * 0.1f);
     ASSERT_TRUE(onStick());
     StepSeconds(0.5f);
-    EXPECT_LT(look->alpha(), clear / 2.0f);
+    EXPECT_LT(look->color().a, clear / 2.0f);
     apro()->_position(point->position());
     StepSeconds(0.5f);
-    EXPECT_EQ(look->alpha(), clear);
+    EXPECT_EQ(look->color().a, clear);
 }
 
 TEST_F(HudTest, TapToGoOnShowsOnlyWhileATapWouldReachIt) {

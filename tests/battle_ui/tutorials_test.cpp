@@ -6,7 +6,6 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
-#include "platform/ui/widget.h"
 #include "playtest/screen.h"
 #include "support/arena_test.h"
 
@@ -73,17 +72,18 @@ TEST_F(Tutorials, TheComboLessonsBadgeShowsTheCountWhereTheCounterIsAndTheComboG
     const Ref<SceneObject> badge = lesson->transform()->Find("Combo")->object();
     EXPECT_EQ(badge->transform()->Find("Count")->GetComponent<Text>()->text(), "4");
     EXPECT_LT(glm::distance(badge->rectTransform()->screenRect().center(), counter->screenRect().center()), 40.0f);
-    EXPECT_EQ(counter->GetComponent<CanvasGroup>()->alpha(), 0.0f) << "two counts show at once";
+    const Ref<Text> counted = counter->transform()->Find("Count")->GetComponent<Text>();
+    EXPECT_FALSE(counted->enabled()) << "two counts show at once";
 
     StepSeconds(2.6f);
     Touch(kMiddle);
     Touch(kMiddle);
     ASSERT_FALSE(lesson->_activeSelf());
     Step();
-    EXPECT_EQ(counter->GetComponent<CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_TRUE(counted->enabled());
     // The skill's own blows may have counted too; the lesson has not begun the count again.
     hud()->ShowCombo();
-    EXPECT_GE(std::stoi(counter->transform()->Find("Count")->GetComponent<Text>()->text()), 5);
+    EXPECT_GE(std::stoi(counted->text()), 5);
 }
 
 TEST_F(Tutorials, ALessonThatStopsTheFightFramesTheHeroesClearOfWhatItShows) {

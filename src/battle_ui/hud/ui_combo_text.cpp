@@ -4,7 +4,7 @@
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/common/utility.h"
 #include "heroes/apro/apro_player.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/graphic.h"
 
 namespace {
 
@@ -66,5 +66,5 @@ void UIComboText::EndCombo() {
 }
 
 void UIComboText::Veil(bool veiled) {
-    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->alpha(veiled ? 0.0f : 1.0f);
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) graphic->enabled(!veiled);
 }

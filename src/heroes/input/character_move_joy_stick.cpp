@@ -11,8 +11,8 @@
 #include "heroes/input/stick_pull.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
-#include "platform/ui/widget.h"
 
 namespace {
 
@@ -164,8 +164,6 @@ void CharacterMoveJoyStick::EndDrag(bool isLifted) {
 }
 
 void CharacterMoveJoyStick::LateUpdate() {
-    const Ref<CanvasGroup> look = BackCircleStick->GetComponent<CanvasGroup>();
-    if (!look) return;
     float alpha = 1.0f;
     if (!m_isDragging) {
         alpha = kRestingAlpha;
@@ -179,8 +177,15 @@ void CharacterMoveJoyStick::LateUpdate() {
             }
         }
     }
+    // The images' own colour, so that the stick adds nothing to what takes touches.
     const float step = kFadePerSecond * Clock::realDeltaTime();
-    look->alpha(look->alpha() + std::clamp(alpha - look->alpha(), -step, step));
+    for (const Ref<Transform>& part : {BackCircleStick, Stick}) {
+        const Ref<Image> image = part->GetComponent<Image>();
+        if (!image) continue;
+        Color color = image->color();
+        color.a += std::clamp(alpha - color.a, -step, step);
+        image->color(color);
+    }
 }
 
 void CharacterMoveJoyStick::Nudge() {
