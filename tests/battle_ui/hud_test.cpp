@@ -6,6 +6,7 @@
 #include "battle_ui/popup/ui_panel_popup_notify.h"
 #include "battle_ui/run_popups/banners.h"
 #include "battle_ui/tutorials/gesture_tutorials.h"
+#include "foundation/common/figure_on_screen.h"
 #include "foundation/table/data_table_helper.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
@@ -34,13 +35,7 @@ TEST_F(HudTest, ALineAskedForDuringAnotherCompletesTheFirst) {
 
 TEST_F(HudTest, ABubbleStandsOverItsSpeakerClearOfTheOthersAndFollowsHim) {
     const Ref<RectTransform> body = hud()->transform()->Find("**/Dialog/Body")->rectTransform();
-    // A figure on the screen: from the feet to a head 1.9 m above them, half as wide as it is tall.
-    const auto figure = [](Ref<Transform> who) {
-        const Vector2 feet(Camera::Main()->WorldToScreenPoint(who->position()));
-        const Vector2 head(Camera::Main()->WorldToScreenPoint(who->position() + Vector3(0.0f, 1.9f, 0.0f)));
-        const float half = glm::distance(feet, head) / 4.0f;
-        return Rect{glm::min(feet, head) - Vector2(half, 0.0f), glm::max(feet, head) + Vector2(half, 0.0f)};
-    };
+    const auto figure = [](Ref<Transform> who) { return FigureOf(*Camera::Main(), *who)->box; };
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
     };
@@ -72,6 +67,57 @@ TEST_F(HudTest, ABubbleStandsOverItsSpeakerClearOfTheOthersAndFollowsHim) {
     Step();
     EXPECT_LT(body->screenRect().max.y, figure(apro()->transform()).min.y);
     EXPECT_LT(body->screenRect().max.y, kScreenHeight);
+}
+
+TEST_F(HudTest, ABubbleStandsOverTheRealHeadOfATallSpeaker) {
+    const Ref<RectTransform> body = hud()->transform()->Find("**/Dialog/Body")->rectTransform();
+    const Ref<Monster> boss = SpawnMonster(MonsterType::GhoulBoss, {0.0f, 0.0f, 3.0f});
+    apro()->_position({-3.0f, 0.0f, 0.0f});
+    StepSeconds(0.5f);
+    hud()->ShowDialog("You will not pass.", boss->transform());
+    Step();
+    const FigureOnScreen seen = *FigureOf(*Camera::Main(), *boss->transform());
+    // Taller than a man by far: a bubble at a man's height would lie on its chest.
+    const Vector2 manHigh(Camera::Main()->WorldToScreenPoint(boss->_position() + Vector3(0.0f, 3.0f, 0.0f)));
+    EXPECT_GT(seen.head.y, manHigh.y);
+    const Rect bubble = body->screenRect();
+    EXPECT_EQ(OverlapArea(bubble, seen.box), 0.0f);
+    EXPECT_EQ(OverlapArea(bubble, FigureOf(*Camera::Main(), *apro()->transform())->box), 0.0f);
+}
+
+TEST_F(HudTest, ACutInKeepsTheHeroesClearOfTheButtons) {
+    // The camera turns to a point up and to the left of him, which would leave him under the hand button.
+    const Ref<Transform> point = Build("{name: Point}")->transform();
+    point->position(apro()->_position() + Vector3(-4.0f, 0.0f, 5.0f));
+    InGameManager::Instance()->SetCameraMove(point);
+    StepSeconds(2.0f);
+    const Ref<Transform> heroes[] = {apro()->transform(), aisha()->transform()};
+    for (const Rect& hero : FigureBoxes(*Camera::Main(), heroes)) {
+        for (const Rect& button : hud()->ButtonAreas()) EXPECT_EQ(OverlapArea(hero, button), 0.0f);
+    }
+}
+
+TEST_F(HudTest, TheRestingStickFadesWhereItWouldHideAHero) {
+    hud()->ActiveJoySick(true);
+    const Ref<RectTransform> stick = hud()->transform()->Find("**/JoyStick/Base")->rectTransform();
+    const Ref<Image> look = stick->GetComponent<Image>();
+    // The camera holds still while he walks down the screen onto the stick.
+    const Ref<Transform> point = Build("{name: Point}")->transform();
+    point->position(apro()->_position());
+    InGameManager::Instance()->SetCameraMove(point);
+    aisha()->transform()->position(apro()->_position() + Vector3(3.0f, 0.0f, 3.0f));
+    StepSeconds(1.0f);
+    const float clear = look->color().a;
+    const auto onStick = [&] {
+        return OverlapArea(FigureOf(*Camera::Main(), *apro()->transform())->box, stick->screenRect()) > 0.0f;
+    };
+    for (int step = 0; step < 200 && !onStick(); ++step) apro()->_position(apro()->_position() - math::kForward * 0.1f);
+    ASSERT_TRUE(onStick());
+    StepSeconds(0.5f);
+    EXPECT_LT(look->color().a, clear / 2.0f);
+    apro()->_position(point->position());
+    StepSeconds(0.5f);
+    EXPECT_EQ(look->color().a, clear);
 }
 
 TEST_F(HudTest, TapToGoOnShowsOnlyWhileATapWouldReachIt) {

@@ -2,7 +2,10 @@
 #include "battle_ui/tutorials/gesture_tutorials.h"
 #include "battle_ui/tutorials/ui_panel_popup_ghoul_message.h"
 #include "battle_ui/tutorials/ui_slot_tuto_chat.h"
+#include "foundation/common/figure_on_screen.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/text.h"
 #include "playtest/screen.h"
 #include "support/arena_test.h"
 
@@ -59,6 +62,48 @@ TEST_F(Tutorials, TheComboLessonTakesADoubleTapOnlyAfterTheBadgeHasShaken) {
     Touch(kMiddle);
     EXPECT_FALSE(lesson->_activeSelf());
     EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::ActiveSkill);
+}
+
+TEST_F(Tutorials, TheComboLessonsBadgeShowsTheCountWhereTheCounterIsAndTheComboGoesOn) {
+    SpawnDummy();
+    for (int hit = 0; hit < 4; ++hit) hud()->ShowCombo();
+    const Ref<RectTransform> counter = playtest::Find("Hud/Canvas/Combo")->rectTransform();
+    const Ref<BasePopup> lesson = Open<UIPanelPopupTuto10Combo>(0.0f);
+    const Ref<SceneObject> badge = lesson->transform()->Find("Combo")->object();
+    EXPECT_EQ(badge->transform()->Find("Count")->GetComponent<Text>()->text(), "4");
+    EXPECT_LT(glm::distance(badge->rectTransform()->screenRect().center(), counter->screenRect().center()), 40.0f);
+    const Ref<Text> counted = counter->transform()->Find("Count")->GetComponent<Text>();
+    EXPECT_FALSE(counted->enabled()) << "two counts show at once";
+
+    StepSeconds(2.6f);
+    Touch(kMiddle);
+    Touch(kMiddle);
+    ASSERT_FALSE(lesson->_activeSelf());
+    Step();
+    EXPECT_TRUE(counted->enabled());
+    // The skill's own blows may have counted too; the lesson has not begun the count again.
+    hud()->ShowCombo();
+    EXPECT_GE(std::stoi(counted->text()), 5);
+}
+
+TEST_F(Tutorials, ALessonThatStopsTheFightFramesTheHeroesClearOfWhatItShows) {
+    for (int hit = 0; hit < 2; ++hit) hud()->ShowCombo();
+    const Rect corner = playtest::Find("Hud/Canvas/Combo")->rectTransform()->screenRect();
+    // The camera looks away to the right, which leaves him in the counter's corner.
+    const Ref<Transform> point = Build("{name: Point}")->transform();
+    const auto box = [] { return FigureOf(*Camera::Main(), *apro()->transform())->box; };
+    InGameManager::Instance()->SetCameraMove(point);
+    for (float right = 1.0f; right < 8.0f && OverlapArea(box(), corner) == 0.0f; right += 1.0f) {
+        for (float back = 0.0f; back < 8.0f && OverlapArea(box(), corner) == 0.0f; back += 1.0f) {
+            point->position(apro()->_position() + Vector3(right, 0.0f, -back));
+            StepSeconds(1.5f);
+        }
+    }
+    ASSERT_GT(OverlapArea(box(), corner), 0.0f);
+    const Ref<BasePopup> lesson = Open<UIPanelPopupTutoBattleStamina>(0.0f);
+    for (const char* shown : {"Combo", "Bars", "Note"}) {
+        EXPECT_EQ(OverlapArea(box(), lesson->transform()->Find(shown)->rectTransform()->screenRect()), 0.0f) << shown;
+    }
 }
 
 TEST_F(Tutorials, TheStaminaLessonCannotBeClosedAtOnce) {

@@ -114,6 +114,22 @@ class PageTest(unittest.TestCase):
             self.assertTrue(phone.evaluate(f"{line}.hidden"))
             self.assertEqual(phone.exceptions, [])
 
+    def test_a_phone_held_sideways_is_asked_to_turn_it_upright(self):
+        site = self.site()
+        with serve(site) as url, Phone() as phone:
+            phone.open(url + "index.html")
+            phone.wait_for("window.gravelight && gravelight.scene() === 'Title'", 180, "the title")
+            shown = "getComputedStyle(document.getElementById('turn')).display !== 'none'"
+            touched = ("document.elementFromPoint(innerWidth / 2, innerHeight / 2)"
+                       ".closest('#turn, #canvas').id")
+            for width, height, sideways in ((390, 844, False), (844, 390, True), (390, 844, False)):
+                with self.subTest(f"{width} x {height}"):
+                    phone.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                               deviceScaleFactor=3, mobile=True)
+                    self.assertEqual(phone.evaluate(shown), sideways)
+                    self.assertEqual(phone.evaluate(touched), "turn" if sideways else "canvas")
+            self.assertEqual(phone.exceptions, [])
+
 
 if __name__ == "__main__":
     if not PAGE or not all(os.path.exists(os.path.join(PAGE, name))

@@ -6,10 +6,13 @@
 #include "battle_ui/hud/dialog.h"
 #include "battle_ui/tutorials/gesture_tutorials.h"
 #include "dungeon/run/in_game_manager.h"
+#include "foundation/common/figure_on_screen.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/text_mesh.h"
+#include "platform/scene/live_list.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer.h"
@@ -24,12 +27,10 @@ constexpr int kAnswerFrames = 60;   // a touch is answered within a second of th
 constexpr int kIdleFrames = 180;    // three seconds in which nothing on the screen can be touched
 constexpr int kAmbientFrames = 30;  // what changed in the half second before a touch changes by itself
 constexpr int kTextEveryFrames = 6;
-constexpr float kCellPixels = 6.0f;         // movements smaller than this are not seen
-constexpr float kAlphaSteps = 10.0f;        // nor are smaller fades
-constexpr float kFighterMetres = 1.9f;      // his height on the screen stands for his figure
-constexpr float kFighterWidthShare = 0.5f;  // of that height
-constexpr float kCoveredShare = 0.2f;       // of his figure, under a text, hides him
-constexpr float kLargePanelShare = 0.4f;    // of the screen
+constexpr float kCellPixels = 6.0f;       // movements smaller than this are not seen
+constexpr float kAlphaSteps = 10.0f;      // nor are smaller fades
+constexpr float kCoveredShare = 0.03f;    // of a hero's box, under a text, is a text over him
+constexpr float kLargePanelShare = 0.4f;  // of the screen
 constexpr float kOpaque = 0.5f;
 
 /// What the player sees, by what shows it.
@@ -139,20 +140,6 @@ std::vector<Hero> Heroes() {
     return heroes;
 }
 
-std::optional<Rect> FigureOnScreen(Ref<Transform> figure) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    const Vector3 feet = camera->WorldToViewportPoint(figure->position());
-    const Vector3 head = camera->WorldToViewportPoint(figure->position() + Vector3(0.0f, kFighterMetres, 0.0f));
-    if (feet.z <= 0.0f || head.z <= 0.0f) return std::nullopt;
-    const Vector2 screen(kScreenWidth, kScreenHeight);
-    const Vector2 low = Vector2(feet) * screen;
-    const Vector2 high = Vector2(head) * screen;
-    const float halfWidth = glm::distance(low, high) * kFighterWidthShare / 2.0f;
-    return Rect{{std::min(low.x, high.x) - halfWidth, std::min(low.y, high.y)},
-                {std::max(low.x, high.x) + halfWidth, std::max(low.y, high.y)}};
-}
-
 float Area(const Rect& rect) {
     const Vector2 size = glm::max(rect.size(), Vector2(0.0f));
     return size.x * size.y;
@@ -177,6 +164,61 @@ Rect CoverOf(Ref<SceneObject> text, const Rect& ink) {
     if (!graphic || !graphic->enabled() || graphic->color().a < kOpaque) return ink;
     const Rect rect = plate->object()->rectTransform()->screenRect();
     return Area(rect) < kLargePanelShare * kScreenWidth * kScreenHeight ? rect : ink;
+}
+
+struct SeenText {
+    std::string name;
+    Rect cover;
+    bool inWorld = false;
+    bool bubble = false;
+    bool faint = false;
+    Rect ink;  // the letters alone: a number in the world shows beneath the interface's plates, not over them
+};
+
+/// Whether two texts' covers share more than a sliver.
+bool Covers(const Rect& a, const Rect& b) {
+    const Vector2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+    return common.x > kCellPixels && common.y > kCellPixels;
+}
+
+/// Whether the interface hides the middle of `box` behind something mostly opaque: the world is drawn beneath it.
+bool HiddenByInterface(const Rect& box) {
+    std::vector<ui::Element> elements;
+    ui::CollectElements(elements);
+    return std::ranges::any_of(elements, [&](const ui::Element& element) {
+        const Graphic* graphic = element.object->FindComponent<Graphic>();
+        if (!graphic || !graphic->enabled() || dynamic_cast<const Text*>(graphic) || !IsShown(element.object)) {
+            return false;
+        }
+        return element.appearance.tint.a * graphic->color().a >= kOpaque &&
+               element.object->rectTransform()->screenRect().Contains(box.center());
+    });
+}
+
+/// A text that has faded below half is not read yet, or no longer.
+bool Faint(Ref<SceneObject> text) {
+    const Graphic* graphic = text->FindComponent<Graphic>();
+    return !graphic || ui::AppearanceOf(text)->tint.a * graphic->color().a < kOpaque;
+}
+
+/// The texts that a player sees, of the interface and in the world, but those on a screen of their own.
+std::vector<SeenText> TextsOnScreen(const Camera& camera) {
+    std::vector<SeenText> texts;
+    for (const auto& [object, ink] : ShownTextInk()) {
+        if (OnLargePanel(object)) continue;
+        texts.push_back({object->path(), CoverOf(object, ink), false, bool(object->GetComponentInParent<Dialog>()),
+                         Faint(object), ink});
+    }
+    Global<LiveList<TextMesh>>().ForEach([&](const TextMesh& text) {
+        if (text.color().a <= 0.0f || text.text().empty() || !text.object()->activeInHierarchy()) return;
+        const std::optional<Rect> box = TextOnScreen(camera, text);
+        if (!box || box->max.x < 0.0f || box->min.x > kScreenWidth || box->max.y < 0.0f || box->min.y > kScreenHeight ||
+            HiddenByInterface(*box)) {
+            return;
+        }
+        texts.push_back({fmt::format("{} \"{}\"", text.object()->path(), text.text()), *box, true, false, false, *box});
+    });
+    return texts;
 }
 
 struct PendingTouch {
@@ -249,25 +291,42 @@ private:
         return blinking;
     }
 
-    static void LookAtTexts() {
+    void LookAtTexts() {
         for (const std::string& problem : TextProblems()) {
             if (problem.find("overlaps") != std::string::npos) throw Failure("a text {}", problem);
         }
-        for (const Hero& hero : Heroes()) {
-            const std::optional<Rect> figure = FigureOnScreen(hero.figure);
-            if (!figure) continue;
-            for (const auto& [object, ink] : ShownTextInk()) {
-                if (OnLargePanel(object) || (hero.onlyBubbles && !object->GetComponentInParent<Dialog>())) continue;
-                const Rect cover = CoverOf(object, ink);
-                const Rect common{glm::max(cover.min, figure->min), glm::min(cover.max, figure->max)};
-                if (Area(common) > kCoveredShare * Area(*figure)) {
-                    throw Failure("the text {} lies over the {}", object->path(), hero.name);
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const std::vector<SeenText> texts = TextsOnScreen(*camera);
+        // Texts in the world, as damage numbers, against those of the interface and each other.
+        for (size_t world = 0; world < texts.size(); ++world) {
+            if (!texts[world].inWorld) continue;
+            for (size_t other = 0; other < texts.size(); ++other) {
+                if (other == world || (texts[other].inWorld && other < world) || texts[other].faint) continue;
+                if (Covers(texts[world].ink, texts[other].ink)) {
+                    throw Failure("the text {} lies over the text {}", texts[world].name, texts[other].name);
                 }
             }
         }
+        // A hero who dashes under a number is seen under it for a frame, before it steps off him: what shows over him
+        // at two looks in a row is what a player sees.
+        std::set<std::string> overHeroes;
+        for (const Hero& hero : Heroes()) {
+            const std::optional<FigureOnScreen> figure = FigureOf(*camera, *hero.figure);
+            if (!figure) continue;
+            for (const SeenText& text : texts) {
+                if (hero.onlyBubbles && !text.inWorld && !text.bubble) continue;
+                if (OverlapArea(text.cover, figure->box) <= kCoveredShare * Area(figure->box)) continue;
+                std::string fault = fmt::format("the text {} lies over the {}", text.name, hero.name);
+                if (m_overHeroes.contains(fault)) throw Failure("{}", fault);
+                overHeroes.insert(std::move(fault));
+            }
+        }
+        m_overHeroes = std::move(overHeroes);
     }
 
     std::deque<Look> m_history;
+    std::set<std::string> m_overHeroes;  // at the last look
     std::map<int, PendingTouch> m_pending;
     int m_idleFrames = 0;
 };

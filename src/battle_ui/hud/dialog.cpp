@@ -1,5 +1,6 @@
 #include "battle_ui/hud/dialog.h"
 
+#include "foundation/common/figure_on_screen.h"
 #include "foundation/common/utility.h"
 #include "foundation/common/zl_string.h"
 #include "foundation/device/localize_manager.h"
@@ -11,39 +12,15 @@ namespace {
 
 constexpr float kSecondsPerCharacter = 0.02f;
 constexpr float kScreenMargin = 20.0f;
-constexpr float kFigureMetres = 1.9f;      // a figure's height, from its feet
-constexpr float kFigureWidthShare = 0.5f;  // of that height on the screen
-constexpr float kGap = 10.0f;              // pixels between a head and the tail's tip
-constexpr float kTailRise = 28.0f;         // from the tip to the middle of the tail, a square turned on its corner
-constexpr float kBodyRise = 24.0f;         // from the tip to the body's near edge, which overlaps the tail
-constexpr float kTopReserve = 170.0f;      // the counters and the pause button along the top
-constexpr float kBottomReserve = 360.0f;   // the stick, and the arrow and the words that say to tap on
-constexpr float kBelowCost = 0.02f;        // of the body's area: over the head reads first
+constexpr float kGap = 10.0f;             // pixels between a head and the tail's tip
+constexpr float kTailRise = 28.0f;        // from the tip to the middle of the tail, a square turned on its corner
+constexpr float kBodyRise = 24.0f;        // from the tip to the body's near edge, which overlaps the tail
+constexpr float kTopReserve = 170.0f;     // the counters and the pause button along the top
+constexpr float kBottomReserve = 360.0f;  // the stick, and the arrow and the words that say to tap on
+constexpr float kBelowCost = 0.02f;       // of the body's area: over the head reads first
 constexpr float kShiftCostPerPixel = 0.0001f;
 constexpr float kSpeakerWeight = 4.0f;  // hiding the one who speaks is worst
 constexpr float kSideShare = 0.35f;     // of the body's width, the shifts tried to either side
-
-float Overlap(const Rect& a, const Rect& b) {
-    const Vector2 size = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vector2(0.0f));
-    return size.x * size.y;
-}
-
-/// Where a figure standing at `feet` shows on the screen: its feet, its head, and the box around it.
-struct Figure {
-    Vector2 feet;
-    Vector2 head;
-    Rect box;
-};
-
-std::optional<Figure> FigureOf(const Camera& camera, const Vector3& feet) {
-    const Vector3 low = camera.WorldToScreenPoint(feet);
-    const Vector3 high = camera.WorldToScreenPoint(feet + Vector3(0.0f, kFigureMetres, 0.0f));
-    if (low.z <= 0.0f || high.z <= 0.0f) return std::nullopt;
-    const float halfWidth = glm::distance(Vector2(low), Vector2(high)) * kFigureWidthShare / 2.0f;
-    return Figure{Vector2(low), Vector2(high),
-                  Rect{{std::min(low.x, high.x) - halfWidth, std::min(low.y, high.y)},
-                       {std::max(low.x, high.x) + halfWidth, std::max(low.y, high.y)}}};
-}
 
 }  // namespace
 
@@ -87,7 +64,7 @@ Rect Dialog::BodyAt(Vector2 tip, Place place) const {
 void Dialog::FollowSpeaker(bool choose) {
     const Ref<Camera> camera = Camera::Main();
     if (!m_speaker || !camera) return;
-    const std::optional<Figure> speaker = FigureOf(*camera, m_speaker->position());
+    const std::optional<FigureOnScreen> speaker = FigureOf(*camera, *m_speaker);
     if (!speaker) return;
     const Vector2 over(speaker->head.x, speaker->box.max.y + kGap);
     const Vector2 under(speaker->feet.x, speaker->box.min.y - kGap);
@@ -99,9 +76,8 @@ void Dialog::FollowSpeaker(bool choose) {
     std::vector<std::pair<Rect, float>> figures{{speaker->box, kSpeakerWeight}};
     for (const Ref<Transform>& other : m_keepClear) {
         if (!other || !other->object()->activeInHierarchy()) continue;
-        if (const std::optional<Figure> figure = FigureOf(*camera, other->position())) {
+        if (const std::optional<FigureOnScreen> figure = FigureOf(*camera, *other))
             figures.emplace_back(figure->box, 1.0f);
-        }
     }
     const float bodyArea = m_body->size().x * m_body->size().y;
     const auto cost = [&](Place place) {
@@ -110,7 +86,7 @@ void Dialog::FollowSpeaker(bool choose) {
             return std::numeric_limits<float>::max();
         }
         float hidden = 0.0f;
-        for (const auto& [box, weight] : figures) hidden += Overlap(body, box) * weight;
+        for (const auto& [box, weight] : figures) hidden += OverlapArea(body, box) * weight;
         return hidden + (place.below ? kBelowCost * bodyArea : 0.0f) +
                std::abs(place.shift) * kShiftCostPerPixel * bodyArea;
     };

@@ -4,6 +4,7 @@
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/common/utility.h"
 #include "heroes/apro/apro_player.h"
+#include "platform/ui/graphic.h"
 
 namespace {
 
@@ -62,4 +63,8 @@ void UIComboText::EndCombo() {
     SetActive(false);
     m_isApro->burstSkillLv = 0;
     m_isApro->SetBurstSkill(false);
+}
+
+void UIComboText::Veil(bool veiled) {
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) graphic->enabled(!veiled);
 }

@@ -15,6 +15,10 @@ public:
 
     /// `callback` readies the burst.
     void ShowComboCount(Callback<> callback);
+    /// The count that shows; 0 while no combo runs.
+    int count() const { return _activeSelf() ? m_count : 0; }
+    /// Hides the counter without ending the combo.
+    void Veil(bool veiled);
 
 private:
     void OnEnable() override;

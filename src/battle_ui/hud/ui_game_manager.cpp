@@ -1,5 +1,6 @@
 #include "battle_ui/hud/ui_game_manager.h"
 
+#include "battle_ui/hud/aisha_buttons.h"
 #include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/icon_rows.h"
 #include "battle_ui/hud/passive_bar.h"
@@ -70,6 +71,7 @@ void UIGameManager::Init(Ref<AproPlayer> player, Ref<AishaFSM> brotehr) {
 void UIGameManager::LateUpdate() {
     if (!IsInit) return;
     if (m_isSkillChoiceDue && IsCalm()) ShowSpecialSkill();
+    m_CameraMain->KeepHeroesOutOf(ButtonAreas());
     m_CameraMain->UpdateMove();
     // "Tap to go on" says it only while a tap would: a lesson laid over the line takes the touches first.
     if (btnSkip->object()->activeSelf()) {
@@ -216,8 +218,30 @@ void UIGameManager::ShowCombo() {
     comboText->ShowComboCount(Bind(this, &UIGameManager::ShowBurstAttack));
 }
 
-void UIGameManager::HideComboUntilNextHit() {
-    comboText->SetActive(false);
+std::vector<Rect> UIGameManager::ButtonAreas() const {
+    std::vector<Rect> areas;
+    for (const Ref<Component>& button :
+         std::initializer_list<Ref<Component>>{btnPause, btnChangeGun, btnHand, btnActiveSkill, btnAishaHeal,
+                                               btnAishaActiveSkill, btnEvent, btnDrop, btnWeaponDrop}) {
+        if (button && button->object()->activeInHierarchy()) areas.push_back(button->rectTransform()->screenRect());
+    }
+    return areas;
+}
+
+std::vector<Rect> UIGameManager::TextAreas() const {
+    std::vector<Rect> areas;
+    if (comboText->object()->activeInHierarchy()) areas.push_back(comboText->rectTransform()->screenRect());
+    if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+        for (const Ref<BattleSystemMessageSlot>& line : feed->GetComponentsInChildren<BattleSystemMessageSlot>()) {
+            areas.push_back(line->rectTransform()->screenRect());
+        }
+    }
+    return areas;
+}
+
+int UIGameManager::LessonShowsCombo(bool shows) {
+    comboText->Veil(shows);
+    return comboText->count();
 }
 
 void UIGameManager::ShowBurstAttack() {

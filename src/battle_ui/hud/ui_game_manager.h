@@ -69,7 +69,12 @@ public:
     void UIAIshaBuffUpdate();
     void ShowCombo();
     /// A lesson that shows its own combo badge keeps the counter from showing a second count beside it.
-    void HideComboUntilNextHit();
+    /// While a lesson shows the combo in its own badge, the counter keeps counting unseen; the count shown, 0 for none.
+    int LessonShowsCombo(bool shows);
+    /// Where the buttons that show are on the screen.
+    std::vector<Rect> ButtonAreas() const;
+    /// Where the counters and lines of the fight that show are: a number in the world keeps off them.
+    std::vector<Rect> TextAreas() const;
     void ShowBurstAttack();
     void UpdateBuff(const ItemPassiveEntity& param);
     /// True when the passive is active and ready; its cool-down then begins.

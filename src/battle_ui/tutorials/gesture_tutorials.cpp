@@ -3,11 +3,13 @@
 #include "battle_ui/hud/ui_game_manager.h"
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/popup/ui_helpers.h"
+#include "dungeon/camera/camera_move.h"
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/profile/user_data.h"
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "heroes/effects/fx_pool.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -32,6 +34,29 @@ void ShakeThenShow(Ref<Component> owner, std::initializer_list<Ref<SceneObject>>
     }
     shakes.InRealTime().SetLoops(rounds).OnComplete(Bind(owner, [reveal] { reveal->SetActive(true); }));
     if (const Ref<LessonNudge> nudge = owner->GetComponent<LessonNudge>()) nudge->HurryWith(shakes);
+}
+
+/// A lesson that stops the fight points at its note and at what it teaches: the heroes are framed clear of them.
+void FrameHeroesClearOf(Ref<Component> lesson, std::initializer_list<Ref<SceneObject>> shown) {
+    // A lesson that lets the fight go on leaves the camera to follow the fighter.
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    if (!run || !run->GameCamera || Clock::timeScale() > 0.0f) return;
+    std::vector<Rect> areas;
+    if (const Ref<Transform> note = lesson->transform()->Find("Note"))
+        areas.push_back(note->rectTransform()->screenRect());
+    for (const Ref<SceneObject>& object : shown) areas.push_back(object->rectTransform()->screenRect());
+    run->GameCamera->Reframe(areas);
+}
+
+/// The badge counts the combo where the counter does, and says what the counter would.
+void ShowComboInBadge(Ref<SceneObject> badge) {
+    const int count = UIGameManager::Instance()->LessonShowsCombo(true);
+    const Ref<Transform> number = badge->transform()->Find("Count");
+    if (count > 0 && number) number->GetComponent<Text>()->text(std::to_string(count));
+}
+
+void CounterShowsCombo() {
+    if (const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate()) hud->LessonShowsCombo(false);
 }
 
 }  // namespace
@@ -64,6 +89,11 @@ void DragTutorial::Describe(Schema<DragTutorial>& schema) {
     schema.Command("BeginDrag", &DragTutorial::BeginDrag);
 }
 
+void DragTutorial::Start() {
+    BasePopup::Start();
+    FrameHeroesClearOf(this, {});
+}
+
 void UIPanelPopupTutoEvade::BeginDrag() {
     Fighter()->OnEvade();
     Close();
@@ -84,9 +114,15 @@ void DoubleTapTutorial::Awake() {
 
 void DoubleTapTutorial::Start() {
     // The badge alone counts the combo: a number frozen in flight would lie over it.
-    UIGameManager::Instance()->HideComboUntilNextHit();
+    ShowComboInBadge(ObjCombo);
     if (const Ref<Fx_Pool> effects = Fx_Pool::Instance_noneCreate()) effects->HideDamageTexts();
+    FrameHeroesClearOf(this, {ObjCombo});
     ShakeThenShow(this, {ObjCombo}, kBadgeShakes, objBtn);
+}
+
+void DoubleTapTutorial::OnDisable() {
+    BasePopup::OnDisable();
+    CounterShowsCombo();
 }
 
 void DoubleTapTutorial::DoubbleClick() {
@@ -126,9 +162,15 @@ void UIPanelPopupTutoBattleStamina::Awake() {
 
 void UIPanelPopupTutoBattleStamina::Start() {
     BasePopup::Start();
-    UIGameManager::Instance()->HideComboUntilNextHit();
+    ShowComboInBadge(ObjCombo);
     if (const Ref<Fx_Pool> effects = Fx_Pool::Instance_noneCreate()) effects->HideDamageTexts();
+    FrameHeroesClearOf(this, {ObjCombo, hpbar});
     ShakeThenShow(this, {ObjCombo, hpbar}, kBadgeAndBarShakes, BtnClose->object());
+}
+
+void UIPanelPopupTutoBattleStamina::OnDisable() {
+    BasePopup::OnDisable();
+    CounterShowsCombo();
 }
 
 void UIPanelPopupTutoActiveSkill::Describe(Schema<UIPanelPopupTutoActiveSkill>& schema) {

@@ -23,6 +23,9 @@ public:
     static void Describe(Schema<DragTutorial>& schema);
 
     virtual void BeginDrag() { Close(); }
+
+private:
+    void Start() override;
 };
 
 class UIPanelPopupTutoTouchPad : public DragTutorial {};
@@ -43,6 +46,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
     virtual void UseSkill() = 0;
 
@@ -77,6 +81,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
     Ref<SceneObject> ObjCombo;
     Ref<SceneObject> hpbar;

@@ -1,7 +1,10 @@
 #include "dungeon/camera/camera_move.h"
 
 #include "dungeon/camera/camera_helpers.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/common/figure_on_screen.h"
 #include "foundation/device/local_data.h"
+#include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -9,6 +12,38 @@
 namespace {
 
 using DataType = LocalData::DataType;
+
+constexpr float kClearance = 48.0f;  // pixels between a hero's box and an area kept clear
+constexpr int kClearingSteps = 3;    // the screen is not flat in the floor's terms: each step comes nearer
+
+/// The least move of `box` on the screen, along one axis, that takes it out of every one of `areas` and keeps it on
+/// the screen; else the one of those moves that leaves least of it under them. None where it is clear.
+Vector2 OutOf(const Rect& box, const std::vector<Rect>& areas) {
+    const auto under = [&](Vector2 push) {
+        float covered = 0.0f;
+        for (const Rect& area : areas) covered += OverlapArea({box.min + push, box.max + push}, area);
+        return covered;
+    };
+    if (under(Vector2(0.0f)) == 0.0f) return Vector2(0.0f);
+    const auto onScreen = [&](Vector2 push) {
+        return box.min.x + push.x >= 0.0f && box.max.x + push.x <= kScreenWidth && box.min.y + push.y >= 0.0f &&
+               box.max.y + push.y <= kScreenHeight;
+    };
+    std::vector<Vector2> pushes;
+    for (const Rect& area : areas) {
+        pushes.emplace_back(area.min.x - kClearance - box.max.x, 0.0f);
+        pushes.emplace_back(area.max.x + kClearance - box.min.x, 0.0f);
+        pushes.emplace_back(0.0f, area.min.y - kClearance - box.max.y);
+        pushes.emplace_back(0.0f, area.max.y + kClearance - box.min.y);
+    }
+    std::optional<Vector2> best;
+    for (const Vector2& push : pushes) {
+        if (!onScreen(push) || under(push) > 0.0f) continue;
+        if (!best || glm::length(push) < glm::length(*best)) best = push;
+    }
+    if (best) return *best;
+    return *std::min_element(pushes.begin(), pushes.end(), [&](Vector2 a, Vector2 b) { return under(a) < under(b); });
+}
 
 /// Unlike `std::clamp`, it takes a box that is too narrow: the lower bound is tested first.
 float RaiseOrLower(float value, float lower, float upper) {
@@ -142,12 +177,49 @@ void CameraMove::UpdateMove() {
     if (!Target) return;
     if (eCameraView == CameraView::BoundBoxView) return FollowInBox();
 
-    const Vector3 aim(Target->position().x - X, Y, Target->position().z - Z);
+    Vector3 aim(Target->position().x - X, Y, Target->position().z - Z);
+    aim += CutInMove(aim);
     m_transform->position(math::Slerp(m_transform->position(), aim, Clock::deltaTime() * moveDamping));
     // Rounding must not make a camera that stands at its pitch take one more step.
     if (eCameraView == CameraView::Normal && m_transform->eulerAngles().x < RotX - 1e-3f) {
         m_transform->Rotate({Clock::deltaTime() * rotDamping, 0.0f, 0.0f});
     }
+}
+
+void CameraMove::Reframe(const std::vector<Rect>& areas) {
+    m_transform->position(m_transform->position() + ClearingMove(m_transform->position(), areas));
+}
+
+Vector3 CameraMove::ClearingMove(const Vector3& from, const std::vector<Rect>& areas) const {
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    if (!run || !m_camera) return {};
+    std::vector<Ref<Transform>> heroes;
+    if (run->getApro()) heroes.push_back(run->getApro()->transform());
+    if (run->getAisha()) heroes.push_back(run->getAisha()->transform());
+    Vector3 move{};
+    for (int step = 0; step < kClearingSteps; ++step) {
+        // A camera moved by so much shows a figure as it would show moved the other way.
+        const Vector3 seen = m_transform->position() - from - move;
+        for (const Ref<Transform>& hero : heroes) {
+            if (!hero->object()->activeInHierarchy()) continue;
+            const std::optional<FigureOnScreen> figure = FigureOf(*m_camera, *hero, seen);
+            if (!figure) continue;
+            const Vector2 push = OutOf(figure->box, areas);
+            if (push == Vector2(0.0f)) continue;
+            // How the feet move on the screen for a metre along the floor's two axes.
+            const Vector3 feet = hero->position() + seen;
+            const Vector2 at(m_camera->WorldToScreenPoint(feet));
+            const Vector2 alongX = Vector2(m_camera->WorldToScreenPoint(feet + math::kRight)) - at;
+            const Vector2 alongZ = Vector2(m_camera->WorldToScreenPoint(feet + math::kForward)) - at;
+            const glm::mat2 perMetre(alongX, alongZ);
+            if (std::abs(glm::determinant(perMetre)) < 1e-3f) continue;
+            const Vector2 metres = glm::inverse(perMetre) * push;
+            // The figure goes one way on the screen as the camera goes the other.
+            move -= Vector3(metres.x, 0.0f, metres.y);
+            break;
+        }
+    }
+    return move;
 }
 
 void CameraMove::FollowInBox() {
@@ -158,7 +230,14 @@ void CameraMove::FollowInBox() {
         RaiseOrLower(target.z - cameraSetting.fZ, minBound.z + halfHeight - setBack, maxBound.z - halfHeight - setBack);
     if (m_transform->eulerAngles().x > cameraSetting.RotX + 1e-3f)
         m_transform->Rotate({-Clock::deltaTime() * rotDamping, 0.0f, 0.0f});
-    m_transform->position({x, cameraSetting.fY, z});
+    const Vector3 aim(x, cameraSetting.fY, z);
+    m_transform->position(aim + CutInMove(aim));
+}
+
+Vector3 CameraMove::CutInMove(const Vector3& aim) const {
+    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+    const bool cutIn = run && run->getApro() && Target != run->getApro()->transform();
+    return cutIn && !m_keepOut.empty() ? ClearingMove(aim, m_keepOut) : Vector3{};
 }
 
 void CameraMove::UpdateOpening() {

@@ -64,8 +64,14 @@ public:
     /// Turns to face up the level, and keeps the offsets.
     void SetTopForwardCamera();
 
-    /// One follow step.
+    /// One follow step. While it frames something other than the fighter, it keeps the heroes out of the areas last
+    /// given to `KeepHeroesOutOf`.
     void UpdateMove();
+    /// Screen areas, as the interface's buttons, under which a cut-in must not leave the heroes.
+    void KeepHeroesOutOf(std::vector<Rect> areas) { m_keepOut = std::move(areas); }
+    /// Moves at once so that the heroes stand clear of `areas`, for a lesson that holds the game still while it points
+    /// at the interface. The follow takes it back once the game goes on.
+    void Reframe(const std::vector<Rect>& areas);
     /// Jumps to its place above the target.
     void UpdateOpening();
     /// Ignored while a shake is running.
@@ -90,6 +96,11 @@ private:
 
     void Apply(const ViewPreset& preset, CameraView view);
     void FollowInBox();
+    /// While it frames something other than the fighter, the move from `aim` that keeps the heroes clear of the
+    /// buttons.
+    Vector3 CutInMove(const Vector3& aim) const;
+    /// How far to move from `from` so that the heroes stand out of `areas`: along the floor, as little as will do.
+    Vector3 ClearingMove(const Vector3& from, const std::vector<Rect>& areas) const;
     Routine ShakeCoroutine();
 
     CameraView eCameraView = CameraView::Normal;
@@ -118,4 +129,5 @@ private:
     Vector3 minBound;
     Vector3 maxBound;
     Ref<Transform> m_transform;
+    std::vector<Rect> m_keepOut;
 };

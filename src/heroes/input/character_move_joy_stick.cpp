@@ -3,10 +3,15 @@
 #include "battle_ui/hud/battle_system_message.h"
 #include "battle_ui/hud/ui_game_manager.h"
 #include "battle_ui/popup/ui_helpers.h"
+#include "dungeon/run/in_game_manager.h"
+#include "foundation/common/figure_on_screen.h"
 #include "foundation/profile/user_data.h"
+#include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "heroes/input/stick_pull.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
 
 namespace {
@@ -20,6 +25,9 @@ constexpr std::string_view kBurstNotReady = "UI_BURST_NOT_READY";
 constexpr float kNudgeSeconds = 0.3f;  // a beat
 constexpr float kNudgeGrowth = 0.2f;
 constexpr int kNudgeBeats = 2;
+constexpr float kRestingAlpha = 0.7f;
+constexpr float kOverHeroAlpha = 0.15f;
+constexpr float kFadePerSecond = 4.0f;  // of alpha, in real time, so that it also fades while a lesson holds the game
 
 /// A drag begun on a black bar beside the picture shows its stick at the picture's edge.
 Vector3 OnScreen(const Vector3& point) {
@@ -153,6 +161,31 @@ void CharacterMoveJoyStick::EndDrag(bool isLifted) {
     JoyVec = math::kZero;
     m_aiming.Release();
     ShowCompanionButtons(true);
+}
+
+void CharacterMoveJoyStick::LateUpdate() {
+    float alpha = 1.0f;
+    if (!m_isDragging) {
+        alpha = kRestingAlpha;
+        const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
+        const Ref<Camera> camera = Camera::Main();
+        if (run && camera && run->getApro() && run->getAisha()) {
+            const Rect stick = rectStickBack->screenRect();
+            const Ref<Transform> heroes[] = {run->getApro()->transform(), run->getAisha()->transform()};
+            for (const Rect& hero : FigureBoxes(*camera, heroes)) {
+                if (OverlapArea(stick, hero) > 0.0f) alpha = kOverHeroAlpha;
+            }
+        }
+    }
+    // The images' own colour, so that the stick adds nothing to what takes touches.
+    const float step = kFadePerSecond * Clock::realDeltaTime();
+    for (const Ref<Transform>& part : {BackCircleStick, Stick}) {
+        const Ref<Image> image = part->GetComponent<Image>();
+        if (!image) continue;
+        Color color = image->color();
+        color.a += std::clamp(alpha - color.a, -step, step);
+        image->color(color);
+    }
 }
 
 void CharacterMoveJoyStick::Nudge() {

@@ -33,6 +33,8 @@ public:
 
 private:
     void OnDisable() override { m_aiming.Release(); }
+    /// At rest the stick is drawn faint, and fainter still where it would hide a hero.
+    void LateUpdate() override;
     void NewCode();
     void OldCode();
     void TouchDragSkill();

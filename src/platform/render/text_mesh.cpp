@@ -2,6 +2,7 @@
 
 #include "platform/core/process_state.h"
 #include "platform/scene/live_list.h"
+#include "platform/ui/text_layout.h"
 
 void TextMesh::Describe(Schema<TextMesh>& schema) {
     schema.Optional("text", &TextMesh::m_text);
@@ -17,4 +18,21 @@ void TextMesh::OnEnable() {
 
 void TextMesh::OnDisable() {
     Global<LiveList<TextMesh>>().Remove(this);
+}
+
+TextStyle TextMesh::Style() const {
+    return {.face = FontFace::Bold, .size = m_fontSize * kUnitsPerFontSize, .wrap = false};
+}
+
+std::array<Vector3, 4> TextMesh::Corners() const {
+    const TextLayout layout = TextLayout::Of(m_text, Style());
+    // The layout is centred on the origin.
+    const Vector2 middle = (Vector2(0.5f) - m_pivot) * layout.extent;
+    const Vector2 half = layout.extent / 2.0f;
+    std::array<Vector3, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector2 side(corner % 2 == 0 ? -1.0f : 1.0f, corner < 2 ? -1.0f : 1.0f);
+        corners[corner] = transform()->TransformPoint({middle + side * half, 0.0f});
+    }
+    return corners;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/scene/scene_object.h"
+
+struct TextStyle;
 
 /// Outlined text in the world, standing on its object by its pivot and read from behind it (so turn it like the
 /// camera). It is drawn sharp and over everything else in the world.
@@ -25,6 +28,11 @@ public:
     /// A higher one is drawn over a lower one.
     int sortingOrder() const { return m_sortingOrder; }
     void sortingOrder(int value) { m_sortingOrder = value; }
+
+    /// How its letters are set, in world units.
+    TextStyle Style() const;
+    /// The corners of the box that its letters fill, in the world: bottom left, bottom right, top left, top right.
+    std::array<Vector3, 4> Corners() const;
 
 private:
     void OnEnable() override;

@@ -1,8 +1,10 @@
 #include "heroes/effects/fx_pool.h"
 
+#include "foundation/common/figure_on_screen.h"
 #include "heroes/effects/damage_mesh_text.h"
 #include "heroes/effects/fx_aim.h"
 #include "heroes/effects/warning_line.h"
+#include "platform/render/camera.h"
 #include "platform/render/text_mesh.h"
 #include "support/arena_test.h"
 
@@ -105,6 +107,30 @@ TEST_F(FxPoolTest, ANumberLeapsFromTwoAboveItsPointAndComesBackWhole) {
     ASSERT_TRUE(gold);
     EXPECT_VECTOR_NEAR(gold->transform()->position(), Vector3(1.0f, 0.5f, 1.0f), 1e-4);
     EXPECT_EQ(gold->color(), Color(1.0f, 0.92f, 0.016f));
+}
+
+TEST_F(FxPoolTest, ANumberStepsOffTheHeroesAndOffTheNumberBeforeIt) {
+    EnterCalm();
+    // A hit on him, and one on her as she stands just behind him: both numbers would start on his figure.
+    aisha()->transform()->position(apro()->_position() + Vector3(0.3f, 0.0f, 1.0f));
+    Step();
+    pool()->ActiveDamageTextMesh(apro()->_position(), 19, false);
+    pool()->ActiveDamageTextMesh(apro()->_position() + Vector3(0.2f, 0.0f, 0.0f), 23, true);
+    const Camera& camera = *Camera::Main();
+    const Ref<Transform> heroes[] = {apro()->transform(), aisha()->transform()};
+    // Through the leap and the fall, which comes down the screen towards them.
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE(frame);
+        const std::optional<Rect> first = TextOnScreen(camera, *Shown("19"));
+        const std::optional<Rect> second = TextOnScreen(camera, *Shown("23"));
+        ASSERT_TRUE(first && second);
+        for (const Rect& hero : FigureBoxes(camera, heroes)) {
+            EXPECT_EQ(OverlapArea(*first, hero), 0.0f);
+            EXPECT_EQ(OverlapArea(*second, hero), 0.0f);
+        }
+        EXPECT_EQ(OverlapArea(*first, *second), 0.0f);
+        Step();
+    }
 }
 
 TEST_F(FxPoolTest, AreaEffectsHurtWhatStandsInThemAndNothingElse) {

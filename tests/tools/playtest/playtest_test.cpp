@@ -41,6 +41,24 @@ TEST_F(PlaytestTest, TheNewcomersWatchFailsOnATouchThatNothingAnswers) {
     EXPECT_EQ(Play("watch newcomer\ntap Open\nwait 1.5").failure, "");
 }
 
+TEST_F(PlaytestTest, TheNewcomersWatchFailsOnATextOverTheFighterOrAnotherText) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"place newcomer/card Hud/DynamicCanvas", "card/Line lies over the fighter"},
+        {"place newcomer/word Apro", "word/Word \"Ouch\" lies over the fighter"},
+        {"place newcomer/word Apro\nplace newcomer/word Apro", "\"Ouch\" lies over the text Apro/word"},
+        {"", ""},
+    };
+    for (const auto& [lines, failure] : cases) {
+        const playtest::Result result = Play(fmt::format("open-arena\nwatch newcomer\nwait 0.5\n{}\nwait 0.5", lines));
+        if (failure.empty()) {
+            EXPECT_EQ(result.failure, "");
+        } else {
+            EXPECT_THAT(result.failure, HasSubstr(failure)) << lines;
+            EXPECT_TRUE(std::filesystem::remove(m_folder.path() / "try_failed.png"));
+        }
+    }
+}
+
 TEST_F(PlaytestTest, AMalformedLineIsRejectedBeforeTheGameStarts) {
     for (const std::string_view line :
          {"tpa Open", "wait soon", "wait 1 2", "tap 100", "print luck", "expect time = 1", "set time 3", "tap \"Open",

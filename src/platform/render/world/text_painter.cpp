@@ -73,8 +73,7 @@ void TextPainter::Add(const View& view, const TextMesh& text, int viewportHeight
                                 std::abs(placement.worldScale().y);
     if (depth <= 0.0f || pixelsPerUnit <= 0.0f) return;
 
-    const TextLayout layout = TextLayout::Of(
-        text.text(), {.face = FontFace::Bold, .size = text.fontSize() * TextMesh::kUnitsPerFontSize, .wrap = false});
+    const TextLayout layout = TextLayout::Of(text.text(), text.Style());
     const float opacity = std::min(text.color().a, 1.0f);
     // The layout is centred on the origin.
     const Vector2 shift = (Vector2(0.5f) - text.pivot()) * layout.extent;
