@@ -17,6 +17,13 @@
 #include "monsters/monster.h"
 #include "monsters/monster_manager.h"
 
+namespace {
+
+constexpr float kHandShakeSeconds = 0.4f;
+constexpr float kHandShakeStrength = 0.25f;
+
+}  // namespace
+
 void UIGameManager::OnClick(Ref<Button> button, std::function<void()> action) {
     button->onClick.Subscribe(Bind(this, [action = std::move(action)] {
         PlayUiSound(strClick);
@@ -40,7 +47,7 @@ void UIGameManager::WireButtons() {
             feed->ShowMessageApro(Localized(strGunLocked));
         }
     }));
-    OnClick(btnHand, [this] { m_Aisha->TrackingHold(); });
+    btnHand->onClick.Subscribe(Bind(this, [this] { OnClickHand(); }));
     OnClick(btnSkip, [this] { Utility::SafeInvoke(eventSkipCllaback); });
     OnClick(btnWeaponDrop, [this] { Utility::SafeInvoke(eventClickCallback); });
     OnClick(btnActiveSkill, [this] { m_Apro->ActiveSkill(); });
@@ -49,6 +56,23 @@ void UIGameManager::WireButtons() {
         m_Aisha->SetRuneDrop(m_RuneIndex);
         m_Aisha->ChangeState(AishaFSM::StateType::eDROP);
     });
+}
+
+void UIGameManager::OnClickHand() {
+    // Beyond her reach the button would do nothing at all: it shakes, and she says why.
+    if (!m_Aisha->IsBeyondHandReach()) {
+        PlayUiSound(strClick);
+        m_Aisha->TrackingHold();
+        return;
+    }
+    PlayUiSound(strClickError);
+    if (!m_handShake.IsPlaying()) {
+        m_handShake =
+            tween::ShakeScale(btnHand->transform(), kHandShakeSeconds, {.strength = Vector3(kHandShakeStrength)});
+    }
+    if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+        feed->ShowMessageAisha(Localized(strHandTooFar));
+    }
 }
 
 void UIGameManager::BtnEvent(Callback<> callback) {

@@ -283,6 +283,10 @@ float AishaFSM::TrackingHold() {
     return kHandsJoined;
 }
 
+bool AishaFSM::IsBeyondHandReach() const {
+    return m_Apro && !AreHandsBusy() && _activeInHierarchy() && DistanceToApro() >= HandRadius;
+}
+
 void AishaFSM::TrackingHold(bool isHandHold) {
     if (AreHandsBusy() || !_activeInHierarchy()) return;
     isHandHold ? JoinHands() : LetGo();
