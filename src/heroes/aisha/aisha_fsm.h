@@ -161,6 +161,7 @@ private:
     void WalkTo(const Vector3& destination);
     void MatchPace(float remaining);
     float DistanceToApro() const;
+    Vector3 BesideApro() const;
     bool IsHoldingHands() const;
     bool AreHandsBusy() const;
     void JoinHands();
