@@ -116,7 +116,7 @@ TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHa
     Stand({5.0f, 0.0f, 0.0f});
     hand->onClick();
     Step();
-    EXPECT_EQ(Told("UI_HINT_HAND_REACH"), 1);
+    EXPECT_EQ(Told("UI_HAND_TOO_FAR"), 1);
     EXPECT_EQ(InGameManager::Instance()->curHandState, CommonDefine::HandState::Handloose);
 
     StepSeconds(4.0f);
@@ -124,7 +124,7 @@ TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHa
     hand->onClick();
     Step();
     EXPECT_EQ(InGameManager::Instance()->curHandState, CommonDefine::HandState::HandHold);
-    EXPECT_EQ(Told("UI_HINT_HAND_REACH"), 0);
+    EXPECT_EQ(Told("UI_HAND_TOO_FAR"), 0);
 }
 
 }  // namespace

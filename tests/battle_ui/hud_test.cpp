@@ -8,11 +8,13 @@
 #include "battle_ui/tutorials/gesture_tutorials.h"
 #include "foundation/common/figure_on_screen.h"
 #include "foundation/table/data_table_helper.h"
+#include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "playtest/screen.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -208,6 +210,41 @@ TEST_F(HudTest, HoldingTheStickAmongMonstersWithNoBlowBringsTheCompanionsWordToL
     for (int blow = 1; blow < StrikeHint::kLearntBlows; ++blow) strike();
     StepSeconds(StrikeHint::kFirstSeconds + StrikeHint::kRepeatSeconds);
     EXPECT_EQ(told(), 0) << "learnt";
+}
+
+TEST_F(HudTest, TheHandButtonOutOfHerReachShakesAndSheSaysWhy) {
+    const std::string line = Localized("UI_HAND_TOO_FAR");
+    const auto said = [&] {
+        for (const Ref<Text>& text : BattleSystemMessage::Instance()->GetComponentsInChildren<Text>()) {
+            if (text->object()->activeInHierarchy() && text->text() == line) return true;
+        }
+        return false;
+    };
+    const auto tapHand = [] {
+        input::Press(playtest::ScreenPoint(playtest::Find("BtnHand")));
+        Step();
+        input::Release();
+        Step();
+    };
+    const Ref<Transform> button = playtest::Find("BtnHand")->transform();
+    const auto holding = [] { return InGameManager::Instance()->curHandState == CommonDefine::HandState::HandHold; };
+
+    Warp({7.0f, 0.0f, 7.0f});
+    tapHand();
+    Step(3);
+    EXPECT_FALSE(holding());
+    EXPECT_NE(button->localScale(), Vector3(1.0f)) << "the button shakes";
+    EXPECT_TRUE(said());
+    StepSeconds(1.0f);
+    EXPECT_EQ(button->localScale(), Vector3(1.0f)) << "and comes to rest";
+
+    // Beside her the same tap takes her hand, and says nothing.
+    StepSeconds(4.0f);
+    ASSERT_FALSE(said());
+    Warp(aisha()->_position() + Vector3(1.0f, 0.0f, 0.0f));
+    tapHand();
+    EXPECT_TRUE(holding());
+    EXPECT_FALSE(said());
 }
 
 TEST_F(HudTest, HitsCloseTogetherCountUpAndALapseEndsTheComboAndTheBurst) {

@@ -3,6 +3,7 @@
 #include "battle_ui/tutorials/ui_panel_popup_ghoul_message.h"
 #include "battle_ui/tutorials/ui_slot_tuto_chat.h"
 #include "foundation/common/figure_on_screen.h"
+#include "heroes/input/character_move_joy_stick.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
@@ -44,9 +45,15 @@ TEST_F(Tutorials, ADragClosesTheDragLessonsAndATapDoesNot) {
     EXPECT_FALSE(battle->_activeSelf());
     EXPECT_EQ(Clock::timeScale(), 1.0f);
 
+    // The card catches the flick, not the stick; he still rolls the way the finger went, not the way he walked.
+    StepSeconds(1.0f);  // the drag that closed the first card goes on to the stick
+    apro()->transform()->eulerAngles({0.0f, Camera::Main()->transform()->eulerAngles().y, 0.0f});
     Open<UIPanelPopupTutoEvade>(1.0f);
     Touch(kMiddle, {200.0f, 0.0f});
     EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::Evade);
+    EXPECT_GT(
+        glm::dot(apro()->transform()->forward(), math::Normalized(math::Flat(Camera::Main()->transform()->right()))),
+        0.99f);
 }
 
 TEST_F(Tutorials, TheComboLessonTakesADoubleTapOnlyAfterTheBadgeHasShaken) {

@@ -28,7 +28,6 @@ constexpr float kBeatGrowth = 0.18f;
 constexpr float kBeatRestSeconds = 0.7f;
 constexpr const char* kFarKey = "UI_HINT_AISHA_FAR";
 constexpr const char* kSpentKey = "UI_HINT_AISHA_SPENT";
-constexpr const char* kReachKey = "UI_HINT_HAND_REACH";
 
 }  // namespace
 
@@ -40,13 +39,6 @@ void CompanionCue::Describe(Schema<CompanionCue>& schema) {
 
 void CompanionCue::Start() {
     arrow->Show(false);
-}
-
-void CompanionCue::HandRefused() {
-    const Ref<InGameManager> run = InGameManager::Instance_noneCreate();
-    if (!run || !run->m_Aisha || run->m_Aisha->IsWithinHandReach()) return;
-    if (run->curHandState != CommonDefine::HandState::Handloose) return;
-    Say(kReachKey);
 }
 
 void CompanionCue::LateUpdate() {

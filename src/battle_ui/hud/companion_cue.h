@@ -21,9 +21,6 @@ public:
     static constexpr float kRepeatSeconds = 8.0f;   // of more of the same before she calls again
     static constexpr float kHeadwayMetres = 0.6f;   // from where he stood, that counts as getting on
 
-    /// The hand button was pressed and her hand was not taken: out of reach, she says so.
-    void HandRefused();
-
 private:
     void Start() override;
     void LateUpdate() override;

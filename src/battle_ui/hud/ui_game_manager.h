@@ -163,11 +163,13 @@ public:
 private:
     static constexpr std::string_view strGunCount = "x{0}";
     static constexpr std::string_view strGunLocked = "UI_GUN_LOCKED";
+    static constexpr std::string_view strHandTooFar = "UI_HAND_TOO_FAR";
     static constexpr const char* strClick = "Click";
     static constexpr const char* strClickError = "ErrorSound";
 
     void Start() override;
     void LateUpdate() override;
+    void OnClickHand();
 
     void WireButtons();
     void OnClick(Ref<Button> button, std::function<void()> action);
@@ -194,6 +196,7 @@ private:
     Ref<Button> btnPause;
     Ref<Button> btnChangeGun;
     Ref<Button> btnHand;
+    Tween m_handShake;  // the hand button's answer when she is out of reach
     Ref<Button> btnSkip;
     std::vector<Ref<SceneObject>> m_skipPrompt;  // its arrow and "Tap to go on"
     Ref<Button> btnEvent;

@@ -1,6 +1,5 @@
 #include "battle_ui/hud/aisha_buttons.h"
 #include "battle_ui/hud/battle_system_message.h"
-#include "battle_ui/hud/companion_cue.h"
 #include "battle_ui/hud/damage_hit.h"
 #include "battle_ui/hud/dialog.h"
 #include "battle_ui/hud/ui_game_manager.h"
@@ -17,6 +16,13 @@
 #include "heroes/input/character_move_joy_stick.h"
 #include "monsters/monster.h"
 #include "monsters/monster_manager.h"
+
+namespace {
+
+constexpr float kHandShakeSeconds = 0.4f;
+constexpr float kHandShakeStrength = 0.25f;
+
+}  // namespace
 
 void UIGameManager::OnClick(Ref<Button> button, std::function<void()> action) {
     button->onClick.Subscribe(Bind(this, [action = std::move(action)] {
@@ -41,13 +47,7 @@ void UIGameManager::WireButtons() {
             feed->ShowMessageApro(Localized(strGunLocked));
         }
     }));
-    OnClick(btnHand, [this] {
-        // Out of reach the tap changes nothing, which the player must be told.
-        if (m_Aisha->TrackingHold() > 0.0f ||
-            InGameManager::Instance()->curHandState != CommonDefine::HandState::Handloose)
-            return;
-        if (const Ref<CompanionCue> cue = GetComponentInChildren<CompanionCue>(true)) cue->HandRefused();
-    });
+    btnHand->onClick.Subscribe(Bind(this, [this] { OnClickHand(); }));
     OnClick(btnSkip, [this] { Utility::SafeInvoke(eventSkipCllaback); });
     OnClick(btnWeaponDrop, [this] { Utility::SafeInvoke(eventClickCallback); });
     OnClick(btnActiveSkill, [this] { m_Apro->ActiveSkill(); });
@@ -56,6 +56,23 @@ void UIGameManager::WireButtons() {
         m_Aisha->SetRuneDrop(m_RuneIndex);
         m_Aisha->ChangeState(AishaFSM::StateType::eDROP);
     });
+}
+
+void UIGameManager::OnClickHand() {
+    // Beyond her reach the button would do nothing at all: it shakes, and she says why.
+    if (!m_Aisha->IsBeyondHandReach()) {
+        PlayUiSound(strClick);
+        m_Aisha->TrackingHold();
+        return;
+    }
+    PlayUiSound(strClickError);
+    if (!m_handShake.IsPlaying()) {
+        m_handShake =
+            tween::ShakeScale(btnHand->transform(), kHandShakeSeconds, {.strength = Vector3(kHandShakeStrength)});
+    }
+    if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
+        feed->ShowMessageAisha(Localized(strHandTooFar));
+    }
 }
 
 void UIGameManager::BtnEvent(Callback<> callback) {

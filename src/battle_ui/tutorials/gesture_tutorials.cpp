@@ -9,6 +9,8 @@
 #include "heroes/aisha/aisha_fsm.h"
 #include "heroes/apro/apro_player.h"
 #include "heroes/effects/fx_pool.h"
+#include "heroes/input/character_move_joy_stick.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -95,6 +97,9 @@ void DragTutorial::Start() {
 }
 
 void UIPanelPopupTutoEvade::BeginDrag() {
+    // The card, not the stick, caught this flick: without its direction he would roll the way he last walked.
+    const PointerEvent& finger = ui::CurrentPointer();
+    UIGameManager::Instance()->joyStick->PointAlong(finger.pressPosition, finger.position);
     Fighter()->OnEvade();
     Close();
 }

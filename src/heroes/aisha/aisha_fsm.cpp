@@ -23,6 +23,7 @@ using HandState = CommonDefine::HandState;
 
 constexpr uint32_t kBowGoods = 46;
 constexpr float kHandsJoined = 0.8f;
+constexpr float kBesideHim = 1.0f;  // metres across the screen from him, hand in hand
 constexpr float kScreenMargin = 0.05f;
 
 // Squared distances to the fighter.
@@ -188,7 +189,17 @@ void AishaFSM::Follow() {
         MatchPace(remaining);
         if (remaining > kFallingBehind && DistanceToApro() > kTooFar) PartHands();
     }
-    WalkTo(m_Apro->_position());
+    WalkTo(BesideApro());
+}
+
+// On his heels she would stand between him and the camera whenever he walks up the screen, and hide him: hand in hand
+// she keeps to his side as the camera sees it, the side she is on.
+Vector3 AishaFSM::BesideApro() const {
+    const Vector3 him = m_Apro->_position();
+    if (!m_camera) return him;
+    const Vector3 across = math::Normalized(math::Flat(m_camera->transform()->right()));
+    const float side = glm::dot(_position() - him, across) < 0.0f ? -1.0f : 1.0f;
+    return him + across * (side * kBesideHim);
 }
 
 void AishaFSM::Chase() {
@@ -281,6 +292,10 @@ float AishaFSM::TrackingHold() {
     WalkTo(m_Apro->_position());
     m_IsEventMove = false;
     return kHandsJoined;
+}
+
+bool AishaFSM::IsBeyondHandReach() const {
+    return m_Apro && !AreHandsBusy() && _activeInHierarchy() && DistanceToApro() >= HandRadius;
 }
 
 void AishaFSM::TrackingHold(bool isHandHold) {

@@ -56,6 +56,8 @@ public:
     void ChangeState(StateType state);
     /// The hand button: joins or parts hands when he is near. 0.8 when hands were joined, else 0.
     float TrackingHold();
+    /// The hand button would reach her, were she nearer: her hands are free and she is in the run.
+    bool IsBeyondHandReach() const;
     void TrackingHold(bool isHandHold);
     void MovePlay(const Vector3& rot);
     void LookAt(Ref<Transform> tr);
@@ -161,6 +163,7 @@ private:
     void WalkTo(const Vector3& destination);
     void MatchPace(float remaining);
     float DistanceToApro() const;
+    Vector3 BesideApro() const;
     bool IsHoldingHands() const;
     bool AreHandsBusy() const;
     void JoinHands();

@@ -143,6 +143,10 @@ void CharacterMoveJoyStick::Pull(Vector2 finger) {
     if (JoyVec != math::kZero) rot = pull.Heading();
 }
 
+void CharacterMoveJoyStick::PointAlong(Vector2 from, Vector2 to) {
+    if (from != to) rot = StickPull(Vector3(from, 0.0f), to).Heading();
+}
+
 void CharacterMoveJoyStick::DragEnd() {
     EndDrag(true);
 }

@@ -27,6 +27,9 @@ public:
     void DragEnd();
     /// Shakes the stick under the finger, to draw the eye to what it is told of it.
     void Nudge();
+    /// Turns `rot` the way a finger went from `from` to `to` (screen pixels), for a gesture that a panel over the
+    /// stick caught: what the fighter does with it then goes where the finger went, as the stick's own would.
+    void PointAlong(Vector2 from, Vector2 to);
 
     bool MoveFlag = false;  // the drag has left the dead zone
     Vector3 rot;            // y: degrees clockwise from up the screen; it keeps its last value after a drag

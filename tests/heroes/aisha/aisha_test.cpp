@@ -2,7 +2,9 @@
 #include "heroes/armour.h"
 #include "monsters/common/common_fsm.h"
 #include "platform/audio/mixer.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/camera.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -33,6 +35,31 @@ TEST_F(AishaTest, SheCatchesUpAndGivesHerHandOnlyFromNear) {
     EXPECT_TRUE(HoldHands());
     aisha()->TrackingHold();
     EXPECT_FALSE(HoldHands());
+}
+
+TEST_F(AishaTest, HandInHandSheWalksBesideHimAndNeverInFrontOfHim) {
+    Enter();
+    ASSERT_TRUE(StepUntil([] { return Apart() < 2.3f && aisha()->Curstate == State::eIDLE; }));
+    aisha()->TrackingHold();
+    ASSERT_TRUE(HoldHands());
+    const auto across = [] {
+        const Ref<Camera> camera = Camera::Main();
+        return std::abs(camera->WorldToScreenPoint(aisha()->_position()).x -
+                        camera->WorldToScreenPoint(apro()->_position()).x);
+    };
+    // Up the screen, away from the camera, then to the right and back down.
+    for (const Vector2& way : {Vector2(0, 150), Vector2(150, 0), Vector2(0, -150)}) {
+        input::Press({540, 900});
+        Step();
+        input::Move(Vector2(540, 900) + way);
+        StepSeconds(2.0f);
+        // On his heels she stood in line with him, over him from the camera: a body is about 50 pixels wide here.
+        EXPECT_GT(across(), 80.0f) << "walking " << way.x << ", " << way.y;
+        input::Release();
+        StepSeconds(1.5f);
+        EXPECT_GT(across(), 80.0f) << "standing after " << way.x << ", " << way.y;
+        EXPECT_TRUE(HoldHands());
+    }
 }
 
 TEST_F(AishaTest, SheShootsOnlyOnceSheOwnsTheBow) {

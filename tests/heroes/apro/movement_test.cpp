@@ -23,6 +23,14 @@ protected:
         input::Release();
         Step();
     }
+
+    /// The way on the ground that a finger's move points, through the camera: right is the camera's right and up
+    /// the screen is its forward, both laid flat.
+    static Vector3 OnTheGround(Vector2 finger) {
+        const Ref<Transform> camera = Camera::Main()->transform();
+        return math::Normalized(finger.x * math::Normalized(math::Flat(camera->right())) +
+                                finger.y * math::Normalized(math::Flat(camera->forward())));
+    }
 };
 
 TEST_F(AproMovement, TheScreensEdgeHoldsHimWhileTheCameraLooksElsewhere) {
@@ -47,6 +55,24 @@ TEST_F(AproMovement, OnlyALongQuickFlickEvades) {
         LetGo();
         EXPECT_EQ(Is(State::Evade), evades) << pixels << " pixels in " << frames << " frames";
         StepSeconds(0.5f);
+    }
+}
+
+TEST_F(AproMovement, AFlickEvadesTheWayTheFingerWentWhateverTheCameraFaces) {
+    const Ref<Transform> camera = Camera::Main()->transform();
+    const Vector3 angles = camera->eulerAngles();
+    for (const float yaw : {0.0f, 50.0f, 140.0f, -100.0f}) {
+        camera->eulerAngles({angles.x, yaw, angles.z});
+        for (const Vector2& finger : {Vector2(1, 0), Vector2(-1, 0), Vector2(0.6f, -0.8f)}) {
+            Pull(finger * 150.0f);
+            LetGo();
+            ASSERT_TRUE(Is(State::Evade));
+            // The roll goes ahead of him.
+            const Vector3 flicked = OnTheGround(finger * 150.0f + Vector2(0, 20));  // `Pull` lands 20 short
+            EXPECT_GT(glm::dot(apro()->transform()->forward(), flicked), 0.99f)
+                << "camera yaw " << yaw << ", finger " << finger.x << ", " << finger.y;
+            StepSeconds(0.5f);
+        }
     }
 }
 
