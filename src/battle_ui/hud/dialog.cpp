@@ -4,9 +4,13 @@
 #include "foundation/common/utility.h"
 #include "foundation/common/zl_string.h"
 #include "foundation/device/localize_manager.h"
+#include "heroes/apro/apro_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -19,7 +23,8 @@ constexpr float kTopReserve = 170.0f;     // the counters and the pause button a
 constexpr float kBottomReserve = 360.0f;  // the stick, and the arrow and the words that say to tap on
 constexpr float kBelowCost = 0.02f;       // of the body's area: over the head reads first
 constexpr float kShiftCostPerPixel = 0.0001f;
-constexpr float kSpeakerWeight = 4.0f;  // hiding the one who speaks is worst
+constexpr float kSpeakerWeight = 4.0f;  // hiding the one who speaks is bad
+constexpr float kFighterWeight = 8.0f;  // and hiding the fighter the player steers is worst
 constexpr float kSideShare = 0.35f;     // of the body's width, the shifts tried to either side
 
 }  // namespace
@@ -73,11 +78,12 @@ void Dialog::FollowSpeaker(bool choose) {
         return std::clamp(tipX + shift, half, kScreenWidth - half) - tipX;
     };
 
-    std::vector<std::pair<Rect, float>> figures{{speaker->box, kSpeakerWeight}};
+    std::vector<std::pair<Rect, float>> figures{
+        {speaker->box, m_speaker->GetComponent<AproPlayer>() ? kFighterWeight : kSpeakerWeight}};
     for (const Ref<Transform>& other : m_keepClear) {
         if (!other || !other->object()->activeInHierarchy()) continue;
         if (const std::optional<FigureOnScreen> figure = FigureOf(*camera, *other))
-            figures.emplace_back(figure->box, 1.0f);
+            figures.emplace_back(figure->box, other->GetComponent<AproPlayer>() ? kFighterWeight : 1.0f);
     }
     const float bodyArea = m_body->size().x * m_body->size().y;
     const auto cost = [&](Place place) {
@@ -93,7 +99,14 @@ void Dialog::FollowSpeaker(bool choose) {
 
     const Vector2 keptTip = m_place.below ? under : over;
     m_place.shift = onScreen(keptTip.x, m_place.shift);
-    if (choose || cost(m_place) == std::numeric_limits<float>::max()) {
+    // A place kept while the figures move, or while the line grows as it is typed, can come to lie over another
+    // figure: then the place that hides least is chosen again.
+    const auto hidesAnother = [&] {
+        const Rect body = BodyAt(keptTip, m_place);
+        return std::ranges::any_of(std::span(figures).subspan(1),
+                                   [&](const auto& figure) { return OverlapArea(body, figure.first) > 0.0f; });
+    };
+    if (choose || cost(m_place) == std::numeric_limits<float>::max() || hidesAnother()) {
         const float side = m_body->size().x * kSideShare;
         Place best = m_place;
         float least = std::numeric_limits<float>::max();
