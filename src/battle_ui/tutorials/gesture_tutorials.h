@@ -105,7 +105,7 @@ public:
     void Nudge();
     /// While the lesson shows itself with these shakes, a touch ends them at once instead, so that what they keep
     /// hidden comes up: nothing holds a reader who has seen enough.
-    void HurryWith(Sequence shakes) { m_showing = std::move(shakes); }
+    void HurryWith(Sequence shakes) { m_showing = shakes; }
 
 private:
     Ref<Transform> target;
