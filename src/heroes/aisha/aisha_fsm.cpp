@@ -281,7 +281,7 @@ void AishaFSM::WalkTo(const Vector3& destination) {
 
 float AishaFSM::TrackingHold() {
     if (!m_Apro) m_Apro = InGameManager::Instance()->m_Player;
-    if (AreHandsBusy() || !_activeInHierarchy() || !m_Apro || DistanceToApro() >= HandRadius) return 0.0f;
+    if (AreHandsBusy() || !_activeInHierarchy() || !IsWithinHandReach()) return 0.0f;
     if (IsHoldingHands()) {
         LetGo();
         return 0.0f;
@@ -295,7 +295,7 @@ float AishaFSM::TrackingHold() {
 }
 
 bool AishaFSM::IsBeyondHandReach() const {
-    return m_Apro && !AreHandsBusy() && _activeInHierarchy() && DistanceToApro() >= HandRadius;
+    return m_Apro && !AreHandsBusy() && _activeInHierarchy() && !IsWithinHandReach();
 }
 
 void AishaFSM::TrackingHold(bool isHandHold) {
