@@ -170,11 +170,14 @@ ScreenWork RecordFrame(glm::ivec2 size, bool withDepth) {
     return screen;
 }
 
-bool DrawBackdrop(const gl::RenderTarget& target) {
+bool DrawBackdrop(const gl::RenderTarget& target, bool fillsWindow) {
     WaitForRecordedFrames();
     RestoreState(target);
-    Clear(target);
     ScreenWork screen(target);
+    BeginRecording(screen);
+    // A clear before the copy would make the copy wait until the driver had finished the clear.
+    if (fillsWindow && CopyInterfaceBackdrop(screen)) return true;
+    Clear(target);
     const bool drawn = RecordBackdrop(screen);
     RestoreState(target);
     return drawn;

@@ -60,8 +60,9 @@ const gl::RenderTarget& DrawFrame(int width, int height);
 /// The same into that target, which is cleared first: the window's framebuffer, say.
 void DrawFrame(const gl::RenderTarget& target);
 /// The least of the frame that shows the scene: the interface up to and with its first opaque picture that covers the
-/// whole screen, with no world beneath. False, with only a clear, where no picture covers the screen.
-bool DrawBackdrop(const gl::RenderTarget& target);
+/// whole screen, with no world beneath. False, with only a clear, where no picture covers the screen. With
+/// `fillsWindow`, the target is the whole of the window's framebuffer, with no bars beside it to clear.
+bool DrawBackdrop(const gl::RenderTarget& target, bool fillsWindow);
 /// The same, kept for a screen of that size; none where no picture covers the screen.
 std::optional<ScreenWork> RecordBackdropFrame(glm::ivec2 size, bool withDepth);
 /// Makes ahead what the next frame of that width in pixels will draw from (its pictures and glyphs), with no drawing

@@ -372,16 +372,21 @@ Picture RenderTarget::Read() const {
     return picture;
 }
 
-bool RenderTarget::CopyIn(const Picture& picture) const {
-    if (!onWindow() || !PerContext<Extensions>().blueFirst || picture.width != width() || picture.height != height()) {
+Picture BlueFirst(Picture picture) {
+    for (Picture::Pixel& pixel : picture.pixels) std::swap(pixel[0], pixel[2]);
+    return picture;
+}
+
+bool RenderTarget::CopyIn(const Picture& blueFirst) const {
+    if (!onWindow() || !PerContext<Extensions>().blueFirst || blueFirst.width != width() ||
+        blueFirst.height != height()) {
         return false;
     }
 
-    std::vector<Picture::Pixel> blueFirst(picture.pixels.begin(), picture.pixels.end());
-    for (Picture::Pixel& pixel : blueFirst) std::swap(pixel[0], pixel[2]);
     const Name texture = MakeName<glGenTextures, glDeleteTextures>();
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width(), height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, blueFirst.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width(), height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 blueFirst.pixels.data());
     const Name source = MakeName<glGenFramebuffers, glDeleteFramebuffers>();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);

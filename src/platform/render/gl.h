@@ -192,6 +192,10 @@ private:
     int m_height;
 };
 
+/// The picture with its red and blue swapped: in the order of colours that a window's pixels lie in, for
+/// `RenderTarget::CopyIn`.
+Picture BlueFirst(Picture picture);
+
 /// A colour texture to draw into, with a depth buffer if asked for. Its bottom row lies at v = 0. Or a box
 /// of the window's own framebuffer, which has no texture.
 class RenderTarget {
@@ -218,9 +222,9 @@ public:
     Picture Read() const;
     /// Puts a picture of the target's size over the whole of it, as it stands (premultiplied), with no shader: where
     /// the driver draws in software, it copies the rows, where drawing would first compile the code of a shader.
-    /// False, with nothing done, unless the target is the window and the driver takes pictures in its order of
-    /// colours.
-    bool CopyIn(const Picture& picture) const;
+    /// The picture's pixels lie blue first (`BlueFirst`), in the window's order of colours. False, with nothing done,
+    /// unless the target is the window and the driver takes pictures in that order.
+    bool CopyIn(const Picture& blueFirst) const;
 
 private:
     RenderTarget() = default;

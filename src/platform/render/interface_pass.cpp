@@ -117,6 +117,12 @@ private:
                              {3, GL_FLOAT, offsetof(Vertex, style)}}};
 };
 
+/// The backdrop's prepared picture in the window's order of colours, turned while the window was still opening.
+struct TurnedBackdrop {
+    const Picture* source = nullptr;  // the prepared picture it was turned from
+    Picture picture;
+};
+
 /// Gathers what every canvas shows, on the game's thread, where the scene and the atlas are.
 class InterfacePainter final : public Painter {
 public:
@@ -134,10 +140,7 @@ public:
     bool DrawBackdrop(ScreenWork& screen) {
         const float pixelScale = static_cast<float>(screen.width()) / kScreenWidth;
         const gl::RenderTarget* target = screen.target();
-        if (target && target->onWindow()) {
-            const Picture* whole = PreparedWholeBackdrop(pixelScale, gl::PerContext<Atlas>());
-            if (whole && target->CopyIn(*whole)) return true;
-        }
+        if (target && CopyBackdrop(*target, pixelScale)) return true;
         if (!Paint(pixelScale, gl::PerContext<Atlas>(), true)) return false;
         if (m_indices.empty()) return true;
         auto drawing = std::make_shared<const Drawing>(Take());
@@ -147,11 +150,28 @@ public:
         return true;
     }
 
-    /// Paints without drawing, into an atlas that only makes pictures and glyphs.
+    /// Copies the backdrop's prepared picture into the window, where the backdrop is that picture alone; false, with
+    /// nothing done, otherwise.
+    bool CopyBackdrop(const gl::RenderTarget& target, float pixelScale) {
+        if (!target.onWindow()) return false;
+        const Picture* whole = PreparedWholeBackdrop(pixelScale, gl::PerContext<Atlas>());
+        if (!whole) return false;
+        TurnedBackdrop& turned = Global<TurnedBackdrop>();
+        if (turned.source != whole) turned = {whole, gl::BlueFirst(*whole)};
+        const bool copied = target.CopyIn(turned.picture);
+        turned = {};
+        return copied;
+    }
+
+    /// Paints without drawing, into an atlas that only makes pictures and glyphs, and turns the backdrop's picture
+    /// for a copy into the window.
     void Prepare(float pixelScale) {
         Atlas atlas = Atlas::Preparing(pixelScale);
         Paint(pixelScale, atlas);
         m_atlas = nullptr;
+        if (const Picture* whole = PreparedWholeBackdrop(pixelScale, atlas)) {
+            Global<TurnedBackdrop>() = {whole, gl::BlueFirst(*whole)};
+        }
     }
 
     int batchCount() const { return m_batchCount; }
@@ -356,7 +376,14 @@ private:
 }  // namespace
 
 void DrawInterface(ScreenWork& screen) {
+    Global<TurnedBackdrop>() = {};
     gl::PerContext<InterfacePainter>().Draw(screen);
+}
+
+bool CopyInterfaceBackdrop(ScreenWork& screen) {
+    const gl::RenderTarget* target = screen.target();
+    return target &&
+           gl::PerContext<InterfacePainter>().CopyBackdrop(*target, static_cast<float>(screen.width()) / kScreenWidth);
 }
 
 bool DrawInterfaceBackdrop(ScreenWork& screen) {

@@ -249,8 +249,8 @@ void Window::Draw() {
         AwaitOpening();
         backdrop = true;
     }
-    const auto draw = [this, backdrop](const gl::RenderTarget& target) {
-        m_owesWholeFrame = backdrop && render::DrawBackdrop(target);
+    const auto draw = [this, backdrop](const gl::RenderTarget& target, bool fillsWindow) {
+        m_owesWholeFrame = backdrop && render::DrawBackdrop(target, fillsWindow);
         if (!m_owesWholeFrame) render::DrawFrame(target);
     };
     if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return;
@@ -278,6 +278,7 @@ void Window::Draw() {
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     const Rect box = Letterbox(Vector2(width, height));
     // Straight into the window's framebuffer, which is cleared whole, so that the bars beside the picture are black.
-    draw(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth));
+    draw(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth),
+         box.min == Vector2(0) && box.size() == Vector2(width, height));
     SDL_GL_SwapWindow(m_window);
 }

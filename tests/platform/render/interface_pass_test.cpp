@@ -156,18 +156,19 @@ TEST_F(InterfacePassTest, TheBackdropIsTheFirstOpaquePictureOverTheWholeScreenWi
     }
     const Ref<Image> backdrop = canvas->transform()->GetChild(0)->object()->GetComponent<Image>();
 
-    ASSERT_TRUE(render::DrawBackdrop(target));
+    ASSERT_TRUE(render::DrawBackdrop(target, false));
     EXPECT_EQ(middle(), (std::array<uint8_t, 3>{255, 0, 0}));
     render::DrawFrame(target);
     EXPECT_EQ(middle(), (std::array<uint8_t, 3>{255, 255, 0}));
 
     // A picture that lets what lies beneath show through is no backdrop.
     backdrop->color(Color(1, 1, 1, 0.5f));
-    EXPECT_FALSE(render::DrawBackdrop(target));
+    EXPECT_FALSE(render::DrawBackdrop(target, false));
 }
 
 // Over the window, a backdrop that is nothing but a picture of the window's size is copied in as it was prepared,
-// without a draw call; any other is drawn. Either way it shows as it does drawn into a picture.
+// without a draw call, and over a window with no bars beside the picture with no clear before it either; any other is
+// drawn. Either way it shows as it does drawn into a picture.
 TEST_F(InterfacePassTest, ABackdropOfTheWindowsSizeIsCopiedInAsItIsDrawn) {
     // Each quarter of the screen in a colour of its own, so that a turn or a swap of colours shows.
     AddContent("pictures/quarters.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">
@@ -179,21 +180,26 @@ TEST_F(InterfacePassTest, ABackdropOfTheWindowsSizeIsCopiedInAsItIsDrawn) {
     const glm::ivec2 size(kScreenWidth / 4, kScreenHeight / 4);
     const gl::RenderTarget window = gl::RenderTarget::Window({0, 0, size}, false);
     const gl::RenderTarget picture(size.x, size.y, false);
+    // The copy comes last, over what the others left in the window.
     const std::tuple<std::string_view, bool> cases[] = {
-        {"{sprite: quarters}", true},
         {"{sprite: quarters, color: '#FF8080'}", false},
         {"{sprite: framed}", false},  // a smaller picture, stretched
+        {"{sprite: quarters}", true},
     };
     for (const auto& [image, copied] : cases) {
         const Ref<SceneObject> canvas =
             Build(fmt::format("{{rect: {{anchor: stretch}}, components: {{Canvas: {{}}, Image: {}}}}}", image));
         render::PrepareFrame(size.x);
-        ASSERT_TRUE(render::DrawBackdrop(window)) << image;
-        EXPECT_EQ(render::frameCost().drawCalls == 0, copied) << image;
-        const Picture shown = window.Read();
-        ASSERT_TRUE(render::DrawBackdrop(picture)) << image;
+        std::vector<Picture> shown;
+        for (const bool fillsWindow : {true, false}) {
+            ASSERT_TRUE(render::DrawBackdrop(window, fillsWindow)) << image;
+            EXPECT_EQ(render::frameCost().drawCalls == 0, copied) << image;
+            shown.push_back(window.Read());
+        }
+        ASSERT_TRUE(render::DrawBackdrop(picture, false)) << image;
         EXPECT_GT(render::frameCost().drawCalls, 0) << image;
-        EXPECT_EQ(shown.pixels, picture.Read().pixels) << image;
+        const Picture drawn = picture.Read();
+        for (const Picture& each : shown) EXPECT_EQ(each.pixels, drawn.pixels) << image;
         render::DrawFrame(picture);  // lets go of what was prepared
         DestroyImmediate(canvas);
     }
