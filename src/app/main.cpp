@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -14,8 +15,10 @@
 namespace {
 
 int Play(const GameOptions& options) {
-    const Game game(options);
+    std::optional<Game> game;
+    // The window opens in the background while the game sets up, and closes before the game shuts down.
     RealTimeLoop loop;
+    game.emplace(options);
     const Operation<Scene> firstScene = scene::Load(0);
     while (!frame_loop::QuitRequested()) {
         loop.Step();

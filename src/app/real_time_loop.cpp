@@ -31,7 +31,7 @@ FramePacer::Turn FramePacer::Next(Time now) {
 }
 
 RealTimeLoop::RealTimeLoop()
-    : m_speakersOpening(std::in_place), m_window({.title = "Gravelight", .inBackground = true}) {}
+    : m_window({.title = "Gravelight", .inBackground = true}), m_speakersOpening(std::in_place) {}
 
 void RealTimeLoop::Step() {
     const FramePacer::Turn turn = m_pacer.Next(std::chrono::steady_clock::now());

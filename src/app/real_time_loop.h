@@ -47,8 +47,8 @@ public:
 private:
     void StepOne(const FramePacer::Turn& turn);
 
-    std::optional<AudioDevice::Opening> m_speakersOpening;  // from before the window opens until the first frames
-    Window m_window;
+    Window m_window;                                        // first, since its opening comes first to the first frame
+    std::optional<AudioDevice::Opening> m_speakersOpening;  // from the window's opening until the first frames
     std::unique_ptr<AudioDevice> m_speakers;
     FramePacer m_pacer;
     std::deque<FramePacer::Time> m_drawn;  // when each of the last second's draws ended

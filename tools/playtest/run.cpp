@@ -78,8 +78,9 @@ void Run::Restart() {
     m_heard.clear();
     m_loop.reset();
     m_game.reset();
-    m_game.emplace(m_options.game);
+    // The window opens in the background while the game sets up.
     if (m_options.window) m_loop.emplace();
+    m_game.emplace(m_options.game);
     m_begun = false;
 }
 
