@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
@@ -64,6 +65,27 @@ void KeepLibrariesLoaded() {
         },
         &names);
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+/// Where the machine has no graphics device, the driver draws in software and loads its shader compiler, the largest
+/// library of the process, whose tens of thousands of symbols are each looked up through every library that the game
+/// has loaded before its own (about a seventh of the window's opening). Loaded first with its own symbols ahead, the
+/// driver's load finds it ready. The sanitizers refuse that order of lookup.
+void LoadSoftwareDriverAhead() {
+#if !defined(__EMSCRIPTEN__) && !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer) && \
+    !__has_feature(memory_sanitizer)
+    std::error_code unknown;
+    if (std::filesystem::exists("/dev/dri", unknown)) return;
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&glGetString), &library) == 0 || !library.dli_fname) return;
+    const std::filesystem::path driver =
+        std::filesystem::path(library.dli_fname).parent_path() / "dri" / "swrast_dri.so";
+    if (!std::filesystem::exists(driver, unknown)) return;
+    // Kept loaded, as the driver's own load then takes it.
+    if (!dlopen(driver.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND)) {
+        Log::Warning("The software driver cannot be loaded ahead: {}", dlerror());
+    }
 #endif
 }
 
@@ -147,6 +169,7 @@ void Window::StartVideo(const Options& options) {
 }
 
 void Window::OpenWindow(const Options& options) {
+    LoadSoftwareDriverAhead();
     const int height = m_openingHeight;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
