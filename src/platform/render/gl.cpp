@@ -377,11 +377,12 @@ Picture BlueFirst(Picture picture) {
     return picture;
 }
 
+bool RenderTarget::TakesCopies() const {
+    return onWindow() && PerContext<Extensions>().blueFirst;
+}
+
 bool RenderTarget::CopyIn(const Picture& blueFirst) const {
-    if (!onWindow() || !PerContext<Extensions>().blueFirst || blueFirst.width != width() ||
-        blueFirst.height != height()) {
-        return false;
-    }
+    if (!TakesCopies() || blueFirst.width != width() || blueFirst.height != height()) return false;
 
     const Name texture = MakeName<glGenTextures, glDeleteTextures>();
     glBindTexture(GL_TEXTURE_2D, texture);

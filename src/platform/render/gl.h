@@ -225,6 +225,8 @@ public:
     /// The picture's pixels lie blue first (`BlueFirst`), in the window's order of colours. False, with nothing done,
     /// unless the target is the window and the driver takes pictures in that order.
     bool CopyIn(const Picture& blueFirst) const;
+    /// Whether `CopyIn` can copy a picture of the target's size.
+    bool TakesCopies() const;
 
 private:
     RenderTarget() = default;

@@ -153,7 +153,7 @@ public:
     /// Copies the backdrop's prepared picture into the window, where the backdrop is that picture alone; false, with
     /// nothing done, otherwise.
     bool CopyBackdrop(const gl::RenderTarget& target, float pixelScale) {
-        if (!target.onWindow()) return false;
+        if (!target.TakesCopies()) return false;
         const Picture* whole = PreparedWholeBackdrop(pixelScale, gl::PerContext<Atlas>());
         if (!whole) return false;
         TurnedBackdrop& turned = Global<TurnedBackdrop>();
