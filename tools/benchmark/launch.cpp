@@ -1,9 +1,11 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 #include "platform/core/files.h"
 #include "support.h"
@@ -11,6 +13,37 @@
 namespace {
 
 constexpr int kLaunches = 5;
+
+bool g_timeSteps = false;
+
+/// The milliseconds from the start of each launch to each of its steps, in the order in which the steps came first.
+using Steps = std::vector<std::pair<std::string, std::vector<double>>>;
+
+/// Adds the lines "launch step MS STEP" of a launch's error output.
+void ReadSteps(const std::filesystem::path& file, Steps& steps) {
+    std::istringstream lines(files::Read(file));
+    for (std::string line; std::getline(lines, line);) {
+        constexpr std::string_view kPrefix = "launch step ";
+        if (!line.starts_with(kPrefix)) continue;
+        std::istringstream words(line.substr(kPrefix.size()));
+        double milliseconds = 0.0;
+        std::string step;
+        if (!(words >> milliseconds) || !std::getline(words >> std::ws, step)) continue;
+        auto same = std::ranges::find(steps, step, &Steps::value_type::first);
+        if (same == steps.end()) same = steps.insert(steps.end(), {step, {}});
+        same->second.push_back(milliseconds);
+    }
+}
+
+/// Printed before the row's own line, which comes once the row has run.
+void PrintSteps(std::string_view script, Steps& steps) {
+    fmt::print("steps of the launches of the next row, to '{}' (medians, in ms from the start):\n",
+               script.substr(0, script.find('\n')));
+    for (auto& [step, milliseconds] : steps) {
+        std::ranges::nth_element(milliseconds, milliseconds.begin() + milliseconds.size() / 2);
+        fmt::print("  {:7.1f}  {}\n", milliseconds[milliseconds.size() / 2], step);
+    }
+}
 
 /// The most that any program started by this one has held in memory, the driver's share included.
 double LargestChildMegabytes() {
@@ -23,7 +56,11 @@ double LargestChildMegabytes() {
 /// The rest of its output is read to the end; a failure skips the row.
 std::optional<double> Time(benchmark::State& state, const char* command) {
     const auto begun = std::chrono::steady_clock::now();
+    // For the started program only: this one draws in windows of its own.
+    const auto start = std::chrono::duration_cast<std::chrono::nanoseconds>(begun.time_since_epoch());
+    if (g_timeSteps) setenv("GRAVELIGHT_LAUNCH_STEPS", std::to_string(start.count()).c_str(), 1);
     FILE* output = popen(command, "r");
+    unsetenv("GRAVELIGHT_LAUNCH_STEPS");
     if (!output) {
         state.SkipWithError("the program cannot be started");
         return std::nullopt;
@@ -49,6 +86,12 @@ void PlayInWindow(benchmark::State& state, const std::string& script, bool besid
     setenv("BARE_WINDOW", (files::ProgramFolder() / "bare_window").c_str(), 1);
     setenv("SCRIPT", (folder.path() / "window.play").c_str(), 1);
 
+    // The game's error output, where it prints its steps when they are timed.
+    setenv("STEPS", (folder.path() / "steps.txt").c_str(), 1);
+    const char* gameCommand =
+        g_timeSteps ? R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null exec "$PLAYTEST" --window "$SCRIPT" 2>"$STEPS")"
+                    : R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null exec "$PLAYTEST" --window "$SCRIPT")";
+    Steps steps;
     double game = 0.0;
     double bare = 0.0;
     for ([[maybe_unused]] auto round : state) {
@@ -57,12 +100,13 @@ void PlayInWindow(benchmark::State& state, const std::string& script, bool besid
             if (!seconds) return;
             bare += *seconds;
         }
-        const std::optional<double> seconds =
-            Time(state, R"(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null exec "$PLAYTEST" --window "$SCRIPT")");
+        const std::optional<double> seconds = Time(state, gameCommand);
         if (!seconds) return;
         game += *seconds;
         state.SetIterationTime(*seconds);
+        if (g_timeSteps) ReadSteps(folder.path() / "steps.txt", steps);
     }
+    if (g_timeSteps) PrintSteps(script, steps);
     if (besideBareWindow) {
         state.counters["bare window ms"] = bare * 1e3 / static_cast<double>(state.iterations());
         state.counters["x bare window"] = game / bare;
@@ -96,3 +140,7 @@ void WaveInWindow(benchmark::State& state) {
 BENCHMARK(WaveInWindow)->Name("launch/a wave floor in a window, to its second room")->UseManualTime()->Iterations(1);
 
 }  // namespace
+
+void TimeLaunchSteps() {
+    g_timeSteps = true;
+}

@@ -6,10 +6,13 @@ int main(int argc, char** argv) {
     // Ours, taken out before the library reads the rest.
     constexpr std::string_view kPictures = "--pictures=";
     constexpr std::string_view kStages = "--stages";
+    constexpr std::string_view kLaunchSteps = "--launch-steps";
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         if (argument == kStages) {
             render::stage_clock::Enable(true);
+        } else if (argument == kLaunchSteps) {
+            TimeLaunchSteps();
         } else if (argument.starts_with(kPictures)) {
             KeepPictures(std::string(argument.substr(kPictures.size())));
         } else {

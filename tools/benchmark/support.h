@@ -27,6 +27,10 @@ private:
 /// and reports the frame as a multiple of that. `picture` names the last frame, for `KeepPictures`.
 void MeasureDrawing(benchmark::State& state, std::string_view picture);
 
+/// Has the rows `launch/` time the steps of each of the game's launches and print the median of each step after the
+/// row (`launch_steps`).
+void TimeLaunchSteps();
+
 /// Has `MeasureDrawing` write its last frame into that folder, as `NAME.png`, to compare builds by.
 void KeepPictures(std::string folder);
 

@@ -12,6 +12,7 @@
 #include "foundation/profile/user_data.h"
 #include "foundation/table/data_table_helper.h"
 #include "foundation/title/version_check.h"
+#include "platform/core/launch_steps.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
@@ -180,6 +181,7 @@ void Title::OnTableFailed(const std::string& /*error*/) {
 }
 
 void Title::OnTableReady() {
+    launch_steps::Mark("the data table is ready");
     using enum StoreState::Kind;
     const StoreState store = services::store().state();
     // A store that cannot be read may hold the player's progress: nothing is played, or saved, over it.
@@ -194,6 +196,7 @@ void Title::OnTableReady() {
             FormatText(UIText("UI_TITLE_SAVE_UNREADABLE"), UIText(SaveWarning::CauseKey(error.cause())), store.file));
     }
     TouchToStart->object()->SetActive(true);
+    launch_steps::Mark("the account is ready and the prompt shown");
     TellOfTheStore();
 }
 

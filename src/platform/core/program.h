@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/core/launch_steps.h"
+
 /// The whole of a program's `main`: runs `body` and returns its exit code. What it throws is printed, and fails the
 /// program, so that nothing leaves `main`.
 template <class Body>
 int RunProgram(Body&& body) noexcept {
+    launch_steps::Mark("main");
     try {
         return body();
     } catch (const std::exception& error) {

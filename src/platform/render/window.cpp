@@ -9,6 +9,7 @@
 #include <link.h>
 #endif
 
+#include "platform/core/launch_steps.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/frame.h"
@@ -117,6 +118,7 @@ Window::Window(const Options& options) : m_options(options) {
                 struct ThreadState {
                     ~ThreadState() { SDL_TLSCleanup(); }
                 } state;
+                launch_steps::Mark("the window's thread begins");
                 OpenWindow(m_options);
                 SDL_GL_MakeCurrent(m_window, nullptr);
             });
@@ -170,6 +172,7 @@ void Window::StartVideo(const Options& options) {
 
 void Window::OpenWindow(const Options& options) {
     LoadSoftwareDriverAhead();
+    launch_steps::Mark("the software driver is loaded, where there is no graphics device");
     const int height = m_openingHeight;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -181,7 +184,9 @@ void Window::OpenWindow(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    launch_steps::Mark("the window and its driver are made");
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
+    launch_steps::Mark("the drawing context is made");
     if (!m_context) {
         throw std::runtime_error(fmt::format("The graphics driver offers no OpenGL ES 3.0 ({}).", SDL_GetError()));
     }
@@ -269,7 +274,9 @@ void Window::Draw() {
     bool backdrop = false;
     if (g_opening == this) {
         render::PrepareFrame(static_cast<int>(Letterbox(Vector2(WidthFor(m_openingHeight), m_openingHeight)).size().x));
+        launch_steps::Mark("the first frame is prepared");
         AwaitOpening();
+        launch_steps::Mark("the window is taken over");
         backdrop = true;
     }
     const auto draw = [this, backdrop](const gl::RenderTarget& target, bool fillsWindow) {
@@ -304,4 +311,6 @@ void Window::Draw() {
     draw(gl::RenderTarget::Window(glm::ivec4(box.min, box.size()), m_hasDepth),
          box.min == Vector2(0) && box.size() == Vector2(width, height));
     SDL_GL_SwapWindow(m_window);
+    if (m_shownFrames < 2)
+        launch_steps::Mark(++m_shownFrames == 1 ? "the first frame is shown" : "the second frame is shown");
 }

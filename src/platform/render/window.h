@@ -60,5 +60,6 @@ private:
     std::future<void> m_opening;                   // while it opens in the background
     int m_openingHeight = 0;
     bool m_owesWholeFrame = false;
+    int m_shownFrames = 0;  // by the swap, up to the few that a launch times
     Options m_options;
 };
