@@ -199,6 +199,12 @@ class Phone:
         self.call("Page.navigate", url=url)
         self.wait_for("!window.phoneLeaving", timeout, f"the page {url} to replace the last")
 
+    def reload(self, timeout=60.0):
+        """Loads the page again, as a player's reload does, and returns once the new one is complete. The reload is
+        asked for after the answer, since a page that goes while it answers fails the call."""
+        self.evaluate("window.phoneLeaving = true; setTimeout(() => location.reload(), 0); true")
+        self.wait_for("!window.phoneLeaving && document.readyState === 'complete'", timeout, "the page to load again")
+
     def open(self, url, timeout=60.0):
         self.navigate(url, timeout)
         self.wait_for("document.readyState === 'complete'", timeout, f"the page {url} to load")

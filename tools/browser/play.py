@@ -15,6 +15,7 @@ A script is a list of lines, much as a playthrough of the desktop game:
     tap first of A B C until scene Town within 120   # taps whichever is tappable first, again and again
     fight until shown UIPanelPopupStageResult within 300  # plays on in a dungeon: see Player.fight_round
     expect scene Town / expect js EXPRESSION
+    reload                       # the page again, as a player reloads it
     shot title.png
 A page that draws slowly takes in touches only between its frames, and the game times a gesture by its own frames:
 so the touches of a tap, a double tap or a flick reach the page together, and a drag or a move lasts so many of the
@@ -331,6 +332,8 @@ class Player:
         elif verb == "release":
             self.phone.touch("touchEnd")
             self.finger = None
+        elif verb == "reload":
+            self.phone.reload(60.0 * self.slowness)
         elif verb == "wait":
             self.wait(float(words[0]))
         elif verb == "shot":

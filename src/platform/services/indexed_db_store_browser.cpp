@@ -28,7 +28,9 @@ constexpr std::string_view kSetAsideName = "the browser's saved game (kept aside
 
 IndexedDbStore::IndexedDbStore() {
     const Text entries(StoredEntries(), &free);
-    for (const auto& [key, value] : nlohmann::json::parse(entries.get()).items()) {
+    // Held by name: a range over the members of a temporary would outlive it, and read nothing, or worse.
+    const nlohmann::json stored = nlohmann::json::parse(entries.get());
+    for (const auto& [key, value] : stored.items()) {
         m_entries.emplace(key, value.get<std::string>());
     }
     if (StoreWasDamaged() != 0) {
