@@ -3,9 +3,9 @@
 #include "battle_ui/popup/ui_helpers.h"
 #include "dungeon/dungeon_piece_test.h"
 #include "dungeon/screen/way_aim.h"
+#include "platform/indicator/indicator.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_obstacle.h"
-#include "platform/indicator/indicator.h"
 #include "platform/ui/text.h"
 #include "playtest/screen.h"
 
