@@ -86,10 +86,10 @@
     const sideways = matchMedia('(orientation: landscape) and (max-height: 540px)');
     let paused = false;
     function FollowOrientation() {
-        const hold = sideways.matches && started && !failed;
-        if (hold === paused || !Module.pauseMainLoop) return;
-        paused = hold;
+        const hold = sideways.matches && started && !failed && !!Module.pauseMainLoop;
         document.body.dataset.paused = hold ? 'sideways' : 'no';
+        if (hold === paused) return;
+        paused = hold;
         if (hold) {
             Module.pauseMainLoop();
         } else {
