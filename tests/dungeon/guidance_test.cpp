@@ -147,6 +147,18 @@ TEST_F(Guidance, TheKeyButtonSaysWhatItWillUseAndTheMarkerFollowsWhatItUsed) {
     StepSeconds(UseCue::kFirstHintSeconds);
     EXPECT_EQ(Told("UI_USE_HINT"), 1);
 
+    // The word under the key takes no touch: a drag begun on it walks him.
+    const Vector2 word = playtest::ScreenPoint(button->transform()->Find("Deed")->object());
+    input::Press(word);
+    Step();
+    input::Move(word + Vector2(0.0f, 80.0f));
+    Step(3);
+    EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::MOVE);
+    input::Release();
+    Warp(stone->transform()->position() + Vector3(0.0f, 0.0f, -1.7f));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(button->activeInHierarchy());
+
     const Vector3 before = rock->position();
     input::Press(playtest::ScreenPoint(button));
     Step();
