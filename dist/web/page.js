@@ -20,8 +20,21 @@
     const laterText = document.getElementById('laterText');
     const laterFilled = document.getElementById('laterFilled');
     const query = new URLSearchParams(location.search);
+    // The game's language, which the page needs before any of the game's texts have come: the game takes the same.
+    const language = (query.get('lang') || navigator.language || 'en').toLowerCase().split('-')[0];
+    const kTurnTexts = {
+        en: 'Turn your phone upright to play',
+        ja: 'スマホを縦にしてプレイしてください',
+        ko: '휴대폰을 세로로 돌려서 플레이하세요',
+    };
     let failed = false;
     let started = false;
+
+    const turnText = document.getElementById('turnText');
+    if (kTurnTexts[language]) {
+        turnText.textContent = kTurnTexts[language];
+        turnText.lang = language;
+    }
 
     function Say(text) {
         status.textContent = text;
@@ -68,10 +81,28 @@
             }
         };
     }
+    // Held sideways, as page.css has it, the game and its sound stand still behind the notice that asks to turn the
+    // phone, and go on where they were once it is upright again.
+    const sideways = matchMedia('(orientation: landscape) and (max-height: 540px)');
+    let paused = false;
+    function FollowOrientation() {
+        const hold = sideways.matches && started && !failed && !!Module.pauseMainLoop;
+        document.body.dataset.paused = hold ? 'sideways' : 'no';
+        if (hold === paused) return;
+        paused = hold;
+        if (hold) {
+            Module.pauseMainLoop();
+        } else {
+            Module.resumeMainLoop();
+        }
+        for (const context of contexts) (hold ? context.suspend() : context.resume()).catch(() => {});
+    }
+    sideways.addEventListener('change', FollowOrientation);
+
     let wentFullScreen = false;
     function OnGesture(event) {
         for (const context of contexts) {
-            if (context.state !== 'running') context.resume().catch(() => {});
+            if (context.state !== 'running' && !paused) context.resume().catch(() => {});
         }
         // A phone's game takes the whole screen, upright, from the first tap on; a desktop's stays in its window.
         const touched = event.type === 'touchend' || event.pointerType === 'touch';
@@ -114,7 +145,7 @@
 
     window.Module = {
         canvas,
-        language: (query.get('lang') || navigator.language || 'en').toLowerCase().split('-')[0],
+        language,
         seed: query.has('seed') ? Number(query.get('seed')) : undefined,
         setStatus(text) {
             if (failed) return;
@@ -143,6 +174,7 @@
             filled.style.width = '100%';
             cover.classList.add('gone');
             document.body.dataset.state = 'playing';
+            FollowOrientation();
             const later = document.createElement('script');
             later.src = kLater;
             later.onerror = () => Fail(`${kLater} could not be loaded.`);

@@ -16,6 +16,7 @@
 #include "battle_ui/hud/ui_monster_hp.h"
 #include "battle_ui/hud/ui_player_hp.h"
 #include "battle_ui/hud/ui_stage_wave.h"
+#include "battle_ui/hud/use_cue.h"
 #include "battle_ui/popup/popup_ui.h"
 #include "battle_ui/popup/ui_panel_popup_loading.h"
 #include "battle_ui/popup/ui_panel_popup_notify.h"
@@ -35,7 +36,7 @@ void RegisterBattleUi(ComponentRegistry& registry) {
     registry.Add<PopupUI, BasePopup, UIPanelPopupLoading, UIPanelPopupNotify>();
     registry.Add<UIScrollerSlotBase, UISlotBase, UISlotBuff>();
     registry.Add<UIGameManager, UIFillAmount, UIPlayerHP, UIAishaHP, UIMonsterHP, UIStageWave, UICurse, UIAishaBuff>();
-    registry.Add<CompanionCue>();
+    registry.Add<CompanionCue, UseCue>();
     registry.Add<UIGold, UIComboText, BattleSystemMessage, BattleSystemMessageSlot, TextWriter, Dialog, DamageHit>();
     registry.Add<DamageText, UIBuffBottom, UISlotBuffBottom, UISlotBuffCoolTime, UISlotBuffIcon>();
     registry.Add<BtnActiveHealAisha, BtnActiveSkillAisha, UIReward, UIPanelPopupReward, UIPanelPopupWave>();

@@ -3,6 +3,7 @@
 #include "platform/scene/component.h"
 #include "town/inventory/components.h"
 #include "town/lobby/lobby_parts.h"
+#include "town/lobby/town_advice.h"
 #include "town/progress/ui_panel_popup_library.h"
 #include "town/progress/ui_panel_popup_passive.h"
 #include "town/progress/ui_panel_popup_quest.h"
@@ -24,7 +25,7 @@ void RegisterTown(ComponentRegistry& registry) {
     registry.Add<UILobbyItemDungeon, UISlotItemDungeon>();
     registry
         .Add<UIPanelPopupQuest, UISlotQuest, UIPanelPopupPassive, UISlotPassive, UIPanelPopupLibrary, UISlotLibray>();
-    registry.Add<UILobby, UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle>();
+    registry.Add<UILobby, UILobbyBtn, UILobbyBtnBattleStart, UILobbyStage, UILobbyStageBtn, UISlotToggle, TownAdvice>();
     registry.Add<UIPanelPopupTutoTownEnchant, UIPanelPopupTutoTownDungeon, UIPanelPopupTutoTownDungeon_1>();
     registry.Add<TutorialEnchant, TutorialEnchant_Slot>();
 }

@@ -114,21 +114,44 @@ class PageTest(unittest.TestCase):
             self.assertTrue(phone.evaluate(f"{line}.hidden"))
             self.assertEqual(phone.exceptions, [])
 
-    def test_a_phone_held_sideways_is_asked_to_turn_it_upright(self):
+    def test_a_phone_held_sideways_is_asked_to_turn_it_upright_and_the_game_waits(self):
         site = self.site()
         with serve(site) as url, Phone() as phone:
-            phone.open(url + "index.html")
+            phone.open(url + "index.html?lang=ja")
             phone.wait_for("window.gravelight && gravelight.scene() === 'Title'", 180, "the title")
             shown = "getComputedStyle(document.getElementById('turn')).display !== 'none'"
             touched = ("document.elementFromPoint(innerWidth / 2, innerHeight / 2)"
                        ".closest('#turn, #canvas').id")
+            self.assertEqual(phone.evaluate("document.getElementById('turnText').textContent"),
+                             "スマホを縦にしてプレイしてください")
             for width, height, sideways in ((390, 844, False), (844, 390, True), (390, 844, False)):
                 with self.subTest(f"{width} x {height}"):
                     phone.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                                deviceScaleFactor=3, mobile=True)
                     self.assertEqual(phone.evaluate(shown), sideways)
                     self.assertEqual(phone.evaluate(touched), "turn" if sideways else "canvas")
+                    phone.wait_for(f"document.body.dataset.paused === '{'sideways' if sideways else 'no'}'", 30,
+                                   "the game to follow the phone's turn")
+                    # The frames that the browser had already asked for may still come; then none.
+                    phone.evaluate("new Promise(done => setTimeout(done, 300))")
+                    frame = phone.evaluate("gravelight.frame()")
+                    if sideways:
+                        phone.evaluate("new Promise(done => setTimeout(done, 700))")
+                        self.assertEqual(phone.evaluate("gravelight.frame()"), frame, "no frame steps sideways")
+                    else:
+                        phone.wait_for(f"gravelight.frame() > {frame} + 30", 60, "the game to go on upright")
             self.assertEqual(phone.exceptions, [])
+
+    def test_the_turning_notice_speaks_the_players_language_before_the_game_has_loaded(self):
+        site = self.site()
+        cases = [("en", "Turn your phone upright to play"), ("ko", "휴대폰을 세로로 돌려서 플레이하세요"),
+                 ("fr", "Turn your phone upright to play")]
+        with serve(site, held="first.data") as url, Phone() as phone:
+            for language, said in cases:
+                with self.subTest(language):
+                    phone.open(url + f"index.html?lang={language}")
+                    self.assertEqual(phone.evaluate("document.getElementById('turnText').textContent"), said)
+                    self.assertEqual(phone.evaluate("window.gravelight ? gravelight.scene() : ''"), "")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 #include "battle_ui/hud/battle_system_message.h"
+#include "battle_ui/hud/use_cue.h"
 #include "battle_ui/popup/ui_helpers.h"
 #include "dungeon/dungeon_piece_test.h"
 #include "dungeon/screen/way_aim.h"
+#include "platform/indicator/indicator.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/ui/text.h"
+#include "playtest/screen.h"
 
 namespace {
 
@@ -117,6 +120,56 @@ TEST_F(Guidance, StoppingNearTheStonesRingDrawsTheFighterOnToItAndOffersTheKick)
         EXPECT_LT(glm::length(math::Flat(apro()->_position() - spot)), 0.3f);
         EXPECT_TRUE(offered());
     }
+}
+
+// The key alone does not say what it does: before the tap the button names the deed and a marker stands over the
+// stone, and the companion says once what the key is for; after it the marker follows the stone as it slides.
+TEST_F(Guidance, TheKeyButtonSaysWhatItWillUseAndTheMarkerFollowsWhatItUsed) {
+    const Ref<SceneObject> stone = Place("objects/push_stone");
+    const Ref<Transform> rock = stone->transform()->Find("Stone");
+    const Ref<SceneObject> marker = hud()->transform()->Find("**/UseCue/Thing")->object();
+    const auto over = [&] {
+        const Vector3 at = indicator::ScreenPosition(Camera::Main(), rock->position());
+        return std::abs(marker->transform()->position().x - at.x) < 40.0f && marker->transform()->position().y > at.y;
+    };
+    EXPECT_FALSE(marker->activeInHierarchy());
+
+    const Ref<SceneObject> button = hud()->transform()->Find("**/BtnEvent")->object();
+    Warp(stone->transform()->position() + Vector3(-4.0f, 0.0f, -4.0f));
+    Step(2);
+    Warp(stone->transform()->position() + Vector3(0.0f, 0.0f, -1.7f));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(button->activeInHierarchy());
+    EXPECT_EQ(button->transform()->Find("Deed")->GetComponent<Text>()->text(), Localized("UI_USE_KICK"));
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_TRUE(over());
+    EXPECT_EQ(Told("UI_USE_HINT"), 0) << "a moment for the player to see it first";
+    StepSeconds(UseCue::kFirstHintSeconds);
+    EXPECT_EQ(Told("UI_USE_HINT"), 1);
+
+    // The word under the key takes no touch: a drag begun on it walks him.
+    const Vector2 word = playtest::ScreenPoint(button->transform()->Find("Deed")->object());
+    input::Press(word);
+    Step();
+    input::Move(word + Vector2(0.0f, 80.0f));
+    Step(3);
+    EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::MOVE);
+    input::Release();
+    Warp(stone->transform()->position() + Vector3(0.0f, 0.0f, -1.7f));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(button->activeInHierarchy());
+
+    const Vector3 before = rock->position();
+    input::Press(playtest::ScreenPoint(button));
+    Step();
+    input::Release();
+    StepSeconds(1.1f);
+    EXPECT_GT(glm::distance(rock->position(), before), 1.5f) << "the kick slid it";
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_TRUE(over()) << "the marker went with it";
+    StepSeconds(UseCue::kUsedSeconds);
+    EXPECT_FALSE(marker->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ public:
     void Act();
     /// Lifts its finger.
     void Rest();
+    /// True while a popup takes the touches; answers it as `Act` would.
+    bool AnswerPopup();
 
 private:
     void WatchProgress();
@@ -35,8 +37,6 @@ private:
     void CloseTitlePanel();
     /// The achievements and leaderboards lie over everything.
     bool CloseRecords();
-    /// True while a popup takes the touches.
-    bool AnswerPopup();
     bool TapIfOffered(std::string_view button);
     /// Taps the button of what the fighter stands at, unless it stayed when last tapped.
     bool UseWhatIsOffered();

@@ -1,9 +1,16 @@
 #include <fstream>
 
+#include "dungeon/level/stage_last_room.h"
+#include "dungeon/run/in_game_manager.h"
 #include "foundation/profile/user_data.h"
+#include "heroes/apro/apro_player.h"
 #include "monsters/monster_manager.h"
+#include "platform/indicator/indicator.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "playtest/arena.h"
 #include "playtest/auto_player.h"
+#include "playtest/screen.h"
 #include "playtest/town_player.h"
 #include "town/lobby/ui_lobby.h"
 
@@ -32,9 +39,97 @@ int Counted(const std::map<int, int>& counts, int chapter) {
     return found == counts.end() ? 0 : found->second;
 }
 
+/// A newcomer who walks only where the way's arrow points, and lets go of the stick, so that the fighter strikes,
+/// whenever it is not shown. Pushing along it with no headway for a while is a fault: the arrow led into a dead end.
+class ArrowFollower {
+public:
+    static constexpr Vector2 kFinger{540.0f, 600.0f};
+    static constexpr float kReach = 150.0f;       // pixels from where the finger landed
+    static constexpr float kStuckSeconds = 3.0f;  // of pushing along the arrow
+    static constexpr float kHeadwayMetres = 0.6f;
+    static constexpr float kLandAgainSeconds = 1.0f;  // of holding the stick while he does not walk
+
+    explicit ArrowFollower(Run& run) : m_popups(run) {}
+
+    void Act(Run& run) {
+        if (m_popups.AnswerPopup()) return LetGo();
+        const Ref<InGameManager> dungeon = InGameManager::Instance_noneCreate();
+        const std::vector<Ref<SceneObject>> arrows = FindAll("Arrows/Exit");  // while shown
+        const Ref<MonsterManager> monsters = MonsterManager::Instance_noneCreate();
+        const bool fighting = monsters && monsters->IsBattle;
+        if (!dungeon || !dungeon->m_Player || fighting) return LetGo();
+        if (arrows.empty()) {
+            if (!WalkToExitInSight(run, *dungeon)) LetGo();
+            return;
+        }
+        const Vector3 up = arrows.front()->transform()->up();
+        Steer(run, *dungeon, math::Normalized(Vector2(up.x, up.y)));
+    }
+
+    void LetGo() {
+        m_held = 0.0f;
+        if (std::exchange(m_pressed, false)) input::Release();
+    }
+
+private:
+    /// With the arrow away because the exit is in sight, he walks at it on the screen.
+    bool WalkToExitInSight(Run& run, const InGameManager& dungeon) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!dungeon.LastRoom || !camera) return false;
+        const Vector3 exit =
+            indicator::ScreenPosition(camera, dungeon.LastRoom->IndicatorTarget()->transform()->position());
+        const Vector3 fighter = indicator::ScreenPosition(camera, dungeon.m_Player->_position());
+        if (!indicator::IsVisible(exit) || glm::length(Vector2(exit - fighter)) < 1.0f) return false;
+        Steer(run, dungeon, math::Normalized(Vector2(exit - fighter)));
+        return true;
+    }
+
+    void Steer(Run& run, const InGameManager& dungeon, Vector2 way) {
+        if (!m_pressed) {
+            input::Press(kFinger);
+            m_pressed = true;
+            m_anchor = dungeon.m_Player->_position();
+            m_pushed = 0.0f;
+            return;
+        }
+        input::Move(kFinger + way * kReach);
+        const Vector3 at = dungeon.m_Player->_position();
+        // Only while the stick walks him: a scene, a fade or a lesson that holds him is no dead end.
+        const bool walking = dungeon.m_Player->curState() == AproPlayer::PlayerState::MOVE;
+        // A finger that landed while the stick was off walks nothing: it lands anew.
+        m_held = walking ? 0.0f : m_held + Clock::kFrameSeconds;
+        if (m_held > kLandAgainSeconds) return LetGo();
+        if (!walking || glm::length(math::Flat(at - m_anchor)) > kHeadwayMetres) {
+            m_anchor = at;
+            m_pushed = 0.0f;
+        } else if ((m_pushed += Clock::kFrameSeconds) > kStuckSeconds) {
+            run.Shot("arrow_dead_end.png");
+            throw Failure("following the arrow he got no farther than ({:.1f}, {:.1f}) for {} s", at.x, at.z,
+                          kStuckSeconds);
+        }
+    }
+
+    AutoPlayer m_popups;  // answers what pops up as the automatic player does
+    bool m_pressed = false;
+    Vector3 m_anchor{0.0f};
+    float m_pushed = 0.0f;
+    float m_held = 0.0f;
+};
+
 }  // namespace
 
 void AddDungeonWords(Language& language) {
+    language.AddCommand(
+        "follow-arrow until CONDITION [within SECONDS] (walks where the way's arrow points, else lets go)",
+        [&language](Words& words) -> Action {
+            if (!words.Skip("until")) throw Failure("'until' must follow 'follow-arrow'");
+            const Condition done = language.ReadCondition(words);
+            return [done, limit = Language::ReadLimit(words, kPlaySeconds)](Run& run) {
+                ArrowFollower follower(run);
+                run.Until(done, limit, [&] { follower.Act(run); });
+                follower.LetGo();
+            };
+        });
     language.AddCommand(
         "play [frugal] until CONDITION [within SECONDS] (frugal: keeps his first gear, buys and enchants nothing)",
         [&language](Words& words) -> Action {

@@ -120,7 +120,14 @@ public:
     /// Shows the context button. Each call adds a listener, and only `BtnEventHide` removes them.
     void BtnEvent(Callback<> callback);
     void BtnEvent(Ref<Transform> target);
+    /// The same for a `thing` that a press uses, with the key of the deed, which `UseCue` shows beside the button.
+    void BtnEvent(Callback<> callback, Ref<Transform> thing, std::string_view deedKey);
     void BtnEventHide();
+    /// What the shown context button will use, and the key of its deed; empty while it offers nothing.
+    Ref<Transform> useThing() const;
+    const std::string& useDeed() const { return m_useDeed; }
+    /// The thing that a press of the context button last used, once.
+    Ref<Transform> TakeUsedThing() { return std::exchange(m_usedThing, {}); }
     void BtnDropItem(bool isActive, Callback<> callback);
     void BtnRuneDrop(int runeId);
     void BtnDropHide();
@@ -227,5 +234,7 @@ private:
     float fReloadChageTime = 0.0f;  // of the charge being reloaded, from 0 to 1
     int m_RuneIndex = 0;
     Ref<Transform> m_target;
+    std::string m_useDeed;
+    Ref<Transform> m_usedThing;
     Ref<UIPanelPopupReward> panelReward;
 };

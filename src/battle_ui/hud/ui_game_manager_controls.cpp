@@ -85,8 +85,23 @@ void UIGameManager::BtnEvent(Ref<Transform> target) {
     Show(btnEvent, true);
 }
 
+void UIGameManager::BtnEvent(Callback<> callback, Ref<Transform> thing, std::string_view deedKey) {
+    m_target = thing;
+    m_useDeed = deedKey;
+    BtnEvent(Bind(this, [this, thing, callback = std::move(callback)] {
+        m_usedThing = thing;
+        Utility::SafeInvoke(callback);
+    }));
+}
+
+Ref<Transform> UIGameManager::useThing() const {
+    return btnEvent->object()->activeSelf() ? m_target : Ref<Transform>();
+}
+
 void UIGameManager::BtnEventHide() {
     btnEvent->onClick.Clear();
+    m_target = {};
+    m_useDeed.clear();
     Show(btnEvent, false);
     DialogHide();
 }

@@ -27,6 +27,7 @@ public:
 
 private:
     void Start() override;
+    std::string_view DeedKey() const override { return "UI_USE_GO_ON"; }
 
     std::string hintKey;  // what the companion tells a player who lingers by the exit; nothing when empty
 };

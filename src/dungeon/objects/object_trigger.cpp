@@ -25,7 +25,7 @@ void ObjectTrigger::Describe(Schema<ObjectTrigger>& schema) {
 
 void ObjectTrigger::OnTriggerEnter(Ref<Collider> other) {
     if (!other->CompareTag(CommonDefine::TagApro) || !IsOffered()) return;
-    UIGameManager::Instance()->BtnEvent(Bind(this, &ObjectTrigger::ActiveEvent));
+    UIGameManager::Instance()->BtnEvent(Bind(this, &ObjectTrigger::ActiveEvent), UsedThing(), DeedKey());
 }
 
 void ObjectTrigger::OnTriggerExit(Ref<Collider> other) {

@@ -21,6 +21,10 @@ public:
 protected:
     /// Whether walking into the volume offers the button: false once the object has nothing left to do.
     virtual bool IsOffered() const { return true; }
+    /// What a press uses, which a marker stands over while the button shows and as it acts.
+    virtual Ref<Transform> UsedThing() { return transform(); }
+    /// The key of the text that names the deed on the button.
+    virtual std::string_view DeedKey() const { return "UI_USE"; }
 };
 
 /// What using any object begins and ends with.

@@ -24,6 +24,7 @@ protected:
 
 private:
     void Start() override;
+    std::string_view DeedKey() const override { return "UI_USE_RIDE"; }
 
     void Arrive();
 

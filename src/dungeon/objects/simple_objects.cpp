@@ -107,7 +107,7 @@ void ObjectBrokenWall::Describe(Schema<ObjectBrokenWall>& schema) {
 void ObjectBrokenWall::OnTriggerEnter(Ref<Collider> other) {
     // Rubble that has fallen already offers nothing more.
     if (!isBroken || !objWall->activeSelf() || !other->CompareTag(CommonDefine::TagApro)) return;
-    UIGameManager::Instance()->BtnEvent(Bind(this, &ObjectBrokenWall::ActivePlay));
+    UIGameManager::Instance()->BtnEvent(Bind(this, &ObjectBrokenWall::ActivePlay), objWall->transform(), "UI_USE_DIG");
 }
 
 void ObjectBrokenWall::OnTriggerExit(Ref<Collider> other) {

@@ -20,6 +20,8 @@ public:
 
 private:
     void Start() override;
+    Ref<Transform> UsedThing() override { return objStoneMove->transform(); }
+    std::string_view DeedKey() const override { return "UI_USE_KICK"; }
     void Slide();
     /// A short drag carries him farther than a newcomer means: stopping near the spot puts him on it.
     Routine DrawOnWhenStopped();
@@ -40,6 +42,8 @@ public:
     void ActiveEvent() override;
 
 private:
+    std::string_view DeedKey() const override { return "UI_USE_JUMP"; }
+
     Ref<Transform> trTarget;
 };
 

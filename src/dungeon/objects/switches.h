@@ -47,6 +47,7 @@ public:
 
 private:
     bool IsOffered() const override { return !isPlay; }
+    std::string_view DeedKey() const override { return "UI_USE_PULL"; }
     Routine IDropRoad();
 
     Ref<ObjectRoadPlane> objectRoad;
@@ -60,6 +61,9 @@ public:
     void ActiveEvent() override;
 
 private:
+    /// The door, which the camera then shows turning.
+    Ref<Transform> UsedThing() override { return objDoor->transform(); }
+    std::string_view DeedKey() const override { return "UI_USE_PRESS"; }
     Routine ITurnDoor();
 
     Ref<SceneObject> objDoor;
@@ -76,6 +80,7 @@ public:
     void ActiveEvent() override;
 
 private:
+    std::string_view DeedKey() const override { return "UI_USE_PRESS"; }
     Routine IRaise();
 
     Ref<Transform> target;

@@ -74,7 +74,9 @@ void TreasureTrigger::Describe(Schema<TreasureTrigger>& schema) {
 }
 
 void TreasureTrigger::OnTriggerEnter(Ref<Collider> other) {
-    if (IsApro(other)) UIGameManager::Instance()->BtnEvent(Bind(this, &TreasureTrigger::RewardItem));
+    if (IsApro(other)) {
+        UIGameManager::Instance()->BtnEvent(Bind(this, &TreasureTrigger::RewardItem), transform(), "UI_USE_OPEN");
+    }
 }
 
 void TreasureTrigger::OnTriggerExit(Ref<Collider> other) {

@@ -14,6 +14,7 @@ public:
 
 private:
     void Start() override;
+    std::string_view DeedKey() const override { return "UI_USE_OPEN"; }
 
     void Open();
     void WithdrawOffer();
@@ -43,6 +44,7 @@ public:
     void ActiveEvent() override;
 
 private:
+    std::string_view DeedKey() const override { return "UI_USE_MINE"; }
     void Mine();
 
     bool m_taken = false;

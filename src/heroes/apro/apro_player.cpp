@@ -119,6 +119,7 @@ void AproPlayer::ChangeState(PlayerState state) {
     switch (std::exchange(m_curState, state)) {
         case PlayerState::MOVE:
             if (m_IsAutoPlay) pathFinder->speed(0.0f);
+            m_walkYaw.reset();
             break;
         case PlayerState::FINISH:
             StopRoutine(kFinishDash);

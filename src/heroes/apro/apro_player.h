@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -338,6 +339,8 @@ private:
     Routine TimedMove();
     Routine SlideTo(Vector3 pos, float seconds);
     void Face(const Vector3& point);
+    /// Faces the way the stick points as the camera saw it when the walk began: the camera may turn under a held
+    /// stick, and the way the finger points keeps its meaning until he stops.
     void FaceStick(const Vector3& rot);
     void StepForward(float distance);
     void LeaveDoor();
@@ -391,6 +394,7 @@ private:
     Ref<DamageHit> m_damageHit;
     Ref<AishaFSM> m_Aisha;
     Ref<Camera> m_camera;
+    std::optional<float> m_walkYaw;  // the camera's, when the walk began; none out of a walk
     Ref<Transform> _Transform;
     RoutineHandle runningRoutine;
     RoutineHandle m_zoom;

@@ -63,6 +63,7 @@ void AproPlayer::MovePlay(const Vector3& rot) {
 
     SoundPlayFootStep();
     m_Animator->SetBool(AniParam::bMove, true);
+    if (!m_walkYaw) m_walkYaw = m_camera->transform()->eulerAngles().y;
     ChangeState(PlayerState::MOVE);
     FaceStick(rot);
     StepForward(Clock::deltaTime() * (fMoveSpeed + AddMoveSpeed()));
@@ -73,7 +74,8 @@ void AproPlayer::MovePlay(const Vector3& rot) {
 }
 
 void AproPlayer::FaceStick(const Vector3& rot) {
-    transform()->eulerAngles({rot.x, rot.y + m_camera->transform()->eulerAngles().y, rot.z});
+    const float yaw = m_walkYaw.value_or(m_camera->transform()->eulerAngles().y);
+    transform()->eulerAngles({rot.x, rot.y + yaw, rot.z});
 }
 
 void AproPlayer::Face(const Vector3& point) {

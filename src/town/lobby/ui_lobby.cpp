@@ -10,6 +10,7 @@
 #include "town/common/town_ui.h"
 #include "town/inventory/ui_lobby_inventory.h"
 #include "town/lobby/lobby_parts.h"
+#include "town/lobby/town_advice.h"
 #include "town/progress/ui_panel_popup_quest.h"
 #include "town/skins/skin_shop.h"
 #include "town/stages/ui_lobby_item_dungeon.h"
@@ -55,6 +56,7 @@ void UILobby::Describe(Schema<UILobby>& schema) {
     schema.Required("Skleton", &UILobby::Skleton);
     schema.Required("btnTouchApro", &UILobby::btnTouchApro);
     schema.Required("btnTouchAisha", &UILobby::btnTouchAisha);
+    schema.Optional("townAdvice", &UILobby::townAdvice);
     schema.Required("objStageGrid", &UILobby::objStageGrid);
     schema.Required("btnBattleStart", &UILobby::btnBattleStart);
     schema.Command("OnClickStageFunction", &UILobby::OnClickStageFunction);
@@ -112,7 +114,10 @@ void UILobby::Enter() {
     CommonDefine::ChageState(CommonDefine::GameSate::Town);
     Show(fadInOut, false);
     Show(objStageGrid);
-    OpenTuto();
+    // A lesson says what comes next by itself; else, after a run lost, the camp does.
+    const bool lesson = OpenTuto();
+    if (townAdvice && !lesson) townAdvice->AfterRun();
+    UserData::IsDeath = false;
     ResetTouchPos();
 }
 

@@ -14,6 +14,7 @@ class FadeInOut;
 class Text;
 class UILobbyBtn;
 class UILobbyBtnBattleStart;
+class TownAdvice;
 class UILobbyInAppShop;
 class UILobbyInventory;
 class UILobbyInventoryAisha;
@@ -56,7 +57,8 @@ public:
     void BtnActive(STATE_LOBBY state);
     void ResetTouchPos();
     /// Opens the tutorial that is due, if any.
-    void OpenTuto();
+    /// Opens the lesson that the account's step calls for, if any; false when there is none.
+    bool OpenTuto();
 
     /// `onBattle` is called with the index of the first stage.
     void OpenStageList(Callback<int> onBattle);
@@ -129,6 +131,7 @@ private:
     Ref<Button> btnTouchAisha;
     Ref<SceneObject> objStageGrid;
     Ref<UILobbyBtnBattleStart> btnBattleStart;
+    Ref<TownAdvice> townAdvice;  // what to do after a run lost
     Ref<AproLobby> m_aproLobby;
     Ref<AishaLobby> m_aishaLobby;
     std::vector<Ref<UILobbyStage>> UIStageLobbys;  // by chapter

@@ -9,7 +9,7 @@ namespace {
 constexpr int kLastStoryStage = 4;
 }
 
-void UILobby::OpenTuto() {
+bool UILobby::OpenTuto() {
     const auto firstWeapon = UserData::GetInvenEquipItem(UserData::s_DefaultWeapon);
     if (firstWeapon && firstWeapon->Enchant == 0) UserData::SetNextStoryTuto(StoryTutoEvent::FirstTown);
 
@@ -20,7 +20,10 @@ void UILobby::OpenTuto() {
         OpenStoryTuto();
     } else if (step == StoryTutoEvent::FirstClearChapter_0 && UserData::IsStoryChapterClear(0, kLastStoryStage)) {
         Open<UIPanelPopupTutoTownDungeon_1>()->SetData();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void UILobby::OpenEnchantTuto() {

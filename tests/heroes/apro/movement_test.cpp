@@ -76,6 +76,27 @@ TEST_F(AproMovement, AFlickEvadesTheWayTheFingerWentWhateverTheCameraFaces) {
     }
 }
 
+// A camera that turns as he walks would curve a held walk and carry him past what the finger aimed at.
+TEST_F(AproMovement, TheCameraTurningUnderAHeldStickLeavesHisWalkAsItWas) {
+    const Ref<Transform> camera = Camera::Main()->transform();
+    const Vector3 angles = camera->eulerAngles();
+    Pull({0, 120});
+    Step(5);
+    ASSERT_TRUE(Is(State::MOVE));
+    const Vector3 heading = apro()->transform()->forward();
+    camera->eulerAngles({angles.x, angles.y + 60.0f, angles.z});
+    Step(10);
+    EXPECT_GT(glm::dot(apro()->transform()->forward(), heading), 0.99f);
+    LetGo();
+    StepSeconds(0.3f);
+
+    // A new walk takes the camera as it stands now.
+    Pull({0, 120});
+    Step(5);
+    EXPECT_GT(glm::dot(apro()->transform()->forward(), OnTheGround({0, 1})), 0.99f);
+    LetGo();
+}
+
 TEST_F(AproMovement, TheWalkCountsFromWhereTheFingerLanded) {
     // `Pull` lands the finger 20 pixels short of where the drag is first seen.
     for (const auto& [pixels, walks] : {std::pair{15.0f, true}, std::pair{5.0f, false}}) {
