@@ -128,26 +128,28 @@ TEST_F(InterfacePassTest, ASoftPictureIsNeverDrawnLargerThanItsOwnSize) {
 TEST_F(InterfacePassTest, PicturesOfManyHeightsShareOnePageWithoutOverlapping) {
     constexpr std::string_view kBlock = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
 <path d="M0 0H{0}V{1}H0Z" fill="#FF0000"/></svg>)svg";
-    // Half a page in all, in many heights: packed in rows of one height each, they took three pages.
-    std::vector<glm::ivec2> sizes;
-    for (int i = 0; i < 24; ++i) sizes.emplace_back(60 + 29 * (i % 7), 40 + 9 * i);
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        AddContent(fmt::format("pictures/block{}.svg", i), fmt::format(kBlock, sizes[i].x, sizes[i].y));
-    }
+    AddContent("pictures/first.svg", fmt::format(kBlock, 8, 8));
     render::RequireContext();
     Atlas& atlas = gl::PerContext<Atlas>();
     atlas.BeginFrame(1.0f);
-    std::vector<Atlas::Region> regions;
-    for (size_t i = 0; i < sizes.size(); ++i) {
+    std::vector<Atlas::Region> regions{atlas.Find(*content::Load<Sprite>("first"))};
+    // Half a page in all, in many heights: packed in rows of one height each, they took three pages.
+    const int page = regions.front().texture->width();
+    std::vector<glm::ivec2> sizes{{8, 8}};
+    for (int i = 0; i < 24; ++i) sizes.push_back(glm::ivec2(60 + 29 * (i % 7), 40 + 9 * i) * page / 1024);
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        AddContent(fmt::format("pictures/block{}.svg", i), fmt::format(kBlock, sizes[i].x, sizes[i].y));
+    }
+    for (size_t i = 1; i < sizes.size(); ++i) {
         regions.push_back(atlas.Find(*content::Load<Sprite>(fmt::format("block{}", i))));
     }
 
-    const gl::Texture& page = *regions.front().texture;
-    const Vector2 texels(page.width(), page.height());
+    const gl::Texture& first = *regions.front().texture;
+    const Vector2 texels(first.width(), first.height());
     std::vector<Rect> taken;
     for (size_t i = 0; i < regions.size(); ++i) {
         const Atlas::Region& region = regions[i];
-        ASSERT_EQ(region.texture, &page) << "block" << i;
+        ASSERT_EQ(region.texture, &first) << "block" << i;
         const Rect box{glm::min(region.bottomLeft, region.topRight) * texels,
                        glm::max(region.bottomLeft, region.topRight) * texels};
         EXPECT_EQ(glm::round(box.size()), Vector2(sizes[i])) << "block" << i;
