@@ -168,6 +168,9 @@ struct AudioDevice::State {
         // The limiter keeps a crowded fight from clipping; the update rate sets how long a stopped voice fades. The
         // browser's library knows neither, and refuses a context that asks for one.
         attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_REFRESH, kUpdatesPerSecond});
+        // Nothing is sent to an effect: each voice's sends would take memory of their own (0.8 MB for the library's
+        // 256 voices).
+        attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0});
 #endif
         attributes.push_back(0);
         state->context.reset(alcCreateContext(opened, attributes.data()));

@@ -138,7 +138,13 @@ public:
 
         Mesh& mesh = m_model.mesh;
         if (mesh.indices.empty()) m_file.Fail("there are no triangles");
-        for (Mesh::BlendShape& shape : mesh.blendShapes) shape.offsets.resize(mesh.vertices.size());
+        for (Mesh::BlendShape& shape : mesh.blendShapes) {
+            shape.offsets.resize(mesh.vertices.size());
+            shape.offsets.shrink_to_fit();
+        }
+        // The lists grew a primitive at a time, and a model is held for as long as anything shows it.
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
         mesh.bounds = {mesh.vertices[0].position, mesh.vertices[0].position};
         for (const Mesh::Vertex& vertex : mesh.vertices) mesh.bounds.Include(vertex.position);
         return std::move(m_model);

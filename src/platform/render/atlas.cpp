@@ -10,7 +10,6 @@ constexpr int kPageSize = 1024;
 constexpr int kLargestPacked = 512;
 constexpr int kLargestPicture = 2048;
 constexpr size_t kTexelBudget = size_t{6} * kLargestPicture * kLargestPicture;
-constexpr int kShelfStep = 16;
 constexpr int kFewestDoublings = -4;
 constexpr int kMostDoublings = 3;
 constexpr float kAcceptedBlur = 0.15f;  // doublings by which a picture may be enlarged before it is made anew
@@ -136,27 +135,74 @@ Atlas::Region Atlas::Add(const Picture& picture) {
         return {&own, {0, 1}, {1, 0}};
     }
     const Picture bordered = Bordered(picture);
-    Shelf& shelf = ShelfFor(bordered.width, bordered.height);
-    shelf.page->Write(shelf.x, shelf.y, bordered);
-    const Vector2 topLeft(shelf.x + 1, shelf.y + 1);
-    shelf.x += bordered.width;
+    const Place place = PlaceFor(bordered.width, bordered.height);
+    place.texture->Write(place.corner.x, place.corner.y, bordered);
+    const Vector2 topLeft(place.corner + 1);
     constexpr float kTexel = 1.0f / kPageSize;
-    return {shelf.page, (topLeft + Vector2(0, picture.height)) * kTexel,
+    return {place.texture, (topLeft + Vector2(0, picture.height)) * kTexel,
             (topLeft + Vector2(picture.width, 0)) * kTexel};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : m_shelves) {
-        if (shelf.height == height && shelf.x + width <= kPageSize) return shelf;
+// Pictures of many sizes come and none goes before the whole atlas does, so a page is filled by its skyline: each
+// picture lies as high as it can, and the pages stay few (a page is resident in full from its first picture).
+Atlas::Place Atlas::PlaceFor(int width, int height) {
+    Page* best = nullptr;
+    std::optional<std::pair<glm::ivec2, int>> lowest;
+    for (Page& page : m_pages) {
+        const auto found = Lowest(page.skyline, width, height);
+        if (found && (!lowest || found->second < lowest->second)) {
+            best = &page;
+            lowest = found;
+        }
     }
-    if (!m_page || m_pageTop + height > kPageSize) {
-        m_page = &NewTexture(kPageSize, kPageSize);
-        m_pageTop = 0;
+    if (!best) {
+        best = &m_pages.emplace_back(Page{&NewTexture(kPageSize, kPageSize), {{0, 0, kPageSize}}});
+        lowest = Lowest(best->skyline, width, height);
     }
-    m_shelves.push_back({m_page, 0, m_pageTop, height});
-    m_pageTop += height;
-    return m_shelves.back();
+    const glm::ivec2 corner = lowest->first;
+    best->skyline = Raised(best->skyline, corner.x, width, lowest->second);
+    return {best->texture, corner};
+}
+
+std::optional<std::pair<glm::ivec2, int>> Atlas::Lowest(const std::vector<Step>& skyline, int width, int height) {
+    std::optional<std::pair<glm::ivec2, int>> lowest;
+    for (size_t first = 0; first < skyline.size() && skyline[first].x + width <= kPageSize; ++first) {
+        const int x = skyline[first].x;
+        int y = 0;
+        for (size_t step = first; step < skyline.size() && skyline[step].x < x + width; ++step) {
+            y = std::max(y, skyline[step].y);
+        }
+        if (y + height <= kPageSize && (!lowest || y + height < lowest->second)) {
+            lowest = {{glm::ivec2(x, y), y + height}};
+        }
+    }
+    return lowest;
+}
+
+std::vector<Atlas::Step> Atlas::Raised(const std::vector<Step>& skyline, int x, int width, int bottom) {
+    std::vector<Step> raised;
+    const auto add = [&](Step step) {
+        if (step.width <= 0) return;
+        if (!raised.empty() && raised.back().y == step.y) {
+            raised.back().width += step.width;
+        } else {
+            raised.push_back(step);
+        }
+    };
+    bool added = false;
+    for (const Step& step : skyline) {
+        const int end = step.x + step.width;
+        if (step.x < x) add({step.x, step.y, std::min(end, x) - step.x});
+        if (!added && end > x) {
+            add({x, bottom, width});
+            added = true;
+        }
+        if (end > x + width) {
+            const int from = std::max(step.x, x + width);
+            add({from, step.y, end - from});
+        }
+    }
+    return raised;
 }
 
 gl::Texture& Atlas::NewTexture(int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,24 +48,38 @@ public:
     const Picture* PreparedPicture(const Sprite& sprite, float magnification) const;
 
 private:
-    struct Shelf {
-        gl::Texture* page;
+    /// A stretch of a page's width, filled from the top down to `y`.
+    struct Step {
         int x;
         int y;
-        int height;
+        int width;
+    };
+
+    struct Page {
+        gl::Texture* texture;
+        std::vector<Step> skyline;  // left to right, across the whole width
+    };
+
+    struct Place {
+        gl::Texture* texture;
+        glm::ivec2 corner;  // top left
     };
 
     struct Prepared;
     static Prepared& prepared();
 
     Region Add(const Picture& picture);
-    Shelf& ShelfFor(int width, int height);
+    /// Where a picture of that size goes: on the page where it reaches least far down, beside what is there already.
+    Place PlaceFor(int width, int height);
+    /// Where the top left of a picture of that size lies lowest on a page: the corner and how far down the picture
+    /// then reaches. None where it does not fit.
+    static std::optional<std::pair<glm::ivec2, int>> Lowest(const std::vector<Step>& skyline, int width, int height);
+    /// The skyline once a picture of that width reaches down to `bottom` from `x`.
+    static std::vector<Step> Raised(const std::vector<Step>& skyline, int x, int width, int bottom);
     gl::Texture& NewTexture(int width, int height);
 
     std::vector<std::unique_ptr<gl::Texture>> m_textures;
-    std::vector<Shelf> m_shelves;
-    gl::Texture* m_page = nullptr;
-    int m_pageTop = 0;
+    std::vector<Page> m_pages;
     size_t m_texels = 0;
     float m_scale = 1.0f;
     bool m_preparing = false;

@@ -93,9 +93,15 @@ void LoadSoftwareDriverAhead() {
 /// Where the driver draws in software on an X display, its swap sends the whole picture through the display's socket,
 /// and the game's thread waits for the rasteriser to finish every frame. The presenter shows frames through memory
 /// shared with the display instead, from a thread of its own.
-bool ShowsThroughPresenter() {
+bool MayShowThroughPresenter() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
-    if (const char* choice = std::getenv("GRAVELIGHT_PRESENT")) return std::string_view(choice) != "swap";
+    const char* choice = std::getenv("GRAVELIGHT_PRESENT");
+    return !choice || std::string_view(choice) != "swap";
+}
+
+bool ShowsThroughPresenter() {
+    if (!MayShowThroughPresenter()) return false;
+    if (std::getenv("GRAVELIGHT_PRESENT")) return true;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
@@ -180,8 +186,11 @@ void Window::OpenWindow(const Options& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    // The world is drawn straight into the window when nothing is done to its picture afterwards.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The world is drawn straight into the window when nothing is done to its picture afterwards. Where the presenter
+    // may show the frames, it draws them into pictures of its own, and a driver that draws in software would keep the
+    // window's depth resident for nothing (6.4 MB at 972x1728); without it, a world that could have been drawn
+    // straight into the window is drawn into a picture and copied there.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, MayShowThroughPresenter() ? 0 : 24);
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     launch_steps::Mark("the window and its driver are made");

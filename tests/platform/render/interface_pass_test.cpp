@@ -124,6 +124,47 @@ TEST_F(InterfacePassTest, ASoftPictureIsNeverDrawnLargerThanItsOwnSize) {
     }
 }
 
+// Pictures of many heights share a page, each at its own size where no other lies.
+TEST_F(InterfacePassTest, PicturesOfManyHeightsShareOnePageWithoutOverlapping) {
+    constexpr std::string_view kBlock = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
+<path d="M0 0H{0}V{1}H0Z" fill="#FF0000"/></svg>)svg";
+    AddContent("pictures/first.svg", fmt::format(kBlock, 8, 8));
+    render::RequireContext();
+    Atlas& atlas = gl::PerContext<Atlas>();
+    atlas.BeginFrame(1.0f);
+    std::vector<Atlas::Region> regions{atlas.Find(*content::Load<Sprite>("first"))};
+    // Half a page in all, in many heights: packed in rows of one height each, they took three pages.
+    const int page = regions.front().texture->width();
+    std::vector<glm::ivec2> sizes{{8, 8}};
+    for (int i = 0; i < 24; ++i) sizes.push_back(glm::ivec2(60 + 29 * (i % 7), 40 + 9 * i) * page / 1024);
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        AddContent(fmt::format("pictures/block{}.svg", i), fmt::format(kBlock, sizes[i].x, sizes[i].y));
+    }
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        regions.push_back(atlas.Find(*content::Load<Sprite>(fmt::format("block{}", i))));
+    }
+
+    const gl::Texture& first = *regions.front().texture;
+    const Vector2 texels(first.width(), first.height());
+    std::vector<Rect> taken;
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const Atlas::Region& region = regions[i];
+        ASSERT_EQ(region.texture, &first) << "block" << i;
+        const Rect box{glm::min(region.bottomLeft, region.topRight) * texels,
+                       glm::max(region.bottomLeft, region.topRight) * texels};
+        EXPECT_EQ(glm::round(box.size()), Vector2(sizes[i])) << "block" << i;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(box.min, Vector2(0.0f))) &&
+                    glm::all(glm::lessThanEqual(box.max, texels)))
+            << "block" << i;
+        for (const Rect& other : taken) {
+            const bool apart =
+                glm::any(glm::lessThanEqual(box.max, other.min)) || glm::any(glm::lessThanEqual(other.max, box.min));
+            EXPECT_TRUE(apart) << "block" << i;
+        }
+        taken.push_back(box);
+    }
+}
+
 // The first frame's pictures and glyphs are made while the window opens; drawn from them, it is the same frame.
 TEST_F(InterfacePassTest, AFrameDrawnFromWhatWasPreparedIsTheSame) {
     AddContent("pictures/framed.svg", kFramed);
