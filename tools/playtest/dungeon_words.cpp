@@ -102,7 +102,10 @@ private:
         if (!walking || glm::length(math::Flat(at - m_anchor)) > kHeadwayMetres) {
             m_anchor = at;
             m_pushed = 0.0f;
-        } else if ((m_pushed += Clock::kFrameSeconds) > kStuckSeconds) {
+            return;
+        }
+        m_pushed += Clock::kFrameSeconds;
+        if (m_pushed > kStuckSeconds) {
             run.Shot("arrow_dead_end.png");
             throw Failure("following the arrow he got no farther than ({:.1f}, {:.1f}) for {} s", at.x, at.z,
                           kStuckSeconds);
