@@ -111,6 +111,41 @@ TEST_F(CompanionCueTest, WhileTheLeashWalksHimBackToHerTheArrowPointsToHerAndNot
     EXPECT_FALSE(ArrowShown());
 }
 
+// The leash stops a player who pushes on: he says why as he turns, she calls at once, and the finger he still holds
+// walks him again once the stick is back, so that a second push can get her call too.
+TEST_F(CompanionCueTest, TheLeashSaysItsLineAsItTurnsHimAndHerCallComesAtOnce) {
+    const auto bubble = [] {
+        const Ref<Transform> dialog = hud()->transform()->Find("**/Dialog");
+        if (!dialog->object()->activeInHierarchy()) return std::string();
+        std::string said;
+        for (const Ref<Text>& text : dialog->GetComponentsInChildren<Text>()) said += text->text();
+        return said;
+    };
+    for (const bool spent : {false, true}) {
+        UserData::IsRecoveryAishaHp(spent);
+        apro()->AishaDistanceDefault();
+        Warp({3.0f, 0.0f, 3.0f});
+        Stand({-5.0f, 0.0f, -5.0f});
+        StepSeconds(9.0f);  // past her last call
+        ASSERT_FALSE(apro()->IsFetchingAisha());
+        input::Press({540, 600});
+        Step();
+        input::Move({700, 760});  // away from her, past the leash's length
+        ASSERT_TRUE(StepUntil([] { return apro()->IsFetchingAisha(); }, 3.0f)) << "spent " << spent;
+        StepSeconds(0.4f);
+        EXPECT_EQ(bubble(), "Where is Aisha?");
+        EXPECT_EQ(Told(spent ? "UI_HINT_AISHA_SPENT" : "UI_HINT_AISHA_FAR"), 1) << "spent " << spent;
+        ASSERT_TRUE(StepUntil([] { return !apro()->IsFetchingAisha(); }, 2.0f));
+        for (const Vector2& finger : {Vector2(705, 780), Vector2(710, 820)}) {
+            input::Move(finger);
+            Step(2);
+        }
+        EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::MOVE) << "spent " << spent;
+        input::Release();
+        Step();
+    }
+}
+
 TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHands) {
     const Ref<Button> hand = hud()->transform()->Find("**/BtnHand")->GetComponent<Button>();
     Stand({5.0f, 0.0f, 0.0f});
