@@ -149,6 +149,7 @@ TEST_F(CompanionCueTest, TheLeashSaysItsLineAsItTurnsHimAndHerCallComesAtOnce) {
 TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHands) {
     const Ref<Button> hand = hud()->transform()->Find("**/BtnHand")->GetComponent<Button>();
     Stand({5.0f, 0.0f, 0.0f});
+    EXPECT_GT(ui::AppearanceOf(hand->object())->grey, 0.0f) << "out of reach it looks so before the tap";
     hand->onClick();
     Step();
     EXPECT_EQ(Told("UI_HAND_TOO_FAR"), 1);
@@ -156,6 +157,8 @@ TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHa
 
     StepSeconds(4.0f);
     Warp(aisha()->_position() + math::kLeft);
+    Step();
+    EXPECT_EQ(ui::AppearanceOf(hand->object())->grey, 0.0f);
     hand->onClick();
     Step();
     EXPECT_EQ(InGameManager::Instance()->curHandState, CommonDefine::HandState::HandHold);

@@ -83,6 +83,8 @@ void UIGameManager::LateUpdate() {
     UIAishaHp->SetActive(!inStory && m_Aisha->_activeSelf());
     // The story cannot be paused: the button says so by its grey.
     btnPause->interactable(!inStory);
+    // Her hand's reach is short, and on screen she can look near enough: the button shows it before a tap does.
+    btnHand->dimmed(m_Aisha->IsBeyondHandReach());
     if (inStory) return;
     UIPlayerHp->_position(ScreenPointOf(m_Apro->transform()));
     UIAishaHp->_position(ScreenPointOf(m_Aisha->transform()));
