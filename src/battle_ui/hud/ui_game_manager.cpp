@@ -238,6 +238,12 @@ std::vector<Rect> UIGameManager::TextAreas() const {
             areas.push_back(line->rectTransform()->screenRect());
         }
     }
+    // An award's name and words while it shows, before it flies to its place.
+    if (panelReward && panelReward->object()->activeInHierarchy()) {
+        for (const Ref<Text>& text : panelReward->GetComponentsInChildren<Text>()) {
+            if (!text->text().empty()) areas.push_back(text->rectTransform()->screenRect());
+        }
+    }
     return areas;
 }
 
