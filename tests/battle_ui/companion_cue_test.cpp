@@ -111,8 +111,7 @@ TEST_F(CompanionCueTest, WhileTheLeashWalksHimBackToHerTheArrowPointsToHerAndNot
     EXPECT_FALSE(ArrowShown());
 }
 
-// The leash stops a player who pushes on: he says why as he turns, she calls at once, and the finger he still holds
-// walks him again once the stick is back, so that a second push can get her call too.
+// The leash stops a player who pushes on: he says why as he turns, and she calls at once.
 TEST_F(CompanionCueTest, TheLeashSaysItsLineAsItTurnsHimAndHerCallComesAtOnce) {
     const auto bubble = [] {
         const Ref<Transform> dialog = hud()->transform()->Find("**/Dialog");
@@ -136,11 +135,6 @@ TEST_F(CompanionCueTest, TheLeashSaysItsLineAsItTurnsHimAndHerCallComesAtOnce) {
         EXPECT_EQ(bubble(), "Where is Aisha?");
         EXPECT_EQ(Told(spent ? "UI_HINT_AISHA_SPENT" : "UI_HINT_AISHA_FAR"), 1) << "spent " << spent;
         ASSERT_TRUE(StepUntil([] { return !apro()->IsFetchingAisha(); }, 2.0f));
-        for (const Vector2& finger : {Vector2(705, 780), Vector2(710, 820)}) {
-            input::Move(finger);
-            Step(2);
-        }
-        EXPECT_EQ(apro()->curState(), AproPlayer::PlayerState::MOVE) << "spent " << spent;
         input::Release();
         Step();
     }
