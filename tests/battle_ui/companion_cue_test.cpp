@@ -111,9 +111,39 @@ TEST_F(CompanionCueTest, WhileTheLeashWalksHimBackToHerTheArrowPointsToHerAndNot
     EXPECT_FALSE(ArrowShown());
 }
 
+// The leash stops a player who pushes on: he says why as he turns, and she calls at once.
+TEST_F(CompanionCueTest, TheLeashSaysItsLineAsItTurnsHimAndHerCallComesAtOnce) {
+    const auto bubble = [] {
+        const Ref<Transform> dialog = hud()->transform()->Find("**/Dialog");
+        if (!dialog->object()->activeInHierarchy()) return std::string();
+        std::string said;
+        for (const Ref<Text>& text : dialog->GetComponentsInChildren<Text>()) said += text->text();
+        return said;
+    };
+    for (const bool spent : {false, true}) {
+        UserData::IsRecoveryAishaHp(spent);
+        apro()->AishaDistanceDefault();
+        Warp({3.0f, 0.0f, 3.0f});
+        Stand({-5.0f, 0.0f, -5.0f});
+        StepSeconds(9.0f);  // past her last call
+        ASSERT_FALSE(apro()->IsFetchingAisha());
+        input::Press({540, 600});
+        Step();
+        input::Move({700, 760});  // away from her, past the leash's length
+        ASSERT_TRUE(StepUntil([] { return apro()->IsFetchingAisha(); }, 3.0f)) << "spent " << spent;
+        StepSeconds(0.4f);
+        EXPECT_EQ(bubble(), "Where is Aisha?");
+        EXPECT_EQ(Told(spent ? "UI_HINT_AISHA_SPENT" : "UI_HINT_AISHA_FAR"), 1) << "spent " << spent;
+        ASSERT_TRUE(StepUntil([] { return !apro()->IsFetchingAisha(); }, 2.0f));
+        input::Release();
+        Step();
+    }
+}
+
 TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHands) {
     const Ref<Button> hand = hud()->transform()->Find("**/BtnHand")->GetComponent<Button>();
     Stand({5.0f, 0.0f, 0.0f});
+    EXPECT_GT(ui::AppearanceOf(hand->object())->grey, 0.0f) << "out of reach it looks so before the tap";
     hand->onClick();
     Step();
     EXPECT_EQ(Told("UI_HAND_TOO_FAR"), 1);
@@ -121,6 +151,8 @@ TEST_F(CompanionCueTest, TheHandButtonOutOfReachIsAnsweredByHerAndInReachJoinsHa
 
     StepSeconds(4.0f);
     Warp(aisha()->_position() + math::kLeft);
+    Step();
+    EXPECT_EQ(ui::AppearanceOf(hand->object())->grey, 0.0f);
     hand->onClick();
     Step();
     EXPECT_EQ(InGameManager::Instance()->curHandState, CommonDefine::HandState::HandHold);

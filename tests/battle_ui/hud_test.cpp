@@ -71,6 +71,34 @@ TEST_F(HudTest, ABubbleStandsOverItsSpeakerClearOfTheOthersAndFollowsHim) {
     EXPECT_LT(body->screenRect().max.y, kScreenHeight);
 }
 
+// Wherever he stands as an award shows, his bubble takes a place clear of its words, which are read first.
+TEST_F(HudTest, ABubbleKeepsClearOfTheWordsOfAnAwardThatShows) {
+    const Ref<RectTransform> body = hud()->transform()->Find("**/Dialog/Body")->rectTransform();
+    const auto banner = PopupUI::Instance()->GetPanel<UIPanelPopupReward>("UIPanelPopupReward", false);
+    InGameManager::Instance()->SetCameraMove(scene::Find("Level")->transform());
+    StepSeconds(1.0f);
+    const Vector3 start = apro()->_position();
+    int tried = 0;
+    for (float forward = -4.0f; forward <= 4.0f; forward += 0.5f) {
+        apro()->_position(start + math::kForward * forward);
+        aisha()->transform()->position(apro()->_position() + Vector3(-3.0f, 0.0f, -3.0f));
+        hud()->ShowReward(1, 3);
+        hud()->ShowDialog("First, back to the fire.", apro()->transform());
+        Step(2);
+        ASSERT_TRUE(banner->object()->activeInHierarchy());
+        for (const Ref<Text>& text : banner->GetComponentsInChildren<Text>()) {
+            if (text->text().empty()) continue;
+            ++tried;
+            EXPECT_EQ(OverlapArea(body->screenRect(), text->rectTransform()->screenRect()), 0.0f)
+                << "\"" << text->text() << "\" with him " << forward << " m on";
+        }
+        hud()->DialogHide();
+        banner->InActive();
+        Step();
+    }
+    EXPECT_GT(tried, 0);
+}
+
 TEST_F(HudTest, ABubbleStandsOverTheRealHeadOfATallSpeaker) {
     const Ref<RectTransform> body = hud()->transform()->Find("**/Dialog/Body")->rectTransform();
     const Ref<Monster> boss = SpawnMonster(MonsterType::GhoulBoss, {0.0f, 0.0f, 3.0f});

@@ -5,8 +5,10 @@
 #include "dungeon/rooms/battle_area_normal.h"
 #include "dungeon/run/battle_defence.h"
 #include "foundation/profile/quest_data.h"
+#include "platform/indicator/indicator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/camera.h"
 #include "playtest/arena.h"
 #include "support/arena_test.h"
 
@@ -123,10 +125,13 @@ TEST_F(WaveFloorTest, TheExitActsOnceAndOffersHpOnceARun) {
     EXPECT_FALSE(scene::FindComponent<UIPanelPopupHP>());
 }
 
-TEST_F(WaveFloorTest, TheArrowPointsUpTheLevelUntilTheExitIsInView) {
+// Then a marker stands over it, which no wall in front of it hides; and in a fight neither shows.
+TEST_F(WaveFloorTest, TheArrowPointsUpTheLevelUntilTheExitIsInViewAndThenAMarkerStandsOverIt) {
     Open(0, 1);
     const Ref<Transform> arrow = hud()->transform()->Find("Arrows/Exit");
+    const Ref<Transform> marker = hud()->transform()->Find("Arrows/ExitHere");
     EXPECT_TRUE(arrow->object()->activeSelf());
+    EXPECT_FALSE(marker->object()->activeSelf());
     EXPECT_GT(arrow->position().y, kScreenHeight / 2);
 
     apro()->StopUpdateRoutine();
@@ -134,6 +139,15 @@ TEST_F(WaveFloorTest, TheArrowPointsUpTheLevelUntilTheExitIsInView) {
     aisha()->pathFinder->Warp(apro()->_position() + math::kRight);
     StepSeconds(2.0f);
     EXPECT_FALSE(arrow->object()->activeSelf());
+    ASSERT_TRUE(marker->object()->activeSelf());
+    const Vector3 exit = indicator::ScreenPosition(Camera::Main(), Exit());
+    EXPECT_NEAR(marker->position().x, exit.x, 40.0f);
+    EXPECT_GT(marker->position().y, exit.y + 60.0f);
+    EXPECT_NEAR(marker->eulerAngles().z, 180.0f, 0.5f);
+
+    CommonDefine::eventGameState(CommonDefine::GameSate::Battle);
+    Step();
+    EXPECT_FALSE(marker->object()->activeSelf());
 }
 
 TEST_F(WaveFloorTest, OnlyTwoOfALevelsSpotsGetAChest) {

@@ -4,6 +4,7 @@
 #include "dungeon/run/in_game_manager.h"
 #include "foundation/profile/user_data.h"
 #include "heroes/apro/apro_player.h"
+#include "monsters/monster.h"
 #include "monsters/monster_manager.h"
 #include "platform/indicator/indicator.h"
 #include "platform/input/input.h"
@@ -48,6 +49,7 @@ public:
     static constexpr float kStuckSeconds = 3.0f;  // of pushing along the arrow
     static constexpr float kHeadwayMetres = 0.6f;
     static constexpr float kLandAgainSeconds = 1.0f;  // of holding the stick while he does not walk
+    static constexpr float kUntoldSeconds = 3.0f;     // with nothing on the screen to say where to go
 
     explicit ArrowFollower(Run& run) : m_popups(run) {}
 
@@ -57,7 +59,16 @@ public:
         const std::vector<Ref<SceneObject>> arrows = FindAll("Arrows/Exit");  // while shown
         const Ref<MonsterManager> monsters = MonsterManager::Instance_noneCreate();
         const bool fighting = monsters && monsters->IsBattle;
-        if (!dungeon || !dungeon->m_Player || fighting) return LetGo();
+        if (!dungeon || !dungeon->m_Player) return LetGo();
+        // Something on the screen always says where to go: the arrow, the exit itself or a monster to fight.
+        const bool told = !arrows.empty() || ExitInSight(*dungeon) || (monsters && MonsterInSight(*monsters));
+        const bool held = dungeon->m_Player->curState() == AproPlayer::PlayerState::Story;
+        m_untold = told || held ? 0.0f : m_untold + Clock::kFrameSeconds;
+        if (m_untold > kUntoldSeconds) {
+            run.Shot("arrow_gone.png");
+            throw Failure("for {} s neither the way's arrow, nor the exit, nor a monster showed", kUntoldSeconds);
+        }
+        if (fighting) return LetGo();
         if (arrows.empty()) {
             if (!WalkToExitInSight(run, *dungeon)) LetGo();
             return;
@@ -72,6 +83,24 @@ public:
     }
 
 private:
+    static bool OnScreen(const Vector3& world) {
+        const Ref<Camera> camera = Camera::Main();
+        const Vector3 point = camera ? indicator::ScreenPosition(camera, world) : Vector3(-1.0f);
+        return point.z > 0.0f && point.x >= 0.0f && point.x <= kScreenWidth && point.y >= 0.0f &&
+               point.y <= kScreenHeight;
+    }
+
+    static bool ExitInSight(const InGameManager& dungeon) {
+        return dungeon.LastRoom && dungeon.LastRoom->IndicatorTarget() &&
+               OnScreen(dungeon.LastRoom->IndicatorTarget()->transform()->position());
+    }
+
+    static bool MonsterInSight(const MonsterManager& monsters) {
+        return std::ranges::any_of(monsters.listMons(), [](const Ref<Monster>& monster) {
+            return monster && monster->_activeInHierarchy() && OnScreen(monster->_position());
+        });
+    }
+
     /// With the arrow away because the exit is in sight, he walks at it on the screen.
     bool WalkToExitInSight(Run& run, const InGameManager& dungeon) {
         const Ref<Camera> camera = Camera::Main();
@@ -117,6 +146,7 @@ private:
     Vector3 m_anchor{0.0f};
     float m_pushed = 0.0f;
     float m_held = 0.0f;
+    float m_untold = 0.0f;
 };
 
 }  // namespace

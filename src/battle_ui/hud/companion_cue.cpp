@@ -66,6 +66,10 @@ void CompanionCue::LateUpdate() {
 
     // Her call and the arrow say it; the stick's beat would only tell him to drag, which he does.
     if (IsStalled(apro, *hud->joyStick) && (spent || apart > kAwayMetres)) Say(spent ? kSpentKey : kFarKey);
+    // The leash turning him back is the plainest of stalls: she calls as it begins, and no oftener than a push would.
+    const bool fetched = apro.IsFetchingAisha();
+    if (fetched && !m_wasFetched) Say(spent ? kSpentKey : kFarKey);
+    m_wasFetched = fetched;
 }
 
 bool CompanionCue::PlaceArrow(const AproPlayer& apro, const AishaFSM& aisha, bool spent) {
@@ -112,6 +116,9 @@ bool CompanionCue::IsStalled(const AproPlayer& apro, const CharacterMoveJoyStick
 }
 
 void CompanionCue::Say(const char* key) {
+    // A push stalled at the leash is told by both: one call says it.
+    if (Clock::time() < m_quietUntil) return;
+    m_quietUntil = Clock::time() + kRepeatSeconds;
     if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
         feed->ShowMessageAisha(Localized(key));
     }
@@ -128,6 +135,7 @@ void CompanionCue::Beat() {
 
 void CompanionCue::Rest() {
     arrow->Show(false);
+    m_wasFetched = false;
     m_anchor = Vector3(0.0f);
     m_stalled = 0.0f;
     m_due = kStalledSeconds;

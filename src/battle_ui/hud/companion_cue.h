@@ -17,7 +17,7 @@ public:
     static void Describe(Schema<CompanionCue>& schema);
 
     static constexpr float kAwayMetres = 6.0f;      // beyond this, out of sight, the arrow points to her
-    static constexpr float kStalledSeconds = 1.5f;  // of pushing the stick with no headway, before she calls
+    static constexpr float kStalledSeconds = 0.8f;  // of pushing the stick with no headway, before she calls
     static constexpr float kRepeatSeconds = 8.0f;   // of more of the same before she calls again
     static constexpr float kHeadwayMetres = 0.6f;   // from where he stood, that counts as getting on
 
@@ -40,5 +40,7 @@ private:
     float m_stalled = 0.0f;
     float m_due = kStalledSeconds;
     bool m_toldSpent = false;
+    bool m_wasFetched = false;
+    float m_quietUntil = 0.0f;  // game time before which she calls no more
     Tween m_beat;
 };

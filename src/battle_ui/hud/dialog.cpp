@@ -1,5 +1,6 @@
 #include "battle_ui/hud/dialog.h"
 
+#include "battle_ui/hud/ui_game_manager.h"
 #include "foundation/common/figure_on_screen.h"
 #include "foundation/common/utility.h"
 #include "foundation/common/zl_string.h"
@@ -25,6 +26,7 @@ constexpr float kBelowCost = 0.02f;       // of the body's area: over the head r
 constexpr float kShiftCostPerPixel = 0.0001f;
 constexpr float kSpeakerWeight = 4.0f;  // hiding the one who speaks is bad
 constexpr float kFighterWeight = 8.0f;  // and hiding the fighter the player steers is worst
+constexpr float kTextWeight = 8.0f;     // a text of the interface, as an award's title, is as bad to hide
 constexpr float kSideShare = 0.35f;     // of the body's width, the shifts tried to either side
 
 }  // namespace
@@ -84,6 +86,9 @@ void Dialog::FollowSpeaker(bool choose) {
         if (!other || !other->object()->activeInHierarchy()) continue;
         if (const std::optional<FigureOnScreen> figure = FigureOf(*camera, *other))
             figures.emplace_back(figure->box, other->GetComponent<AproPlayer>() ? kFighterWeight : 1.0f);
+    }
+    if (const Ref<UIGameManager> hud = UIGameManager::Instance_noneCreate()) {
+        for (const Rect& area : hud->TextAreas()) figures.emplace_back(area, kTextWeight);
     }
     const float bodyArea = m_body->size().x * m_body->size().y;
     const auto cost = [&](Place place) {

@@ -83,6 +83,8 @@ void UIGameManager::LateUpdate() {
     UIAishaHp->SetActive(!inStory && m_Aisha->_activeSelf());
     // The story cannot be paused: the button says so by its grey.
     btnPause->interactable(!inStory);
+    // Her hand's reach is short, and on screen she can look near enough: the button shows it before a tap does.
+    btnHand->dimmed(m_Aisha->IsBeyondHandReach());
     if (inStory) return;
     UIPlayerHp->_position(ScreenPointOf(m_Apro->transform()));
     UIAishaHp->_position(ScreenPointOf(m_Aisha->transform()));
@@ -234,6 +236,12 @@ std::vector<Rect> UIGameManager::TextAreas() const {
     if (const Ref<BattleSystemMessage> feed = BattleSystemMessage::Instance_noneCreate()) {
         for (const Ref<BattleSystemMessageSlot>& line : feed->GetComponentsInChildren<BattleSystemMessageSlot>()) {
             areas.push_back(line->rectTransform()->screenRect());
+        }
+    }
+    // An award's name and words while it shows, before it flies to its place.
+    if (panelReward && panelReward->object()->activeInHierarchy()) {
+        for (const Ref<Text>& text : panelReward->GetComponentsInChildren<Text>()) {
+            if (!text->text().empty()) areas.push_back(text->rectTransform()->screenRect());
         }
     }
     return areas;

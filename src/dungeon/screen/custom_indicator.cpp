@@ -4,10 +4,19 @@
 #include "heroes/apro/apro_player.h"
 #include "platform/indicator/indicator.h"
 
+namespace {
+
+constexpr float kMarkerHeight = 3.0f;  // metres above the exit's point
+constexpr float kMarkerBob = 14.0f;    // pixels
+constexpr float kMarkerBobPerSecond = 1.5f;
+
+}  // namespace
+
 void CustomIndicator::Describe(Schema<CustomIndicator>& schema) {
     schema.Required("indicator", &CustomIndicator::indicator);
     schema.Required("indicatorTreause", &CustomIndicator::indicatorTreause);
     schema.Optional("screenBoundOffset", &CustomIndicator::screenBoundOffset);
+    schema.Optional("markerExit", &CustomIndicator::markerExit);
 }
 
 void CustomIndicator::Awake() {
@@ -52,6 +61,7 @@ void CustomIndicator::Show(Ref<IndicatorArrow> arrow) {
 
 void CustomIndicator::HideArrows() {
     indicator->Show(false);
+    if (markerExit) markerExit->Show(false);
     indicatorTreause->Show(false);
     IsVisible = false;
 }
@@ -92,4 +102,19 @@ void CustomIndicator::Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target,
     arrow->Turn(glm::degrees(placement.angle));
     arrow->Tint(target->color);
     arrow->Place(placement.position);
+}
+
+void CustomIndicator::MarkInSight() const {
+    if (!markerExit) return;
+    const bool shown = objTarget && objTarget->needsArrow && InSight(objTarget->transform()->position());
+    markerExit->Show(shown);
+    if (!shown) return;
+    const Vector3 over =
+        indicator::ScreenPosition(mainCamera, objTarget->transform()->position() + math::kUp * kMarkerHeight);
+    const float bob = kMarkerBob * math::Sin(Clock::time() * kMarkerBobPerSecond * 2.0f * math::kPi);
+    markerExit->Turn(180.0f);
+    markerExit->Tint(objTarget->color);
+    // Kept under the bars at the top, where an exit at the frame's far edge would put it.
+    const float top = screenCentre.y + screenBounds.y;
+    markerExit->Place({over.x, std::min(over.y + bob, top), 0.0f});
 }

@@ -8,7 +8,8 @@ class Camera;
 class IndicatorArrow;
 class TargetMarker;
 
-/// Keeps two arrows at the screen's edge, for the exit and for a chest, while those are out of sight.
+/// Keeps two arrows at the screen's edge, for the exit and for a chest, while those are out of sight. While the exit is
+/// in sight a marker stands over it instead, since walls and trees in front of it can hide it all the same.
 class CustomIndicator : public Component {
 public:
     static void Describe(Schema<CustomIndicator>& schema);
@@ -25,9 +26,13 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
-    void SoloIndicator() { Point(indicator, objTarget, m_exitWay); }
+    void SoloIndicator() {
+        Point(indicator, objTarget, m_exitWay);
+        MarkInSight();
+    }
     void AllIndicator() { Point(indicatorTreause, objTreause, m_treasureWay); }
     void Point(Ref<IndicatorArrow> arrow, Ref<TargetMarker> target, WayAim& way) const;
+    void MarkInSight() const;
     Vector3 WayTowards(const Vector3& goal, WayAim& way) const;
     bool InSight(const Vector3& world) const;
     void Show(Ref<IndicatorArrow> arrow);
@@ -40,6 +45,7 @@ private:
     Ref<TargetMarker> objTreause;
     Ref<IndicatorArrow> indicator;
     Ref<IndicatorArrow> indicatorTreause;
+    Ref<IndicatorArrow> markerExit;  // over the exit while its arrow is away
     float screenBoundOffset = 0.9f;  // the share of the half screen inside which the arrows stay
     bool IsVisible = false;
     WayAim m_exitWay;

@@ -25,7 +25,7 @@ void Button::Click() {
 
 void Button::Affect(Appearance& appearance) const {
     if (!m_pressedLook) return;
-    if (!m_interactable) {
+    if (!m_interactable || m_dimmed) {
         appearance.tint = appearance.tint * kDisabledTint;
         appearance.grey = kDisabledGrey;
     } else if (m_pressed) {

@@ -3,7 +3,7 @@
 #include "platform/ui/pointer.h"
 
 /// Its rectangle takes taps. While it is pressed it is drawn smaller and darker with all its descendants, and while it
-/// is not interactable, grey.
+/// is not interactable, or only dimmed, grey.
 class Button : public Widget, public PointerHandler {
 public:
     static void Describe(Schema<Button>& schema);
@@ -11,6 +11,9 @@ public:
     bool interactable() const { return m_interactable; }
     void interactable(bool value) { m_interactable = value; }
     bool pressed() const { return m_pressed; }
+    /// Looks out of use while it still takes taps, so that a tap can be answered with why it does nothing now.
+    bool dimmed() const { return m_dimmed; }
+    void dimmed(bool value) { m_dimmed = value; }
     /// Does what a tap does, unless the button is switched off or not interactable.
     void Click();
 
@@ -32,4 +35,5 @@ private:
     bool m_interactable = true;
     bool m_pressedLook = true;  // off for one that covers the screen
     bool m_pressed = false;
+    bool m_dimmed = false;
 };

@@ -13,6 +13,7 @@ void PointerRelay::Describe(Schema<PointerRelay>& schema) {
     schema.Optional("onBeginDrag", &PointerRelay::m_onBeginDrag);
     schema.Optional("onDrag", &PointerRelay::m_onDrag);
     schema.Optional("onEndDrag", &PointerRelay::m_onEndDrag);
+    schema.Optional("takesHeldDrag", &PointerRelay::m_takesHeldDrag);
 }
 
 namespace ui {
@@ -96,13 +97,40 @@ bool IsOver(const Grip& grip, Vector2 position) {
     return grip.pressed && NearestHandler<PointerHandler>(HitTest(OnPicture(position))) == grip.pressed;
 }
 
+/// A line, a card and the stick beneath them: one drag can close the first two and walk.
+constexpr int kMostHandOvers = 4;
+
+bool TakesHeldDrag(const SceneObject& object) {
+    return std::ranges::any_of(object.components(), [](const Component* component) {
+        const auto* handler = dynamic_cast<const DragHandler*>(component);
+        return handler && component->isActiveAndEnabled() && handler->WantsDrag() && handler->TakesHeldDrag();
+    });
+}
+
+/// Gives the drag to `taker` and, while what takes it goes away at its start, on to what lies beneath. Those beneath
+/// are pressed as the finger was; a taker that comes up under a finger long down is not, so that it counts neither a
+/// press nor a flick that the finger never made on it.
+void BeginDragOn(Grip& grip, Ref<SceneObject> taker, bool pressesTaker) {
+    for (int handOvers = 0; handOvers < kMostHandOvers; ++handOvers) {
+        grip.dragged = taker;
+        grip.pressed = taker ? NearestHandler<PointerHandler>(HitTest(OnPicture(grip.pressPosition))) : nullptr;
+        if (grip.pressed != grip.dragged || (handOvers == 0 && !pressesTaker)) grip.pressed = nullptr;
+        Send(grip.pressed, &PointerHandler::OnPointerDown);
+        Send(grip.dragged, &DragHandler::OnBeginDrag);
+        if (!grip.dragged || grip.dragged->activeInHierarchy()) return;
+        taker = NearestHandler<DragHandler>(HitTest(OnPicture(grip.pressPosition)));
+    }
+}
+
 void HandOver(Grip& grip) {
-    const Ref<SceneObject> beneath = HitTest(OnPicture(grip.pressPosition));
-    grip.dragged = NearestHandler<DragHandler>(beneath);
-    grip.pressed = NearestHandler<PointerHandler>(beneath);
-    if (grip.pressed != grip.dragged) grip.pressed = nullptr;
-    Send(grip.pressed, &PointerHandler::OnPointerDown);
-    Send(grip.dragged, &DragHandler::OnBeginDrag);
+    BeginDragOn(grip, NearestHandler<DragHandler>(HitTest(OnPicture(grip.pressPosition))), true);
+}
+
+/// A drag whose object went away while the finger stayed down goes on with what comes up beneath it, where that asks
+/// for this very drag.
+void TakeUpHeld(Grip& grip) {
+    const Ref<SceneObject> beneath = NearestHandler<DragHandler>(HitTest(OnPicture(grip.pressPosition)));
+    if (beneath && TakesHeldDrag(*beneath)) BeginDragOn(grip, beneath, false);
 }
 
 void Move(Grip& grip, Vector2 position) {
@@ -113,6 +141,8 @@ void Move(Grip& grip, Vector2 position) {
         // What took the drag went away at its start, as a lesson does that closes on the gesture it teaches:
         // what lay beneath takes the same drag on, so that the gesture also does what it taught.
         if (grip.dragged && !grip.dragged->activeInHierarchy()) HandOver(grip);
+    } else if (grip.dragging && !grip.dragged) {
+        TakeUpHeld(grip);
     }
     if (grip.dragging) Send(grip.dragged, &DragHandler::OnDrag);
     if (IsOver(grip, position) != grip.inside) {

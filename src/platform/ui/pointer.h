@@ -33,6 +33,9 @@ class DragHandler {
 public:
     /// False leaves the drag to an object further up.
     virtual bool WantsDrag() const { return true; }
+    /// True takes on a finger that is already dragging when this comes up beneath it, after what it dragged went
+    /// away: a card that asks for a drag counts the drag that brought it up.
+    virtual bool TakesHeldDrag() const { return false; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     /// In every frame in which the finger moves, also in that of `OnBeginDrag`.
     virtual void OnDrag(const PointerEvent&) {}
@@ -52,6 +55,7 @@ public:
     void OnPointerClick(const PointerEvent&) override { m_onClick.Invoke(); }
     void OnPointerExit(const PointerEvent&) override { m_onExit.Invoke(); }
     bool WantsDrag() const override { return m_onBeginDrag || m_onDrag || m_onEndDrag; }
+    bool TakesHeldDrag() const override { return m_takesHeldDrag; }
     void OnBeginDrag(const PointerEvent&) override { m_onBeginDrag.Invoke(); }
     void OnDrag(const PointerEvent&) override { m_onDrag.Invoke(); }
     void OnEndDrag(const PointerEvent&) override { m_onEndDrag.Invoke(); }
@@ -64,6 +68,7 @@ private:
     SceneEvent m_onBeginDrag;
     SceneEvent m_onDrag;
     SceneEvent m_onEndDrag;
+    bool m_takesHeldDrag = false;
 };
 
 namespace ui {

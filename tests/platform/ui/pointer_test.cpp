@@ -36,6 +36,17 @@ public:
     void OnBeginDrag(const PointerEvent&) override { object()->SetActive(false); }
 };
 
+class HeldRecorder : public Recorder {
+public:
+    bool TakesHeldDrag() const override { return true; }
+};
+
+/// A card that asks for the drag of a finger already down when it comes.
+class HeldLesson : public Lesson {
+public:
+    bool TakesHeldDrag() const override { return true; }
+};
+
 class PointerTest : public GameTest {
 protected:
     static Ref<SceneObject> OnCanvas(std::string_view children, int order = 0) {
@@ -153,6 +164,43 @@ TEST_F(PointerTest, ADragWhoseObjectGoesAwayAtItsStartGoesOnBeneath) {
     Stroke({kMiddle, kMiddle + 40.0f, kMiddle + 80.0f});
     EXPECT_FALSE(lesson->activeSelf());
     EXPECT_EQ(scene::FindComponent<Recorder>()->heard, "down begin drag drag up end ");
+}
+
+// A line put away by a drag leads, some frames on, to a card that asks for a drag: the finger still moving takes the
+// card and then, pressed as it was, what lies beneath it. What comes up beneath a held finger takes it only where it
+// asks to, and then unpressed, so that it counts no press nor flick on it.
+TEST_F(PointerTest, WhatComesUpUnderADragAlreadyGoingTakesItOnOnlyWhereItAsks) {
+    Register<Recorder, HeldRecorder, Lesson, HeldLesson>();
+    struct Case {
+        const char* pad;
+        bool cardComes;
+        const char* heard;
+    };
+    for (const Case& each : {Case{"Recorder", true, "down begin drag up end "}, Case{"Recorder", false, ""},
+                             Case{"HeldRecorder", false, "begin drag end "}}) {
+        const Ref<SceneObject> canvas =
+            OnCanvas(fmt::format("{{name: Pad, active: false, components: {{{}: {{}}}}}},"
+                                 "{{name: Card, active: false, components: {{HeldLesson: {{}}}}}},"
+                                 "{{name: Line, components: {{Lesson: {{}}}}}}",
+                                 each.pad));
+        const auto part = [&canvas](std::string_view name) { return canvas->transform()->Find(name)->object(); };
+        input::Press(kMiddle);
+        input::Move(kMiddle + 40.0f);
+        Step(2);
+        EXPECT_FALSE(part("Line")->activeSelf());
+        part("Pad")->SetActive(true);
+        part("Card")->SetActive(each.cardComes);
+        Step(3);
+        const Ref<Recorder> pad = part("Pad")->GetComponent<Recorder>();
+        EXPECT_EQ(pad->heard, "") << "nothing takes a finger that holds still";
+        input::Move(kMiddle + 80.0f);
+        Step(2);
+        input::Release();
+        Step();
+        EXPECT_FALSE(part("Card")->activeSelf());
+        EXPECT_EQ(pad->heard, each.heard) << each.pad << " card " << each.cardComes;
+        DestroyImmediate(canvas);
+    }
 }
 
 TEST_F(PointerTest, AFingerOnABarBesideThePictureTouchesItsEdge) {
