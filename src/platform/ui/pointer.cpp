@@ -2,8 +2,10 @@
 
 #include "platform/core/process_state.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 
 void PointerRelay::Describe(Schema<PointerRelay>& schema) {
     schema.Optional("onDown", &PointerRelay::m_onDown);
@@ -28,6 +30,14 @@ struct Grip {
     Ref<SceneObject> dragged;
     bool inside = true;
     bool dragging = false;
+    bool reached = false;  // pressed a control's margin, and drags what lies beneath it
+};
+
+/// Where a touch lands: `target` takes it, `beneath` is what its point lies on. They differ where the point lies in the
+/// margin of a small control, which then takes the tap while a drag goes to what lies beneath.
+struct Hit {
+    Ref<SceneObject> target;
+    Ref<SceneObject> beneath;
 };
 
 struct Pointers {
@@ -76,18 +86,85 @@ bool Covers(const RectTransform& transform, Vector2 point) {
     return transform.rect().Contains(glm::inverse(glm::mat2(matrix)) * (point - Vector2(matrix[3])));
 }
 
+bool IsControl(const SceneObject& object) {
+    const auto* button = object.FindComponent<Button>();
+    const auto* slider = object.FindComponent<Slider>();
+    return (button && button->isActiveAndEnabled()) || (slider && slider->isActiveAndEnabled());
+}
+
+/// The rectangle within which a control answers a finger: its own box, widened about its centre to a finger's size.
+/// Nothing for a control that has shrunk to no area.
+std::optional<Rect> Reach(const RectTransform& transform) {
+    const Rect box = transform.screenRect();
+    if (box.size().x <= 0.0f || box.size().y <= 0.0f) return std::nullopt;
+    const Vector2 half = glm::max(box.size(), Vector2(kMinimumTouchSize)) * 0.5f;
+    return Rect{box.center() - half, box.center() + half};
+}
+
+float DistanceTo(const Rect& rect, Vector2 point) {
+    return glm::length(glm::max(glm::max(rect.min - point, point - rect.max), Vector2(0.0f)));
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+Hit Find(Vector2 screenPoint) {
+    std::vector<Element> elements;
+    CollectElements(elements);
+    Ref<SceneObject> beneath;
+    const SceneObject* reached = nullptr;
+    Rect reachedBox;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        if (!element->appearance.takesTouches || !element->appearance.clip.Contains(screenPoint)) continue;
+        const RectTransform& transform = *element->object->rectTransform();
+        if (Covers(transform, screenPoint) && CatchesTouches(*element->object)) {
+            beneath = element->object;
+            break;
+        }
+        // Only controls above what the point lies on reach out for it, so that a popup's cover keeps them all off.
+        if (!element->appearance.interactable || !IsControl(*element->object)) continue;
+        const std::optional<Rect> reach = Reach(transform);
+        if (!reach || !reach->Contains(screenPoint)) continue;
+        const Rect box = transform.screenRect();
+        // The nearest box wins; on a tie, the one in front.
+        if (const float distance = DistanceTo(box, screenPoint); distance < nearest) {
+            nearest = distance;
+            reached = element->object;
+            reachedBox = box;
+        }
+    }
+    if (!reached) return {beneath, beneath};
+    // A control's own rectangle keeps its touches from a neighbour's margin; one that lies wholly behind the smaller
+    // control, as a card behind its close button, is no neighbour.
+    const Ref<SceneObject> owner = NearestHandler<PointerHandler>(beneath);
+    if (owner && IsControl(*owner) && !Contains(owner->rectTransform()->screenRect(), reachedBox)) {
+        return {beneath, beneath};
+    }
+    return {reached, beneath};
+}
+
 /// A finger that lands on a black bar beside the picture touches the picture's nearest edge, so that a drag begun there
 /// walks as one begun on the picture does. Where it is stays true, for the way it then moves.
 Vector2 OnPicture(Vector2 point) {
     return glm::clamp(point, Vector2(0.0f), Vector2(kScreenWidth, kScreenHeight));
 }
 
+/// What drags from a touch at the hit: what it lands on, or where that is a control's margin and the control does not
+/// drag, what lies beneath, so that a drag begun beside a button over the play area still walks.
+Ref<SceneObject> DraggedAt(const Hit& hit, bool& reached) {
+    const Ref<SceneObject> dragged = NearestHandler<DragHandler>(hit.target);
+    reached = !dragged && hit.target != hit.beneath;
+    return reached ? NearestHandler<DragHandler>(hit.beneath) : dragged;
+}
+
 Grip Press(Vector2 position) {
-    const Ref<SceneObject> hit = HitTest(OnPicture(position));
+    const Hit hit = Find(OnPicture(position));
     Grip grip{position};
-    if (!hit || !AppearanceOf(hit)->interactable) return grip;
-    grip.pressed = NearestHandler<PointerHandler>(hit);
-    grip.dragged = NearestHandler<DragHandler>(hit);
+    if (!hit.target || !AppearanceOf(hit.target)->interactable) return grip;
+    grip.pressed = NearestHandler<PointerHandler>(hit.target);
+    grip.dragged = DraggedAt(hit, grip.reached);
     Send(grip.pressed, &PointerHandler::OnPointerDown);
     return grip;
 }
@@ -113,30 +190,39 @@ bool TakesHeldDrag(const SceneObject& object) {
 void BeginDragOn(Grip& grip, Ref<SceneObject> taker, bool pressesTaker) {
     for (int handOvers = 0; handOvers < kMostHandOvers; ++handOvers) {
         grip.dragged = taker;
-        grip.pressed = taker ? NearestHandler<PointerHandler>(HitTest(OnPicture(grip.pressPosition))) : nullptr;
+        const Hit hit = Find(OnPicture(grip.pressPosition));
+        grip.pressed = taker ? NearestHandler<PointerHandler>(grip.reached ? hit.beneath : hit.target) : nullptr;
         if (grip.pressed != grip.dragged || (handOvers == 0 && !pressesTaker)) grip.pressed = nullptr;
         Send(grip.pressed, &PointerHandler::OnPointerDown);
         Send(grip.dragged, &DragHandler::OnBeginDrag);
         if (!grip.dragged || grip.dragged->activeInHierarchy()) return;
-        taker = NearestHandler<DragHandler>(HitTest(OnPicture(grip.pressPosition)));
+        taker = DraggedAt(Find(OnPicture(grip.pressPosition)), grip.reached);
     }
 }
 
 void HandOver(Grip& grip) {
-    BeginDragOn(grip, NearestHandler<DragHandler>(HitTest(OnPicture(grip.pressPosition))), true);
+    BeginDragOn(grip, DraggedAt(Find(OnPicture(grip.pressPosition)), grip.reached), true);
 }
 
 /// A drag whose object went away while the finger stayed down goes on with what comes up beneath it, where that asks
 /// for this very drag.
 void TakeUpHeld(Grip& grip) {
-    const Ref<SceneObject> beneath = NearestHandler<DragHandler>(HitTest(OnPicture(grip.pressPosition)));
-    if (beneath && TakesHeldDrag(*beneath)) BeginDragOn(grip, beneath, false);
+    bool reached = false;
+    const Ref<SceneObject> beneath = DraggedAt(Find(OnPicture(grip.pressPosition)), reached);
+    if (!beneath || !TakesHeldDrag(*beneath)) return;
+    grip.reached = reached;
+    BeginDragOn(grip, beneath, false);
 }
 
 void Move(Grip& grip, Vector2 position) {
     if (grip.dragged && !grip.dragging && glm::distance(position, grip.pressPosition) > kDragThreshold) {
         grip.dragging = true;
         if (grip.pressed != grip.dragged) Send(std::exchange(grip.pressed, nullptr), &PointerHandler::OnPointerUp);
+        // What lay beneath a control's margin is pressed now, as if the finger had landed on it.
+        if (grip.reached && grip.dragged && Handles<PointerHandler>(*grip.dragged)) {
+            grip.pressed = grip.dragged;
+            Send(grip.pressed, &PointerHandler::OnPointerDown);
+        }
         Send(grip.dragged, &DragHandler::OnBeginDrag);
         // What took the drag went away at its start, as a lesson does that closes on the gesture it teaches:
         // what lay beneath takes the same drag on, so that the gesture also does what it taught.
@@ -172,19 +258,13 @@ const PointerEvent& CurrentPointer() {
 }
 
 bool CurrentPointerOn(const RectTransform& transform) {
-    return Covers(transform, OnPicture(CurrentPointer().position));
+    const Vector2 point = OnPicture(CurrentPointer().position);
+    const std::optional<Rect> reach = Reach(transform);
+    return Covers(transform, point) || (reach && reach->Contains(point));
 }
 
 Ref<SceneObject> HitTest(Vector2 screenPoint) {
-    std::vector<Element> elements;
-    CollectElements(elements);
-    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-        if (element->appearance.takesTouches && element->appearance.clip.Contains(screenPoint) &&
-            Covers(*element->object->rectTransform(), screenPoint) && CatchesTouches(*element->object)) {
-            return element->object;
-        }
-    }
-    return nullptr;
+    return Find(screenPoint).target;
 }
 
 void DispatchTouches() {

@@ -76,12 +76,18 @@ namespace ui {
 /// How far a finger moves, in screen pixels, before it drags.
 inline constexpr float kDragThreshold = 16.0f;
 
+/// The least width and height, in screen pixels, within which a button or a slider answers a finger: about 9 mm on a
+/// phone. A smaller control reaches out so far around its centre, not over a neighbour's own rectangle.
+inline constexpr float kMinimumTouchSize = 122.0f;
+
 /// The event that is being handled, or the last one.
 const PointerEvent& CurrentPointer();
-/// Whether the finger of `CurrentPointer` lies on the rectangle, whatever covers it: a tap that went to a line which
-/// asks for a button can so count for the button too, where that shows only once the line has gone.
+/// Whether the finger of `CurrentPointer` lies on the rectangle or within a finger's reach of it, whatever covers it: a
+/// tap that went to a line which asks for a button can so count for the button too, where that shows only once the line
+/// has gone.
 bool CurrentPointerOn(const RectTransform& transform);
-/// The topmost object that catches a touch at the point; empty when the touch would reach the world.
+/// The topmost object that catches a touch at the point, or the nearest small control in front of it that reaches out
+/// for it; empty when the touch would reach the world.
 Ref<SceneObject> HitTest(Vector2 screenPoint);
 /// Sends this frame's touches to their handlers; for the frame loop.
 void DispatchTouches();

@@ -297,6 +297,64 @@ TEST_F(PointerTest, TheWheelScrollsTheListThatWasUnderThePointerAsItTurned) {
     EXPECT_FLOAT_EQ(view->offset(), scrolled * 5.0f / 3.0f);
 }
 
+class PointerReachTest : public PointerTest {
+protected:
+    PointerReachTest() {
+        Register<Recorder>();
+        // Back to front. The small button sits at the middle with a neighbour above it, a larger button below it and a
+        // card with a close button to its left; a button to its right lies behind a cover.
+        OnCanvas(
+            "{name: Pad, components: {Recorder: {}}},"
+            "{name: Big, rect: {size: [300, 200], position: [0, -130]}, components: {Button: {}}},"
+            "{name: Card, rect: {size: [200, 100], position: [-300, 0]}, components: {Button: {}}, children: ["
+            "  {name: Close, rect: {size: 30, position: [85, 35]}, components: {Button: {}}}]},"
+            "{name: Small, rect: {size: [60, 40]}, components: {Button: {}}},"
+            "{name: Next, rect: {size: [100, 40], position: [0, 60]}, components: {Button: {}}},"
+            "{name: Hidden, rect: {size: 40, position: [300, 120]}, components: {Button: {}}},"
+            "{name: Cover, rect: {size: 200, position: [300, 0]}, components: {Image: {blocksTouches: true}}}");
+        for (const Ref<Button>& button : scene::FindComponents<Button>()) {
+            button->onClick.Subscribe(Unowned([this, name = button->object()->name()] { clicked += name; }));
+        }
+        pad = scene::FindComponent<Recorder>();
+    }
+
+    std::string clicked;
+    Ref<Recorder> pad;
+};
+
+TEST_F(PointerReachTest, ASmallButtonAnswersAFingerBesideItButNotOverANeighboursOwnRectangle) {
+    const std::pair<Vector2, std::string_view> cases[] = {
+        {{540, 960}, "Small"}, {{595, 960}, "Small"},  // 25 pixels right of what is drawn, over the pad
+        {{640, 960}, "Pad"},                           // out of reach
+        {{540, 935}, "Small"}, {{540, 925}, "Big"},    // the larger one's own rectangle, within the small one's reach
+        {{540, 985}, "Small"},                         // between the two small ones, nearer each
+        {{540, 995}, "Next"},  {{540, 1005}, "Next"},  {{290, 990}, "Close"},  // on the card, beside its close button
+        {{250, 960}, "Card"},  {{840, 1050}, "Cover"},  // a button behind a cover reaches no further out than it shows
+    };
+    for (const auto& [point, expected] : cases) {
+        EXPECT_EQ(ui::HitTest(point)->name(), expected) << point.x << ", " << point.y;
+        Stroke({point});
+        const std::string heard = std::exchange(pad->heard, "");
+        EXPECT_EQ(std::exchange(clicked, ""), expected == "Pad" || expected == "Cover" ? "" : expected);
+        EXPECT_EQ(heard, expected == "Pad" ? "down up click " : "") << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(PointerReachTest, ADragBegunBesideAButtonGoesToWhatLiesBeneath) {
+    const Ref<Button> small = scene::Find("Small")->GetComponent<Button>();
+    input::Press({595, 960});
+    Step();
+    EXPECT_TRUE(small->pressed());
+    input::Move({700, 700});
+    Step();
+    EXPECT_FALSE(small->pressed());
+    input::Move({800, 600});
+    input::Release();
+    Step();
+    EXPECT_EQ(pad->heard, "down begin drag drag up end ");
+    EXPECT_EQ(clicked, "");
+}
+
 TEST_F(PointerTest, AKeyTappedBetweenTwoFramesIsSeenDownThenUp) {
     input::SetKey(Key::Escape, true);
     input::SetKey(Key::Escape, false);
